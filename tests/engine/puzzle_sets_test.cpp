@@ -1,0 +1,58 @@
+#include "engine/solver.h"
+#include "engine/sudoku_utils.h"
+#include "support/puzzle_sets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+
+namespace {
+
+bool IsValidSolution(const Grid& g) {
+    for (int grp = 0; grp < 27; ++grp) {
+        int seen = 0;
+        for (int c : SudokuUtils::grpCells[grp])
+            if (g[c] >= 1 && g[c] <= 9) seen |= 1 << (g[c] - 1);
+        if (seen != 511) return false;
+    }
+    return true;
+}
+
+class PuzzleSets : public ::testing::TestWithParam<std::string> {};
+
+// Every puzzle of the shared sets has exactly one solution: the solver must find it, keep the
+// givens, and count one solution even when asked for up to ten.
+TEST_P(PuzzleSets, EveryPuzzleSolvesUniquely) {
+    if (PuzzleSetDir().empty()) GTEST_SKIP() << "puzzle sets not found at " << NUMERELLA_DATA_DIR;
+    const PuzzleSet set = LoadPuzzleSet(GetParam());
+    ASSERT_GT(set.puzzles.size(), 300u) << set.name;
+    Solver solver;
+    std::map<SudokuInfo::Level, int> levels;
+    int failures = 0;
+    for (size_t i = 0; i < set.puzzles.size(); ++i) {
+        const Grid givens = SudokuUtils::Unpack(set.puzzles[i]);
+        Grid g = givens;
+        SudokuInfo info;
+        const bool unique = solver.Solve(g, i % 7 == 0 ? 10 : 2, info);
+        bool ok = unique && info.numSolutions == 1 && IsValidSolution(g) &&
+                  info.numClues == SudokuUtils::NumDigits(givens) && info.level != SudokuInfo::Level::None;
+        for (int c = 0; ok && c < 81; ++c) ok = givens[c] == 0 || givens[c] == g[c];
+        if (!ok && ++failures <= 5)
+            ADD_FAILURE() << set.name << " line " << i + 1 << ": " << set.puzzles[i] << " -> "
+                          << info.numSolutions << " solutions";
+        ++levels[info.level];
+    }
+    EXPECT_EQ(failures, 0);
+    // Sets of hard puzzles never grade as easy ones.
+    EXPECT_EQ(levels[SudokuInfo::Level::Simple] + levels[SudokuInfo::Level::Easy], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shared, PuzzleSets, ::testing::ValuesIn(PuzzleSetFiles()),
+                         [](const auto& info) {
+                             std::string n = info.param.substr(0, info.param.find('_'));
+                             return n;
+                         });
+
+}  // namespace

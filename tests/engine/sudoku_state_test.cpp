@@ -1,0 +1,214 @@
+#include "engine/digit_queue.h"
+#include "engine/sudoku_state.h"
+#include "engine/sudoku_utils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Bit(int digit) { return 1 << (digit - 1); }
+
+// A cleared snapshot with an empty queue and placement record.
+class SudokuStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.Clear();
+        queue.Clear();
+        placed.fill(0);
+        SudokuState::NewSolve();
+    }
+    void Queue(std::initializer_list<std::pair<int, int>> givens) {
+        for (auto [cell, digit] : givens) queue.Add(cell, Bit(digit), 0);
+    }
+    // Removes a digit from the candidates of the listed cells.
+    void Remove(int digit, std::initializer_list<int> cells) {
+        for (int c : cells) state.board[c] &= ~Bit(digit);
+    }
+
+    SudokuState state;
+    DigitQueue queue;
+    std::array<int, 81> placed{};
+};
+
+TEST_F(SudokuStateTest, FewEntriesArePropagatedPeerByPeerAndTheQueueEmptied) {
+    state.board[1] = Bit(1) | Bit(2);  // becomes a naked single once cell 0 holds 1
+    Queue({{0, 1}, {40, 5}, {80, 9}});
+    state.ProcessQueue(queue, placed);
+    EXPECT_FALSE(state.invalid);
+    EXPECT_EQ(queue.count, 0);
+    // The single found during the loop was placed in the same call.
+    EXPECT_EQ(state.board[1], 0);
+    EXPECT_EQ(placed[1], Bit(2));
+    EXPECT_EQ(state.remaining, 77);
+    EXPECT_EQ(state.solved[0], Bit(1) | Bit(2));
+    EXPECT_EQ(state.board[2], 511 & ~Bit(1) & ~Bit(2));
+    EXPECT_EQ(state.board[42], 511 & ~Bit(5));   // row 4 peer of 40 only
+    EXPECT_EQ(state.board[72], 511 & ~Bit(1) & ~Bit(9));  // peer of 0 and of 80
+}
+
+TEST_F(SudokuStateTest, ManyEntriesArePlacedInBulkAndLeaveTheSweepSinglesQueued) {
+    Queue({{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}});
+    state.ProcessQueue(queue, placed);
+    EXPECT_FALSE(state.invalid);
+    EXPECT_EQ(state.remaining, 73);
+    ASSERT_EQ(queue.count, 1);
+    EXPECT_EQ(queue.cell[0], 8);
+    EXPECT_EQ(queue.mask[0], Bit(9));
+    EXPECT_EQ(queue.hint[0], 0);
+    EXPECT_EQ(state.board[8], Bit(9));  // found, not placed yet
+    EXPECT_EQ(state.board[9], Bit(4) | Bit(5) | Bit(6) | Bit(7) | Bit(8) | Bit(9));
+}
+
+struct ClashCase {
+    const char* name;
+    std::vector<std::pair<int, int>> givens;
+};
+
+class GivenClash : public ::testing::TestWithParam<ClashCase> {};
+
+TEST_P(GivenClash, TwoFivesInOneRowAreRefused) {
+    SudokuState state;
+    DigitQueue queue;
+    std::array<int, 81> placed{};
+    for (auto [cell, digit] : GetParam().givens) queue.Add(cell, Bit(digit), 0);
+    state.ProcessQueue(queue, placed);
+    EXPECT_TRUE(state.invalid);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GivenClash,
+    ::testing::Values(ClashCase{"incremental_two", {{0, 5}, {8, 5}}},
+                      ClashCase{"incremental_three", {{40, 1}, {0, 5}, {8, 5}}},
+                      ClashCase{"bulk_four", {{40, 1}, {50, 2}, {0, 5}, {8, 5}}},
+                      ClashCase{"bulk_column", {{40, 1}, {50, 2}, {60, 3}, {0, 5}, {72, 5}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(SudokuStateTest, QueuedDigitForASolvedCellIsSkipped) {
+    Queue({{0, 1}});
+    state.ProcessQueue(queue, placed);
+    Queue({{0, 2}});
+    state.ProcessQueue(queue, placed);
+    EXPECT_FALSE(state.invalid);
+    EXPECT_EQ(placed[0], Bit(1));
+    EXPECT_EQ(state.remaining, 80);
+}
+
+TEST_F(SudokuStateTest, HiddenSinglesReturnAfterTheGroupThatQueuedTwo) {
+    // Row 0: 7 fits only cell 2, 8 only cell 5. Row 4: 1 fits only cell 36.
+    Remove(7, {0, 1, 3, 4, 5, 6, 7, 8});
+    Remove(8, {0, 1, 2, 3, 4, 6, 7, 8});
+    Remove(1, {37, 38, 39, 40, 41, 42, 43, 44});
+    state.HiddenSingles(queue);
+    EXPECT_FALSE(state.invalid);
+    ASSERT_EQ(queue.count, 2);
+    EXPECT_EQ(queue.cell[0], 2);
+    EXPECT_EQ(queue.mask[0], Bit(7));
+    EXPECT_EQ(queue.hint[0], 0);
+    EXPECT_EQ(queue.cell[1], 5);
+    EXPECT_EQ(queue.mask[1], Bit(8));
+    EXPECT_EQ(queue.hint[1], 0);
+}
+
+TEST_F(SudokuStateTest, HiddenSinglesGoOnWhileTheQueueHoldsOne) {
+    Remove(7, {0, 1, 3, 4, 5, 6, 7, 8});
+    Remove(1, {37, 38, 39, 40, 41, 42, 43, 44});
+    state.HiddenSingles(queue);
+    EXPECT_FALSE(state.invalid);
+    ASSERT_EQ(queue.count, 2);
+    EXPECT_EQ(queue.cell[0], 2);
+    EXPECT_EQ(queue.hint[0], 0);
+    EXPECT_EQ(queue.cell[1], 36);
+    EXPECT_EQ(queue.mask[1], Bit(1));
+    EXPECT_EQ(queue.hint[1], 4);
+}
+
+TEST_F(SudokuStateTest, HiddenSinglesFindNothingInAnOpenGrid) {
+    state.HiddenSingles(queue);
+    EXPECT_FALSE(state.invalid);
+    EXPECT_EQ(queue.count, 0);
+}
+
+TEST_F(SudokuStateTest, TwoDigitsNeedingTheSameCellAreAContradiction) {
+    Remove(3, {0, 1, 2, 3, 5, 6, 7, 8});
+    Remove(4, {0, 1, 2, 3, 5, 6, 7, 8});
+    state.HiddenSingles(queue);
+    EXPECT_TRUE(state.invalid);
+}
+
+TEST_F(SudokuStateTest, DigitWithNoPlaceInAGroupIsAContradiction) {
+    Remove(6, {9, 10, 11, 12, 13, 14, 15, 16, 17});
+    state.HiddenSingles(queue);
+    EXPECT_TRUE(state.invalid);
+}
+
+TEST_F(SudokuStateTest, LockedDigitOfABoxLeavesTheRestOfItsRow) {
+    // In box 0, digit 6 lies only in the top row.
+    Remove(6, {9, 10, 11, 18, 19, 20});
+    state.board[5] = Bit(6) | Bit(9);
+    state.LockedCandidates(queue);
+    EXPECT_FALSE(state.invalid);
+    for (int c : {0, 1, 2}) EXPECT_TRUE(state.board[c] & Bit(6)) << c;
+    for (int c : {3, 4, 6, 7, 8}) EXPECT_FALSE(state.board[c] & Bit(6)) << c;
+    EXPECT_TRUE(state.board[12] & Bit(6));
+    EXPECT_EQ(state.board[5], Bit(9));
+    ASSERT_EQ(queue.count, 1);
+    EXPECT_EQ(queue.cell[0], 5);
+    EXPECT_EQ(queue.mask[0], Bit(9));
+    EXPECT_EQ(queue.hint[0], 0);
+}
+
+TEST_F(SudokuStateTest, LockedDigitOfARowLeavesTheRestOfItsBox) {
+    // In row 0, digit 2 lies only inside box 1 (cells 3-5).
+    Remove(2, {0, 1, 2, 6, 7, 8});
+    state.LockedCandidates(queue);
+    EXPECT_FALSE(state.invalid);
+    for (int c : {12, 13, 14, 21, 22, 23}) EXPECT_FALSE(state.board[c] & Bit(2)) << c;
+    for (int c : {3, 4, 5, 9, 30}) EXPECT_TRUE(state.board[c] & Bit(2)) << c;
+    EXPECT_EQ(queue.count, 0);
+}
+
+TEST_F(SudokuStateTest, GuessTakesTheFirstFewestCountingFromTheLastGuess) {
+    for (int& b : state.board) b = Bit(1) | Bit(2) | Bit(3) | Bit(4);
+    state.board[10] = Bit(1) | Bit(5) | Bit(9);
+    state.board[50] = Bit(3) | Bit(4) | Bit(8);
+    state.board[60] = 0;  // solved cells are never guessed
+    SudokuState::lastGuess = 20;
+    state.Guess(queue);
+    ASSERT_EQ(queue.count, 1);
+    EXPECT_EQ(queue.cell[0], 50);
+    EXPECT_EQ(queue.mask[0], Bit(3));
+    EXPECT_EQ(queue.hint[0], 3);
+    EXPECT_EQ(state.guessRemain, Bit(4) | Bit(8));
+    EXPECT_EQ(SudokuState::lastGuess, 50);
+
+    queue.Clear();
+    SudokuState::lastGuess = 55;  // wraps round to cell 10
+    state.Guess(queue);
+    EXPECT_EQ(queue.cell[0], 10);
+}
+
+TEST_F(SudokuStateTest, GuessStopsAtTheFirstTwoCandidateCell) {
+    state.board[70] = Bit(4) | Bit(6) | Bit(8);
+    state.board[30] = Bit(2) | Bit(7);
+    state.board[31] = Bit(1) | Bit(3);
+    state.Guess(queue);
+    ASSERT_EQ(queue.count, 1);
+    EXPECT_EQ(state.guessCell, 30);
+    EXPECT_EQ(queue.mask[0], Bit(2));
+    EXPECT_EQ(queue.hint[0], 2);
+    EXPECT_EQ(state.guessRemain, Bit(7));
+}
+
+TEST_F(SudokuStateTest, CopyStartsAChildWithoutAGuess) {
+    Queue({{0, 1}});
+    state.ProcessQueue(queue, placed);
+    state.Guess(queue);
+    SudokuState child;
+    child.CopyFrom(state);
+    EXPECT_EQ(child.board, state.board);
+    EXPECT_EQ(child.remaining, 80);
+    EXPECT_EQ(child.guessCell, -1);
+    EXPECT_EQ(child.guessRemain, 0);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "cli.h"
+
+#include "engine/solver.h"
+#include "engine/sudoku_info.h"
+#include "engine/sudoku_utils.h"
+#include "platform/random.h"
+
+#include <charconv>
+#include <functional>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <string_view>
+
+namespace {
+
+constexpr const char* USAGE =
+    "usage: numerella-cli COMMAND [OPTIONS] < puzzles\n"
+    "\n"
+    "Puzzles are read from standard input, one per line: 81 characters, row-major,\n"
+    "'1'-'9' for a given and any other character ('.', '0') for an empty cell.\n"
+    "\n"
+    "Commands:\n"
+    "  solve [--max N]  solve each puzzle, counting solutions up to N (default 2).\n"
+    "                   Prints: <first solution, or 81 dots> <numSolutions> <level>\n"
+    "  grade            grade each puzzle (solutions counted up to 2).\n"
+    "                   Prints: <level> <numSolutions> <numClues> <numHidden>\n"
+    "                           <numOneHidden> <numLocked> <numGuesses>\n"
+    "  help, --help     this text\n"
+    "\n"
+    "Levels are None, Simple, Easy, Medium, Hard and Master; None means the puzzle has\n"
+    "no solution or more than one. A line that is not a puzzle is reported on standard\n"
+    "error as 'error: line N: ...'; the other lines are still processed and the exit\n"
+    "code is then 1.\n";
+
+bool ParsePositive(std::string_view text, int& value) {
+    const auto* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && value >= 1;
+}
+
+// Runs `handle` on every line of `in` that reads as a puzzle; reports the others.
+int ForEachPuzzle(std::istream& in, std::ostream& err,
+                  const std::function<void(Grid&)>& handle) {
+    int status = 0;
+    std::string line;
+    for (long lineNo = 1; std::getline(in, line); ++lineNo) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        Grid grid;
+        try {
+            grid = SudokuUtils::Unpack(line);
+        } catch (const std::invalid_argument& e) {
+            err << "error: line " << lineNo << ": not a puzzle: " << e.what() << '\n';
+            status = 1;
+            continue;
+        }
+        handle(grid);
+    }
+    return status;
+}
+
+int Solve(int maxSolutions, std::istream& in, std::ostream& out, std::ostream& err) {
+    Solver solver;
+    SudokuInfo info;
+    std::string text;
+    return ForEachPuzzle(in, err, [&](Grid& grid) {
+        solver.Solve(grid, maxSolutions, info);
+        text.clear();
+        if (info.numSolutions > 0) SudokuUtils::Pack(text, grid);
+        else text.assign(SudokuUtils::NUM_CELLS, '.');
+        text += ' ';
+        text += std::to_string(info.numSolutions);
+        text += ' ';
+        text += SudokuInfo::LevelEnumName(info.level);
+        text += '\n';
+        out << text;
+    });
+}
+
+int Grade(std::istream& in, std::ostream& out, std::ostream& err) {
+    Solver solver;
+    SudokuInfo info;
+    return ForEachPuzzle(in, err, [&](Grid& grid) {
+        solver.Solve(grid, 2, info);
+        out << SudokuInfo::LevelEnumName(info.level) << ' ' << info.numSolutions << ' '
+            << info.numClues << ' ' << info.numHidden << ' ' << info.numOneHidden << ' '
+            << info.numLocked << ' ' << info.numGuesses << '\n';
+    });
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err) {
+    SudokuUtils::SetRandomSource(&Random::Instance());
+    if (args.empty()) {
+        err << USAGE;
+        return 2;
+    }
+    const std::string& command = args[0];
+    if (command == "help" || command == "--help" || command == "-h") {
+        out << USAGE;
+        return 0;
+    }
+    if (command == "solve") {
+        int maxSolutions = 2;
+        for (size_t i = 1; i < args.size(); ++i) {
+            if (args[i] == "--max" && i + 1 < args.size() && ParsePositive(args[i + 1], maxSolutions)) {
+                ++i;
+            } else {
+                err << "error: solve: bad option '" << args[i]
+                    << "' (expected --max N with N >= 1)\n";
+                return 2;
+            }
+        }
+        return Solve(maxSolutions, in, out, err);
+    }
+    if (command == "grade") {
+        if (args.size() > 1) {
+            err << "error: grade takes no options\n";
+            return 2;
+        }
+        return Grade(in, out, err);
+    }
+    err << "error: unknown command '" << command << "'\n\n" << USAGE;
+    return 2;
+}
