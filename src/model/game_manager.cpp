@@ -1,6 +1,100 @@
 #include "game_manager.h"
 
+#include "model/packer.h"
+#include "model/puzzle.h"
+#include "model/stored_text.h"
+#include "model/unix_time.h"
+#include "platform/log.h"
+#include "platform/preference_store.h"
+
+#include <exception>
+
+const std::array<std::pair<const char*, const char*>, 4> GameManager::MOBILE_SUBS = {
+    {{"Click", "Tap"}, {"clicking", "tapping"}, {"clicked", "tapped"}, {"click", "tap"}}};
+
+namespace {
+constexpr size_t MIN_STATE_LENGTH = 20;
+constexpr size_t MIN_PUZZLE_LENGTH = 10;
+}  // namespace
+
+Packer& GameManager::packer() {
+    static Packer instance;
+    return instance;
+}
+
+// ---- saved puzzles ----
+
+std::string GameManager::StoreKey() {
+    const std::string m = std::to_string(static_cast<int>(mode));
+    if (editMode) return "s" + m + "0";
+    if (puzzleSlot == SEED_PUZZLE_SLOT) return "s" + m + "s";
+    if (mode == GameMode::Solver && puzzleSlot >= 1) return "s2" + std::to_string(puzzleSlot);
+    return "s" + m + std::to_string(puzzleSlot);
+}
+
+bool GameManager::HavePuzzle() { return PreferenceStore::Instance().HasKey(StoreKey()); }
+
+std::optional<Puzzle> GameManager::LoadPuzzle() {
+    const std::string stored = PreferenceStore::Instance().GetString(StoreKey());
+    if (stored.size() < MIN_PUZZLE_LENGTH) return std::nullopt;
+    try {
+        const std::optional<std::string> text = packer().Unpack(stored);
+        if (!text) throw std::runtime_error("the saved puzzle was altered or is not ours");
+        return Puzzle(std::string_view(*text));
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("Load Exception: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+void GameManager::SavePuzzle(Puzzle& puzzle) {
+    PreferenceStore& store = PreferenceStore::Instance();
+    store.SetString(StoreKey(), packer().Pack(puzzle.Pack()));
+    store.Flush();
+}
+
+int32_t GameManager::GetLastPuzzleId() {
+    return PreferenceStore::Instance().GetInt(LAST_PUZZLE_ID_KEY, -1);
+}
+
+void GameManager::SaveLastPuzzleId(int32_t puzzleId) {
+    PreferenceStore& store = PreferenceStore::Instance();
+    store.SetInt(LAST_PUZZLE_ID_KEY, puzzleId);
+    store.Flush();
+}
+
+// ---- words, events, routines ----
+
+std::string GameManager::PlatformClickStr(std::string_view str) {
+    std::string text(str);
+    for (const auto& [from, to] : MOBILE_SUBS) {
+        const std::string_view f(from), t(to);
+        for (size_t at = text.find(f); at != std::string::npos; at = text.find(f, at + t.size()))
+            text.replace(at, f.size(), t);
+    }
+    return text;
+}
+
+const char* GameManager::ModeName(GameMode gameMode) {
+    static constexpr std::array<const char*, 6> names = {"None", "Plain", "Custom", "Daily", "Sagas", "Solver"};
+    const int i = static_cast<int>(gameMode);
+    return i >= 0 && i < 6 ? names[i] : "None";
+}
+
+void GameManager::LogEvent(std::string_view eventName, const Analytics::Parameters& parameters) {
+    Analytics::LogEvent(eventName, parameters);
+}
+
+void GameManager::LogEvent(std::string_view eventName, std::string_view paramName, std::string_view paramValue) {
+    Analytics::LogEvent(eventName, {{std::string(paramName), std::string(paramValue)}});
+}
+
+void GameManager::StartAchBanners() {
+    if (inst) inst->StartRoutine("ShowAchBanners");
+}
+
 void GameManager::ResetProcessState() {
+    inst = nullptr;
     mode = GameMode::None;
     yesterday = false;
     sagaTower = 0;

@@ -1,16 +1,42 @@
 #pragma once
 
+#include "platform/analytics.h"
+
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+class Packer;
+class Puzzle;
 
 // Process-wide state of one run of the game: the current mode, which puzzle is played, the
-// player's counters and timing values. Other classes read and write these fields directly.
+// player's counters and timing values, the stored game state and the saved puzzles. Other
+// classes read and write these fields directly. The live instance (the window's part of the
+// game manager) adds the operations that need views.
 class GameManager {
 public:
     enum class GameMode : int32_t { None = 0, Plain = 1, Custom = 2, Daily = 3, Sagas = 4, Solver = 5 };
 
+    // What the window layer's live instance does for the process-wide operations; absent in
+    // tools and tests without a window, where those calls have no visible effect.
+    class Instance {
+    public:
+        virtual ~Instance() = default;
+        virtual void StartRoutine(const char* name) = 0;
+    };
+
     // The slot of a puzzle chosen by its reference number, or a standard puzzle.
     static constexpr int32_t SEED_PUZZLE_SLOT = -1;
+    static constexpr const char* STATE_KEY = "gs";
+    static constexpr const char* LAST_PUZZLE_ID_KEY = "lastPuzzleId";
+    // Word pairs for touch screens, applied in this order.
+    static const std::array<std::pair<const char*, const char*>, 4> MOBILE_SUBS;
 
+    static inline Instance* inst = nullptr;
     static inline GameMode mode = GameMode::None;
     static inline bool yesterday = false;
     static inline int32_t sagaTower = 0;
@@ -25,6 +51,33 @@ public:
     static inline bool showAdvert = false;
     static inline int64_t hintAdTime = 0;
     static inline bool manualPause = false;
+
+    // The codec of every stored record.
+    static Packer& packer();
+
+    static void LoadState();
+    static void SaveState();
+    // The text of the stored game state before packing: eight lines, each ending in a line feed.
+    static std::string StateText();
+    // Applies the lines of an unpacked game state; stops at the first line that fails.
+    static void ApplyStateText(std::string_view text);
+
+    static std::string StoreKey();
+    static bool HavePuzzle();
+    // The puzzle stored under StoreKey(), or nothing when absent, too short or unreadable.
+    static std::optional<Puzzle> LoadPuzzle();
+    static void SavePuzzle(Puzzle& puzzle);
+    static int32_t GetLastPuzzleId();
+    static void SaveLastPuzzleId(int32_t puzzleId);
+
+    static std::string PlatformClickStr(std::string_view str);
+    static const char* ModeName(GameMode gameMode);
+
+    static void LogEvent(std::string_view eventName, const Analytics::Parameters& parameters);
+    static void LogEvent(std::string_view eventName, std::string_view paramName, std::string_view paramValue);
+
+    // Starts the achievement banners on the live instance (no effect without one).
+    static void StartAchBanners();
 
     // Puts every process-wide field back to its value at process start (tests).
     static void ResetProcessState();

@@ -1,7 +1,9 @@
 #include "cli.h"
 
+#include "engine/hinter.h"
 #include "engine/solver.h"
 #include "engine/sudoku_info.h"
+#include "engine/sudoku_state.h"
 #include "engine/sudoku_utils.h"
 #include "platform/random.h"
 
@@ -26,6 +28,13 @@ constexpr const char* USAGE =
     "  grade            grade each puzzle (solutions counted up to 2).\n"
     "                   Prints: <level> <numSolutions> <numClues> <numHidden>\n"
     "                           <numOneHidden> <numLocked> <numGuesses>\n"
+    "  hint             the next step a player could take in each grid.\n"
+    "                   Prints: <cell 0-80> <reason> <extra> <explanation>\n"
+    "                   reason is NakedSingle (extra 0), HiddenSingle (extra: the group,\n"
+    "                   rows 0-8, columns 9-17, boxes 18-26) or BestGuess (extra: the\n"
+    "                   number of candidates); line breaks of the explanation are written\n"
+    "                   as \\n. A grid without a hint prints\n"
+    "                   '-1 None 0 no hint: the grid is complete or contradictory'.\n"
     "  help, --help     this text\n"
     "\n"
     "Levels are None, Simple, Easy, Medium, Hard and Master; None means the puzzle has\n"
@@ -88,6 +97,33 @@ int Grade(std::istream& in, std::ostream& out, std::ostream& err) {
     });
 }
 
+const char* ReasonName(Hinter::Reason reason) {
+    switch (reason) {
+        case Hinter::Reason::NakedSingle: return "NakedSingle";
+        case Hinter::Reason::HiddenSingle: return "HiddenSingle";
+        case Hinter::Reason::BestGuess: return "BestGuess";
+    }
+    return "None";
+}
+
+int Hint(std::istream& in, std::ostream& out, std::ostream& err) {
+    Hinter hinter;
+    return ForEachPuzzle(in, err, [&](Grid& grid) {
+        // Each grid's best guess is searched from cell 0, whatever the lines before it were.
+        SudokuState::NewSolve();
+        const auto hint = hinter.Hint(grid);
+        if (!hint) {
+            out << "-1 None 0 no hint: the grid is complete or contradictory\n";
+            return;
+        }
+        std::string text = hint->Explain();
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+            text.replace(at, 1, "\\n");
+        out << hint->cell << ' ' << ReasonName(hint->reason) << ' ' << hint->extra << ' ' << text
+            << '\n';
+    });
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -121,6 +157,13 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
             return 2;
         }
         return Grade(in, out, err);
+    }
+    if (command == "hint") {
+        if (args.size() > 1) {
+            err << "error: hint takes no options\n";
+            return 2;
+        }
+        return Hint(in, out, err);
     }
     err << "error: unknown command '" << command << "'\n\n" << USAGE;
     return 2;

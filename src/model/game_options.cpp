@@ -1,0 +1,76 @@
+#include "game_options.h"
+
+#include "platform/preference_store.h"
+
+namespace {
+
+struct BoolOption {
+    std::string_view key;
+    bool* field;
+    int32_t defaultValue;
+};
+
+struct IntOption {
+    std::string_view key;
+    int32_t* field;
+    int32_t defaultValue;
+};
+
+// In the order they are read and written.
+const std::array<BoolOption, 10> BOOL_OPTIONS = {{
+    {GameOptions::OPT_RIGHT_HANDED, &GameOptions::rightHanded, 1},
+    {GameOptions::OPT_HIGHLIGHT_CLASH, &GameOptions::highlightClash, 1},
+    {GameOptions::OPT_HIGHLIGHT_GROUP, &GameOptions::highlightGroup, 1},
+    {GameOptions::OPT_HIGHLIGHT_DIGITS, &GameOptions::highlightDigits, 1},
+    {GameOptions::OPT_HIDE_DONE_DIGITS, &GameOptions::hideDoneDigits, 0},
+    {GameOptions::OPT_AUTO_FILL_NOTES, &GameOptions::autoFillNotes, 0},
+    {GameOptions::OPT_AUTO_CLEAR_NOTES, &GameOptions::autoClearNotes, 0},
+    {GameOptions::OPT_WIN_ANIM, &GameOptions::winAnim, 1},
+    {GameOptions::OPT_CONFIRM_HINTS, &GameOptions::confirmHints, 1},
+    {GameOptions::OPT_SHOW_TIMER, &GameOptions::showTimer, 1},
+}};
+
+const std::array<IntOption, 4> INT_OPTIONS = {{
+    {GameOptions::OPT_PRIV_POL_STATE, &GameOptions::privPolState, 0},
+    {GameOptions::OPT_CELLS_NUM, &GameOptions::cellsNum, 1},
+    {GameOptions::OPT_TABLE_NUM, &GameOptions::tableNum, 2},
+    {GameOptions::OPT_SWIRL_NUM, &GameOptions::swirlNum, 1},
+}};
+
+}  // namespace
+
+void GameOptions::Sync() {
+    PreferenceStore& store = PreferenceStore::Instance();
+    for (const BoolOption& option : BOOL_OPTIONS) {
+        *option.field = store.GetInt(option.key, option.defaultValue) == 1;
+    }
+    for (const IntOption& option : INT_OPTIONS) {
+        *option.field = store.GetInt(option.key, option.defaultValue);
+    }
+    // Automatic notes never survive a restart, although Flush stores the option.
+    autoFillNotes = false;
+}
+
+void GameOptions::Flush() {
+    PreferenceStore& store = PreferenceStore::Instance();
+    for (const BoolOption& option : BOOL_OPTIONS) store.SetInt(option.key, *option.field ? 1 : 0);
+    for (const IntOption& option : INT_OPTIONS) store.SetInt(option.key, *option.field);
+    store.Flush();
+}
+
+void GameOptions::ResetProcessState() {
+    rightHanded = true;
+    highlightClash = true;
+    highlightGroup = true;
+    highlightDigits = true;
+    hideDoneDigits = false;
+    autoFillNotes = false;
+    autoClearNotes = false;
+    winAnim = true;
+    confirmHints = true;
+    showTimer = true;
+    privPolState = -1;
+    cellsNum = 1;
+    tableNum = 2;
+    swirlNum = 1;
+}

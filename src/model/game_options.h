@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/color.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// The player's options, process-wide, each mirrored as an integer under its own key in the
+// preference store. Readers consult the fields whenever they need them.
+class GameOptions {
+public:
+    static constexpr std::string_view OPT_RIGHT_HANDED = "RightHanded";
+    static constexpr std::string_view OPT_HIGHLIGHT_CLASH = "HighlightClash";
+    static constexpr std::string_view OPT_HIGHLIGHT_GROUP = "HighlightGroup";
+    static constexpr std::string_view OPT_HIGHLIGHT_DIGITS = "HighlightDigits";
+    static constexpr std::string_view OPT_HIDE_DONE_DIGITS = "HideDoneDigits";
+    static constexpr std::string_view OPT_AUTO_FILL_NOTES = "AutoFillNotes";
+    static constexpr std::string_view OPT_AUTO_CLEAR_NOTES = "AutoClearNotes";
+    static constexpr std::string_view OPT_WIN_ANIM = "WinAnim";
+    static constexpr std::string_view OPT_CONFIRM_HINTS = "ConfirmHints";
+    static constexpr std::string_view OPT_SHOW_TIMER = "ShowTimer";
+    static constexpr std::string_view OPT_PRIV_POL_STATE = "PpState";
+    static constexpr std::string_view OPT_CELLS_NUM = "CellsNum";
+    static constexpr std::string_view OPT_TABLE_NUM = "TableNum";
+    static constexpr std::string_view OPT_SWIRL_NUM = "SwirlNum";
+
+    // Values of privPolState.
+    static constexpr int32_t PRIV_POL_CHECK = 0;
+    static constexpr int32_t PRIV_POL_ACCEPTED = 1;
+    static constexpr int32_t PRIV_POL_NOT_EU = 2;
+
+    static inline bool rightHanded = true;
+    static inline bool highlightClash = true;
+    static inline bool highlightGroup = true;
+    static inline bool highlightDigits = true;
+    static inline bool hideDoneDigits = false;
+    static inline bool autoFillNotes = false;
+    static inline bool autoClearNotes = false;
+    static inline bool winAnim = true;
+    static inline bool confirmHints = true;
+    static inline bool showTimer = true;
+    static inline int32_t privPolState = -1;
+    // Cell style, 1-based.
+    static inline int32_t cellsNum = 1;
+    // Table colour, an index into TABLE_COLORS and TOOL_TEXT_COLORS.
+    static inline int32_t tableNum = 2;
+    // Background effect, 1 = none.
+    static inline int32_t swirlNum = 1;
+
+    // Background colour of each table; tables 9-20 also lay a tiled picture over it.
+    static constexpr std::array<Color, 21> TABLE_COLORS = {{
+        {0.0f, 0.0f, 0.0f, 0.0f},  {0.4f, 0.0f, 0.0f, 1.0f},  {0.0f, 0.4f, 0.0f, 1.0f},
+        {0.0f, 0.0f, 0.4f, 1.0f},  {0.2f, 0.2f, 0.2f, 1.0f},  {0.0f, 0.0f, 0.0f, 1.0f},
+        {0.4f, 0.0f, 0.6f, 1.0f},  {1.0f, 1.0f, 1.0f, 1.0f},  {0.0f, 0.6f, 0.6f, 1.0f},
+        {0.4f, 0.27f, 0.0f, 1.0f}, {0.4f, 0.27f, 0.0f, 1.0f}, {0.4f, 0.27f, 0.0f, 1.0f},
+        {0.4f, 0.4f, 0.4f, 1.0f},  {0.0f, 0.4f, 0.0f, 1.0f},  {0.4f, 0.0f, 0.6f, 1.0f},
+        {0.0f, 0.0f, 0.4f, 1.0f},  {0.4f, 0.0f, 0.0f, 1.0f},  {0.8f, 0.0f, 0.0f, 1.0f},
+        {0.0f, 0.6f, 0.6f, 1.0f},  {0.0f, 0.4f, 0.0f, 1.0f},  {0.8f, 0.4f, 0.6f, 1.0f},
+    }};
+    // Toolbar text colour on each table.
+    static constexpr std::array<Color, 21> TOOL_TEXT_COLORS = {{
+        {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 0.8f, 1.0f},
+        {0.6f, 0.8f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f},
+        {1.0f, 1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 0.4f, 1.0f}, {0.0f, 0.0f, 0.4f, 1.0f},
+        {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f},
+        {1.0f, 0.6f, 0.0f, 1.0f}, {1.0f, 1.0f, 0.8f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f},
+        {0.6f, 0.8f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f},
+        {0.0f, 0.0f, 0.4f, 1.0f}, {1.0f, 1.0f, 0.8f, 1.0f}, {0.0f, 0.0f, 0.0f, 1.0f},
+    }};
+
+    // Reads every option from the preference store; absent keys give their defaults. A boolean
+    // is on exactly when its stored value is 1. autoFillNotes always starts off.
+    static void Sync();
+    // Writes every option to the preference store and flushes it.
+    static void Flush();
+
+    // Puts every field back to its value at process start (tests).
+    static void ResetProcessState();
+};

@@ -1,0 +1,97 @@
+#include "app_options.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+bool ParseSize(const QString& text, QSize& out) {
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{2,5})x(\\d{2,5})$"));
+    const auto m = pattern.match(text);
+    if (!m.hasMatch()) return false;
+    const int w = m.captured(1).toInt();
+    const int h = m.captured(2).toInt();
+    if (w < 100 || h < 100 || w > 10000 || h > 10000) return false;
+    out = QSize(w, h);
+    return true;
+}
+
+// "T,R,B,L" in window units.
+bool ParseInsets(const QString& text, QMarginsF& out) {
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4) return false;
+    double v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v[i]) || v[i] < 0) return false;
+    }
+    out = QMarginsF(/*left*/ v[3], /*top*/ v[0], /*right*/ v[1], /*bottom*/ v[2]);
+    return true;
+}
+}  // namespace
+
+QString AppOptions::Usage() {
+    return QStringLiteral(
+        "Usage: numerella [options]\n"
+        "  --data-dir DIR           keep the player's data in DIR (default: the app-data folder)\n"
+        "  --size WxH               window size in pixels (default 390x844, a phone in portrait)\n"
+        "  --safe-area T,R,B,L      simulate display insets (top, right, bottom, left) in pixels\n"
+        "  --screenshot FILE        save a PNG of the window and quit\n"
+        "  --after SECONDS          when to take the screenshot (default 1)\n"
+        "  --region CC              the device's region code (e.g. DE)\n"
+        "  --language xx            the system language (e.g. en)\n"
+        "  --help                   show this text\n"
+        "Ctrl+R rotates the window.\n");
+}
+
+AppOptions::Result AppOptions::Parse(const QStringList& arguments) {
+    Result result;
+    AppOptions& o = result.options;
+    bool afterGiven = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& flag = arguments[i];
+        if (flag == u"--help" || flag == u"-h") {
+            o.showHelp = true;
+            continue;
+        }
+        const bool takesValue = flag == u"--data-dir" || flag == u"--size" || flag == u"--safe-area" ||
+                                flag == u"--screenshot" || flag == u"--after" || flag == u"--region" ||
+                                flag == u"--language";
+        if (!takesValue) {
+            result.error = QStringLiteral("unknown option: %1").arg(flag);
+            return result;
+        }
+        if (i + 1 >= arguments.size()) {
+            result.error = QStringLiteral("%1 needs a value").arg(flag);
+            return result;
+        }
+        const QString value = arguments[++i];
+        bool ok = true;
+        if (flag == u"--data-dir") {
+            o.dataDir = value;
+            ok = !value.isEmpty();
+        } else if (flag == u"--size") {
+            ok = ParseSize(value, o.windowSize);
+        } else if (flag == u"--safe-area") {
+            ok = ParseInsets(value, o.safeAreaInsets);
+        } else if (flag == u"--screenshot") {
+            o.screenshotFile = value;
+            ok = !value.isEmpty();
+        } else if (flag == u"--after") {
+            o.screenshotAfter = value.toDouble(&ok);
+            ok = ok && std::isfinite(o.screenshotAfter) && o.screenshotAfter >= 0 && o.screenshotAfter <= 3600;
+            afterGiven = true;
+        } else if (flag == u"--region") {
+            o.region = value;
+        } else {
+            o.language = value;
+        }
+        if (!ok) {
+            result.error = QStringLiteral("bad value for %1: %2").arg(flag, value);
+            return result;
+        }
+    }
+    if (afterGiven && o.screenshotFile.isEmpty()) result.error = QStringLiteral("--after needs --screenshot");
+    return result;
+}

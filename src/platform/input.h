@@ -1,0 +1,39 @@
+#pragma once
+
+#include <Qt>
+
+// The hardware keys the game reads, as "went down this frame" tests. Presses that arrive between
+// two frames are collected and count as down during the next frame only; auto-repeats of a held
+// key are no new presses.
+class Input {
+public:
+    enum class KeyCode {
+        None,
+        Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+        Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+        Delete,
+        Backspace,
+        Space,
+        // The back key: Escape, and the Android back key.
+        Escape,
+        // Any other key (it still counts for AnyKeyDown).
+        Other,
+        Count
+    };
+
+    static bool GetKeyDown(KeyCode key);
+    static bool AnyKeyDown();
+
+    // The game's key for a Qt key event's key and modifiers.
+    static KeyCode FromQt(int qtKey, Qt::KeyboardModifiers modifiers);
+    static KeyCode Digit(int digit);
+    static KeyCode Keypad(int digit);
+
+    // Records a key that went down (from the window's events).
+    static void Press(KeyCode key);
+    static bool HasPending();
+    // Called by the frame loop around each frame.
+    static void BeginFrame();
+    static void EndFrame();
+    static void Reset();
+};

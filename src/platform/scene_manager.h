@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class FrameLoop;
+class QQmlEngine;
+class QQuickItem;
+class Scene;
+
+// Loads the game's scenes into the window. A scene is a QML file "<name>.qml" in the scene
+// folder whose root is made the window's content; one scene is active at a time. Items kept
+// across scenes live beside the scene, under the persistent root, and survive every change.
+class SceneManager : public QObject {
+    Q_OBJECT
+
+public:
+    // `sceneHost` receives the active scene and `persistentRoot` the kept items; both cover the
+    // window. Scenes are instantiated by `engine`; changes are timed by `loop`.
+    SceneManager(QQmlEngine* engine, QQuickItem* sceneHost, QQuickItem* persistentRoot, QUrl sceneFolder,
+                 FrameLoop* loop, QObject* parent = nullptr);
+    ~SceneManager() override;
+
+    // The live manager, or nullptr.
+    static SceneManager* Instance();
+
+    // Replaces the active scene with `name` after the current frame (the last request of a
+    // frame wins). A scene that cannot be made is logged and the active one stays.
+    void LoadScene(const QString& name);
+    // Replaces the active scene at once; for start-up and tests, never from within a view of
+    // the scene being replaced. Returns whether the new scene was made.
+    bool LoadSceneNow(const QString& name);
+
+    Scene* ActiveScene() const { return active; }
+    QString ActiveSceneName() const;
+    // Moves `item` out of the active scene so that it survives scene changes.
+    void KeepAcrossScenes(QQuickItem* item);
+    QQuickItem* PersistentRoot() const { return persistentRoot; }
+
+signals:
+    void sceneLoaded(const QString& name);
+
+private:
+    void UnloadActive();
+
+    QQmlEngine* engine;
+    QPointer<QQuickItem> sceneHost;
+    QPointer<QQuickItem> persistentRoot;
+    QUrl sceneFolder;
+    FrameLoop* loop;
+    QPointer<Scene> active;
+    QString pending;
+};

@@ -1,0 +1,347 @@
+#include "sqlite_preference_store.h"
+
+#include "platform/log.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr const char* SELECT_ROWS = "SELECT key, value FROM prefs";
+constexpr const char* UPSERT_ROW =
+    "INSERT INTO prefs (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+constexpr const char* DELETE_ROW = "DELETE FROM prefs WHERE key = ?1";
+// No type on value: SQLite then keeps each value's own storage class, INTEGER or TEXT.
+constexpr const char* CREATE_TABLE = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+
+// Files SQLite keeps beside a database; they belong to it and move with it.
+constexpr const char* COMPANION_SUFFIXES[] = {"-wal", "-journal"};
+
+using Row = std::pair<std::string, MemoryPreferenceStore::Value>;
+
+// Result codes that mean the file itself is unusable, not that this attempt failed.
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string ErrorText(sqlite3* connection, int rc) {
+    return connection ? sqlite3_errmsg(connection) : sqlite3_errstr(rc);
+}
+
+// Runs fixed SQL text (no outside input) through a prepared statement, reading any rows.
+int RunSql(sqlite3* connection, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Runs a fixed query whose first column of the first row is an integer.
+int QueryInt(sqlite3* connection, const char* sql, int64_t& out) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW) {
+        out = sqlite3_column_int64(statement, 0);
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE ? SQLITE_NOTADB : rc;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    return text ? std::string(text, static_cast<size_t>(size)) : std::string();
+}
+
+int32_t ClampToInt32(int64_t value) {
+    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
+}
+
+// Reads the whole table; rows only reach `rows` when the scan got through to its end.
+int ReadRows(sqlite3* connection, std::vector<Row>& rows) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(connection, SELECT_ROWS, -1, &statement, nullptr);
+    // Our application_id but no readable prefs table: the file is not usable as ours.
+    if (rc == SQLITE_ERROR) return SQLITE_NOTADB;
+    if (rc != SQLITE_OK) return rc;
+    std::vector<Row> read;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        std::string key = ColumnText(statement, 0);
+        switch (sqlite3_column_type(statement, 1)) {
+            case SQLITE_INTEGER:
+                read.emplace_back(std::move(key), ClampToInt32(sqlite3_column_int64(statement, 1)));
+                break;
+            case SQLITE_TEXT:
+                read.emplace_back(std::move(key), ColumnText(statement, 1));
+                break;
+            default:
+                Log::Warning("Preferences: ignoring a value of unknown kind under key \"" + key + "\"");
+                break;
+        }
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) return rc;
+    rows = std::move(read);
+    return SQLITE_OK;
+}
+
+// The file as an SQLite URI, every byte outside the unreserved set percent-encoded.
+std::string FileUri(const std::filesystem::path& path) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path.string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += HEX[c >> 4];
+            uri += HEX[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    std::filesystem::path result = path;
+    result += std::string(suffix);
+    return result;
+}
+
+}  // namespace
+
+void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path dataFolder)
+    : folder(std::move(dataFolder)), file(folder / FILE_NAME) {
+    Open();
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
+
+std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return values.GetString(key, defaultValue);
+}
+
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    values.SetString(key, value);
+    changed.emplace(key);
+}
+
+int32_t SqlitePreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    return values.GetInt(key, defaultValue);
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
+    values.SetInt(key, value);
+    changed.emplace(key);
+}
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) const { return values.HasKey(key); }
+
+void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    values.DeleteKey(key);
+    changed.emplace(key);
+}
+
+std::vector<std::string> SqlitePreferenceStore::Keys() const { return values.Keys(); }
+
+bool SqlitePreferenceStore::Flush() {
+    if (changed.empty()) return true;
+    if (!db && !Open()) {
+        Log::Warning("Preferences: changes kept in memory, not yet saved to " + file.string());
+        return false;
+    }
+    if (!WriteChanges()) {
+        // Reopened on the next flush, which also finds out whether the file is still usable.
+        Close();
+        return false;
+    }
+    changed.clear();
+    return true;
+}
+
+bool SqlitePreferenceStore::Open() {
+    OpenResult result = TryOpen();
+    if (result == OpenResult::Unusable) {
+        Close();
+        if (!MoveAside()) return false;
+        result = TryOpen();
+    }
+    if (result != OpenResult::Ok) {
+        Close();
+        if (!loaded) LoadSnapshot();
+        return false;
+    }
+    return true;
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+
+    int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 1000);
+    }
+
+    // Identify the file before anything is written to it: a foreign database stays as it was.
+    int64_t objects = 0;
+    if (rc == SQLITE_OK) rc = QueryInt(db, "SELECT count(*) FROM sqlite_schema", objects);
+    if (rc == SQLITE_OK && objects > 0) {
+        int64_t id = 0;
+        rc = QueryInt(db, "PRAGMA application_id", id);
+        if (rc == SQLITE_OK && id != APPLICATION_ID) {
+            Log::Warning("Preferences: " + file.string() + " is not the game's database");
+            return OpenResult::Unusable;
+        }
+    }
+
+    if (rc == SQLITE_OK) rc = RunSql(db, "PRAGMA journal_mode = WAL");
+    if (rc == SQLITE_OK) rc = RunSql(db, "PRAGMA synchronous = FULL");
+
+    const bool created = rc == SQLITE_OK && objects == 0;
+    if (created) {
+        // A new database: mark it as the game's and create the table in one transaction.
+        const std::string markId = "PRAGMA application_id = " + std::to_string(APPLICATION_ID);
+        rc = RunSql(db, "BEGIN IMMEDIATE");
+        if (rc == SQLITE_OK) rc = RunSql(db, markId.c_str());
+        if (rc == SQLITE_OK) rc = RunSql(db, CREATE_TABLE);
+        if (rc == SQLITE_OK) rc = RunSql(db, "COMMIT");
+        if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) RunSql(db, "ROLLBACK");
+    }
+
+    std::vector<Row> rows;
+    if (rc == SQLITE_OK) rc = ReadRows(db, rows);
+
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, UPSERT_ROW, -1, &upsert, nullptr);
+    upsertRow.reset(upsert);
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, DELETE_ROW, -1, &remove, nullptr);
+    deleteRow.reset(remove);
+
+    if (rc != SQLITE_OK) {
+        Fail("cannot open " + file.string() + ": " + ErrorText(db, rc));
+        return IsDamage(rc) ? OpenResult::Unusable : OpenResult::Failed;
+    }
+
+    // The file is the truth for keys not changed since; a file just created holds nothing yet,
+    // so everything in memory is still to be written.
+    for (auto& [key, value] : rows) {
+        if (!changed.contains(key)) values.Put(key, std::move(value));
+    }
+    if (created) {
+        for (const std::string& key : values.Keys()) changed.insert(key);
+    }
+    loaded = true;
+    return OpenResult::Ok;
+}
+
+bool SqlitePreferenceStore::LoadSnapshot() {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return false;
+    // Read-only and immutable: works in a folder where SQLite cannot create its side files.
+    sqlite3* snapshot = nullptr;
+    const std::string uri = FileUri(std::filesystem::absolute(file, ec));
+    int rc = sqlite3_open_v2(uri.c_str(), &snapshot, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int64_t id = 0;
+    if (rc == SQLITE_OK) rc = QueryInt(snapshot, "PRAGMA application_id", id);
+    std::vector<Row> rows;
+    if (rc == SQLITE_OK && id == APPLICATION_ID) rc = ReadRows(snapshot, rows);
+    sqlite3_close(snapshot);
+    if (rc != SQLITE_OK || id != APPLICATION_ID) return false;
+
+    for (auto& [key, value] : rows) {
+        if (!changed.contains(key)) values.Put(key, std::move(value));
+    }
+    loaded = true;
+    Log::Warning("Preferences: read " + file.string() + " without write access");
+    return true;
+}
+
+bool SqlitePreferenceStore::MoveAside() {
+    using namespace std::chrono;
+    const auto stamp = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const std::filesystem::path base = WithSuffix(file, ".damaged-" + std::to_string(stamp));
+    std::filesystem::path target = base;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(target, ec) && n < 1000; ++n) {
+        target = WithSuffix(base, "." + std::to_string(n));
+    }
+
+    std::filesystem::rename(file, target, ec);
+    if (ec) {
+        Log::Warning("Preferences: cannot move " + file.string() + " aside: " + ec.message());
+        return false;
+    }
+    // A fresh database must not pick up the old one's journal.
+    for (const char* suffix : COMPANION_SUFFIXES) {
+        const std::filesystem::path companion = WithSuffix(file, suffix);
+        if (!std::filesystem::exists(companion, ec)) continue;
+        std::filesystem::rename(companion, WithSuffix(target, suffix), ec);
+        if (ec && !std::filesystem::remove(companion, ec)) {
+            Log::Warning("Preferences: cannot move " + companion.string() + " aside: " + ec.message());
+            return false;
+        }
+    }
+    std::filesystem::remove(WithSuffix(file, "-shm"), ec);
+    Log::Warning("Preferences: moved the unusable " + file.string() + " to " + target.string() +
+                 " and started a new one");
+    return true;
+}
+
+bool SqlitePreferenceStore::WriteChanges() {
+    int rc = RunSql(db, "BEGIN IMMEDIATE");
+    for (auto key = changed.begin(); rc == SQLITE_OK && key != changed.end(); ++key) {
+        const MemoryPreferenceStore::Value* value = values.Find(*key);
+        sqlite3_stmt* statement = value ? upsertRow.get() : deleteRow.get();
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        rc = sqlite3_bind_text64(statement, 1, key->data(), key->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        if (rc == SQLITE_OK && value) {
+            if (const auto* number = std::get_if<int32_t>(value)) {
+                rc = sqlite3_bind_int64(statement, 2, *number);
+            } else {
+                const auto& text = std::get<std::string>(*value);
+                rc = sqlite3_bind_text64(statement, 2, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+            }
+        }
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(statement);
+            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
+        }
+        sqlite3_reset(statement);
+    }
+    if (rc == SQLITE_OK) rc = RunSql(db, "COMMIT");
+    if (rc == SQLITE_OK) return true;
+
+    Fail("cannot save to " + file.string() + ": " + ErrorText(db, rc));
+    if (!sqlite3_get_autocommit(db)) RunSql(db, "ROLLBACK");
+    return false;
+}
+
+void SqlitePreferenceStore::Close() {
+    upsertRow.reset();
+    deleteRow.reset();
+    if (db) sqlite3_close(db);
+    db = nullptr;
+}
+
+void SqlitePreferenceStore::Fail(std::string_view what) { Log::Warning("Preferences: " + std::string(what)); }
