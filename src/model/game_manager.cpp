@@ -1,11 +1,15 @@
 #include "game_manager.h"
 
+#include "model/game_options.h"
 #include "model/packer.h"
 #include "model/puzzle.h"
 #include "model/stored_text.h"
 #include "model/unix_time.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
+#include "progress/achievements.h"
+#include "progress/saga_state.h"
+#include "progress/statistics.h"
 
 #include <exception>
 
@@ -20,6 +24,63 @@ constexpr size_t MIN_PUZZLE_LENGTH = 10;
 Packer& GameManager::packer() {
     static Packer instance;
     return instance;
+}
+
+// ---- stored game state ----
+
+std::string GameManager::StateText() {
+    std::string text = "1,";
+    text += std::to_string(UnixTime::CurrentTimeSecs());
+    text += '\n';
+    text += std::to_string(hintPoints);
+    text += '\n';
+    SagaState::SaveState(text);
+    text += '\n';
+    Statistics::SaveState(text);
+    text += '\n';
+    text += std::to_string(lastPlayDay);
+    text += '\n';
+    Achievements::SaveState(text);
+    text += '\n';
+    text += std::to_string(solveTickets);
+    text += '\n';
+    text += std::to_string(hintAdTime);
+    text += '\n';
+    return text;
+}
+
+void GameManager::SaveState() {
+    lastPlayDay = UnixTime::LocalTimeDays();
+    PreferenceStore& store = PreferenceStore::Instance();
+    store.SetString(STATE_KEY, packer().Pack(StateText()));
+    store.Flush();
+}
+
+void GameManager::ApplyStateText(std::string_view text) {
+    const auto lines = StoredText::Split(text, '\n');
+    auto line = [&](size_t number) -> std::optional<std::string_view> {
+        if (number > lines.size()) return std::nullopt;
+        return lines[number - 1];
+    };
+    if (auto v = line(2)) hintPoints = StoredText::TryParseInt32(*v).value_or(hintPoints);
+    if (auto v = line(3)) SagaState::LoadState(*v);
+    if (auto v = line(4)) Statistics::LoadState(*v);
+    if (auto v = line(5)) lastPlayDay = StoredText::TryParseInt32(*v).value_or(lastPlayDay);
+    if (auto v = line(6)) Achievements::LoadState(*v);
+    if (auto v = line(7)) solveTickets = StoredText::TryParseInt32(*v).value_or(solveTickets);
+    if (auto v = line(8)) hintAdTime = StoredText::TryParseInt64(*v).value_or(hintAdTime);
+}
+
+void GameManager::LoadState() {
+    const std::string stored = PreferenceStore::Instance().GetString(STATE_KEY);
+    if (stored.size() < MIN_STATE_LENGTH) return;
+    try {
+        const std::optional<std::string> text = packer().Unpack(stored);
+        if (!text) throw std::runtime_error("the stored game state was altered or is not ours");
+        ApplyStateText(*text);
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("LoadState exception: ") + e.what());
+    }
 }
 
 // ---- saved puzzles ----
@@ -94,6 +155,10 @@ void GameManager::StartAchBanners() {
 }
 
 void GameManager::ResetProcessState() {
+    GameOptions::ResetProcessState();
+    Statistics::Reset();
+    SagaState::Reset();
+    Achievements::Reset();
     inst = nullptr;
     mode = GameMode::None;
     yesterday = false;

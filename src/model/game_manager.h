@@ -79,6 +79,7 @@ public:
     // Starts the achievement banners on the live instance (no effect without one).
     static void StartAchBanners();
 
-    // Puts every process-wide field back to its value at process start (tests).
+    // Puts every process-wide field of the game manager, options, statistics, pyramid progress
+    // and achievements back to its value at process start (tests).
     static void ResetProcessState();
 };

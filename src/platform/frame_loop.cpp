@@ -89,6 +89,23 @@ void FrameLoop::Schedule() {
     timer.start(ms);
 }
 
+int FrameLoop::Advance(double seconds, const std::function<void()>& afterTick) {
+    if (!EngineClock::IsManual()) return 0;
+    const double end = EngineClock::Now() + std::max(0.0, seconds);
+    int ticks = 0;
+    for (;;) {
+        const auto delay = NextTickDelay();
+        const double now = EngineClock::Now();
+        if (!delay || now + *delay > end) break;
+        EngineClock::SetManual(now + *delay);
+        Tick();
+        ++ticks;
+        if (afterTick) afterTick();
+    }
+    EngineClock::SetManual(std::max(end, EngineClock::Now()));
+    return ticks;
+}
+
 void FrameLoop::Tick() {
     if (inTick) return;
     inTick = true;

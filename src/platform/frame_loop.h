@@ -43,6 +43,9 @@ public:
     std::optional<double> NextTickDelay() const;
     // Re-arms the automatic timer after a change of what waits (nothing to do when manual).
     void Schedule();
+    // With the manual engine clock: moves it `seconds` forward, ticking every frame that falls
+    // due on the way, each at its own time; `afterTick` runs after each. Returns the ticks run.
+    int Advance(double seconds, const std::function<void()>& afterTick = {});
 
     // Engine time of the current frame; between frames, engine time now.
     double Time() const;

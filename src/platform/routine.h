@@ -1,6 +1,10 @@
 #pragma once
 
+// moc reads this header through every controller's, needs nothing from it and cannot parse the
+// concept definitions that <coroutine> opens with when it comes first.
+#ifndef Q_MOC_RUN
 #include <coroutine>
+#endif
 
 // A timed routine: a coroutine that waits a number of seconds or one frame between its steps
 // and is resumed by the frame loop on the main thread, between frames:

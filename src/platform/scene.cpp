@@ -1,5 +1,7 @@
 #include "scene.h"
 
+#include "platform/scene_manager.h"
+
 void Scene::SetSceneName(const QString& name) {
     if (sceneName == name) return;
     sceneName = name;
@@ -11,4 +13,8 @@ QQuickItem* Scene::FindRootView(const QString& name) const {
         if (item->objectName() == name) return item;
     }
     return nullptr;
+}
+
+void Scene::LoadScene(const QString& name) {
+    if (SceneManager* scenes = SceneManager::Instance()) scenes->LoadScene(name);
 }

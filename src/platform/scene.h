@@ -20,6 +20,8 @@ public:
     void SetSceneName(const QString& name);
 
     QList<QQuickItem*> RootViews() const { return childItems(); }
+    // Asks for another scene after this frame (for templates; code calls the scene manager).
+    Q_INVOKABLE void LoadScene(const QString& name);
     // The first root view whose objectName is exactly `name`, or nullptr.
     QQuickItem* FindRootView(const QString& name) const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/scene.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -8,7 +10,6 @@
 class FrameLoop;
 class QQmlEngine;
 class QQuickItem;
-class Scene;
 
 // Loads the game's scenes into the window. A scene is a QML file "<name>.qml" in the scene
 // folder whose root is made the window's content; one scene is active at a time. Items kept

@@ -43,7 +43,8 @@ int RunSql(sqlite3* connection, const char* sql) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Runs a fixed query whose first column of the first row is an integer.
+// Runs a fixed query whose first column of the first row is an integer; a query that gives no
+// row at all means the file is not a database as expected.
 int QueryInt(sqlite3* connection, const char* sql, int64_t& out) {
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);

@@ -43,3 +43,7 @@ SocialAPI::Platform SocialAPI::CheckPlatform() {
     if (*playServices.value == AndroidBridge::PLAY_SERVICES_SUCCESS) platform = Platform::Google;
     return platform;
 }
+
+void SocialAPI::ReportLeaderScore(int /*board*/, int64_t /*score*/) {
+    // No game-services session exists yet, so there is never a signed-in player to report for.
+}

@@ -15,4 +15,8 @@ public:
     // that, from whether Google Play services are available; later calls return that decision.
     // A failure of the Android bridge is logged and leaves AltAndroid or the value reached so far.
     static Platform CheckPlatform();
+
+    // Sends a score to leaderboard `board` (0-7) while the player is signed in to the game
+    // services; does nothing otherwise.
+    static void ReportLeaderScore(int board, int64_t score);
 };

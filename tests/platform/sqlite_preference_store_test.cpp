@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -376,13 +375,14 @@ std::string CrashKey(int i) { return "k" + std::to_string(i); }
     }
 }
 
+bool ReadCounter(int fd, int32_t& value) { return read(fd, &value, sizeof value) == static_cast<ssize_t>(sizeof value); }
+
 TEST(SqlitePreferenceStoreCrash, AKillNeverLeavesAHalfWrittenFlush) {
     TempFolder folder;
     std::mt19937 rng(20240607);
-    std::uniform_int_distribution<int> delayMicros(0, 6000);
+    std::uniform_int_distribution<int> delayMicros(0, 3000);
     constexpr int ROUNDS = 150;
     int32_t verified = 0;  // the value found after the previous round
-    int killedAfterAFlush = 0;
 
     for (int round = 0; round < ROUNDS; ++round) {
         int fds[2];
@@ -394,18 +394,17 @@ TEST(SqlitePreferenceStoreCrash, AKillNeverLeavesAHalfWrittenFlush) {
             FlushForever(folder.Path(), fds[1]);
         }
         close(fds[1]);
+        // Most rounds wait for a first completed flush, so that the kill lands among flushes
+        // however slow the machine is; every fourth round may also kill it while it starts.
+        int32_t reported = 0;
+        if (round % 4 != 0) ReadCounter(fds[0], reported);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(rng)));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself in round " << round;
-
-        int32_t reported = 0;
-        for (int32_t value; read(fds[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value);) {
-            reported = value;
-        }
+        for (int32_t value; ReadCounter(fds[0], value);) reported = value;
         close(fds[0]);
-        if (reported > 0) ++killedAfterAFlush;
 
         SqlitePreferenceStore store(folder.Path());
         const int32_t floor = std::max(verified, reported);
@@ -425,8 +424,6 @@ TEST(SqlitePreferenceStoreCrash, AKillNeverLeavesAHalfWrittenFlush) {
         ASSERT_LE(value, floor + 1) << "round " << round;
         verified = value;
     }
-    // The rounds must have exercised flushes, not only kills during start-up.
-    EXPECT_GT(killedAfterAFlush, ROUNDS / 4);
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 #include "engine/sudoku_info.h"
 #include "engine/sudoku_state.h"
 #include "engine/sudoku_utils.h"
+#include "model/puzzle.h"
 #include "platform/random.h"
+#include "progress/saga_state.h"
 
+#include <array>
 #include <charconv>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
@@ -35,6 +39,9 @@ constexpr const char* USAGE =
     "                   number of candidates); line breaks of the explanation are written\n"
     "                   as \\n. A grid without a hint prints\n"
     "                   '-1 None 0 no hint: the grid is complete or contradictory'.\n"
+    "  brick --tower T --level L --brick N\n"
+    "                   the puzzle of pyramid brick N (0-35, 0 = top) of tower T (1-6)\n"
+    "                   in level L (1-5). Prints: <seed> <level> <givens> <solution>\n"
     "  help, --help     this text\n"
     "\n"
     "Levels are None, Simple, Easy, Medium, Hard and Master; None means the puzzle has\n"
@@ -124,6 +131,49 @@ int Hint(std::istream& in, std::ostream& out, std::ostream& err) {
     });
 }
 
+// brick --tower T --level L --brick N: the puzzle the game makes for that pyramid brick.
+int Brick(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    struct Option {
+        const char* name;
+        int32_t min, max;
+        std::optional<int32_t> value;
+    };
+    std::array<Option, 3> options = {{{"--tower", 1, SagaState::NUM_TOWERS, std::nullopt},
+                                      {"--level", 1, SagaState::NUM_LEVELS, std::nullopt},
+                                      {"--brick", 0, SagaState::NUM_BRICKS - 1, std::nullopt}}};
+    for (size_t i = 1; i < args.size(); i += 2) {
+        Option* option = nullptr;
+        for (Option& o : options)
+            if (args[i] == o.name) option = &o;
+        if (!option) {
+            err << "error: brick: unknown option '" << args[i] << "'\n";
+            return 2;
+        }
+        int32_t value = 0;
+        const std::string_view text = i + 1 < args.size() ? std::string_view(args[i + 1]) : "";
+        const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || value < option->min ||
+            value > option->max) {
+            err << "error: brick: " << option->name << " needs a number from " << option->min << " to "
+                << option->max << "\n";
+            return 2;
+        }
+        option->value = value;
+    }
+    for (const Option& o : options) {
+        if (!o.value) {
+            err << "error: brick: " << o.name << " is missing (brick --tower T --level L --brick N)\n";
+            return 2;
+        }
+    }
+    const std::optional<Puzzle> puzzle = SagaState::BrickPuzzle(*options[0].value, *options[1].value,
+                                                                *options[2].value);
+    if (!puzzle) return 2;
+    out << puzzle->seed << ' ' << SudokuInfo::LevelEnumName(puzzle->clueInfo.level) << ' '
+        << SudokuUtils::Pack(puzzle->cellValues) << ' ' << SudokuUtils::Pack(puzzle->solution) << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -165,6 +215,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
         return Hint(in, out, err);
     }
+    if (command == "brick") return Brick(args, out, err);
     err << "error: unknown command '" << command << "'\n\n" << USAGE;
     return 2;
 }

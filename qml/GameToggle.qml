@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Templates as T
+import Numerella
+
+// The game's on/off switch: its label on the left, a rounded track with a sliding knob on the
+// right. The whole row is the touch target.
+T.Switch {
+    id: control
+
+    property color labelColor: Theme.textOnSurface
+
+    implicitWidth: Math.max(Theme.controlMinWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Theme.controlHeight
+    leftPadding: 0
+    rightPadding: Theme.toggleTrackWidth + Theme.spacing
+    spacing: Theme.spacing
+
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.textBody
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: control.enabled ? control.labelColor : Theme.disabledText
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    indicator: Rectangle {
+        x: control.width - width
+        y: (control.height - height) / 2
+        implicitWidth: Theme.toggleTrackWidth
+        implicitHeight: Theme.toggleTrackHeight
+        radius: height / 2
+        color: control.checked ? Theme.toggleOn : Theme.toggleOff
+        opacity: control.enabled ? 1 : 0.5
+        Behavior on color { ColorAnimation { duration: 120 } }
+
+        Rectangle {
+            readonly property real inset: 4
+            x: control.checked ? parent.width - width - inset : inset
+            y: inset
+            width: parent.height - 2 * inset
+            height: width
+            radius: width / 2
+            color: Theme.toggleKnob
+            border.color: "#1a000000"
+            border.width: 1
+            Behavior on x { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/app_options.h"
+#include "platform/frame_loop.h"
+
+#include <QObject>
+#include <QQmlEngine>
+
+#include <memory>
+
+class QQuickItem;
+class QQuickWindow;
+class SceneManager;
+
+// One run of the game's engine: the window, the QML engine, the scenes, the frames and the
+// screen, put together from the start-up options. The window's content is the active scene with
+// the items kept across scenes above it. Keys, taps and resizes ask for frames; Ctrl+R rotates
+// the window.
+class App : public QObject {
+    Q_OBJECT
+
+public:
+    // Where the scene files live (the game's QML module).
+    static constexpr const char* SCENE_FOLDER = "qrc:/qt/qml/Numerella/";
+    static constexpr const char* FIRST_SCENE = "MainMenu";
+
+    App(const AppOptions& options, FrameLoop::Drive drive);
+    ~App() override;
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The live app, or nullptr.
+    static App* Current();
+
+    // Shows the window and loads the first scene; false when it could not be loaded.
+    bool Start(const QString& firstScene = QString::fromLatin1(FIRST_SCENE));
+    // Saves a PNG of the window after `seconds` and then quits (exit code 1 when it failed).
+    void ScheduleScreenshot(const QString& file, double seconds);
+
+    QQuickWindow* Window() const { return window.get(); }
+    QQmlEngine& Engine() { return engine; }
+    FrameLoop& Frames() { return loop; }
+    SceneManager& Scenes() { return *scenes; }
+    const AppOptions& Options() const { return options; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    AppOptions options;
+    // Declared in teardown order: the scenes go first, then the window, the engine, the frames.
+    FrameLoop loop;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* sceneHost = nullptr;
+    QQuickItem* persistentRoot = nullptr;
+    std::unique_ptr<SceneManager> scenes;
+};
