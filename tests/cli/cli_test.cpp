@@ -1,8 +1,15 @@
 #include "cli.h"
+#include "model/game_manager.h"
+#include "model/puzzle.h"
+#include "platform/preference_store.h"
+#include "platform/sqlite_preference_store.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -63,7 +70,8 @@ TEST(Cli, UsageErrors) {
     EXPECT_EQ(Cli({}, "").code, 2);
     EXPECT_EQ(Cli({"frobnicate"}, "").code, 2);
     for (auto bad : {std::vector<std::string>{"solve", "--max"}, {"solve", "--max", "0"},
-                     {"solve", "--max", "x"}, {"solve", "--fast"}, {"grade", "--max", "2"}}) {
+                     {"solve", "--max", "x"}, {"solve", "--fast"}, {"grade", "--max", "2"},
+                     {"hint", "--all"}}) {
         const CliRun r = Cli(bad, kPuzzle);
         EXPECT_EQ(r.code, 2);
         EXPECT_TRUE(r.out.empty());
@@ -73,6 +81,136 @@ TEST(Cli, UsageErrors) {
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("solve [--max N]"), std::string::npos);
     EXPECT_NE(help.out.find("grade"), std::string::npos);
+    EXPECT_NE(help.out.find("hint"), std::string::npos);
+    EXPECT_NE(help.out.find("-1 None 0 no hint"), std::string::npos);
+}
+
+TEST(Cli, HintPrintsCellReasonExtraAndEscapedExplanation) {
+    std::string oneEmpty = kSolution;
+    oneEmpty[40] = '.';
+    const std::string boxSingle =
+        ".................1..2..3.4........25....1.....6.78.........679.1....5...8.4......";
+    const CliRun r = Cli({"hint"}, oneEmpty + "\n" + boxSingle + "\r\n" + kSolution + "\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "40 NakedSingle 0 Only one number is possible\\nas all others can be found\\nin the "
+              "row, column or box.\n"
+              "39 HiddenSingle 22 One of the possible\\nnumbers is not allowed\\nanywhere else in "
+              "the box.\n"
+              "-1 None 0 no hint: the grid is complete or contradictory\n");
+}
+
+// Each line's best guess is searched from cell 0, whatever guess the line before made, and a
+// bad line is reported without stopping the others.
+TEST(Cli, HintLinesAreIndependent) {
+    const std::string noSingles =
+        "....4...1.3.6.....8........1.9..5.........87....2......7....26.5...94.........3..";
+    const std::string empty(81, '.');
+    const CliRun r = Cli({"hint"}, noSingles + "\nnot a grid\n" + empty + "\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out,
+              "33 BestGuess 2 This cell has just 2 possible numbers to consider.\n"
+              "0 BestGuess 9 This cell has just 9 possible numbers to consider.\n");
+    EXPECT_NE(r.err.find("error: line 2: "), std::string::npos) << r.err;
+}
+
+TEST(Cli, BrickPrintsThePuzzleOfAPyramidBrick) {
+    // Tower 1, level 1, brick 0 plays the fixed reference number 390390799.
+    const CliRun r = Cli({"brick", "--tower", "1", "--level", "1", "--brick", "0"}, "");
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::istringstream fields(r.out);
+    std::string seed, level, givens, solution;
+    fields >> seed >> level >> givens >> solution;
+    EXPECT_EQ(seed, "390390799");
+    ASSERT_EQ(givens.size(), 81u);
+    ASSERT_EQ(solution.size(), 81u);
+    // The givens have exactly the printed solution and grade at the printed level.
+    EXPECT_EQ(Cli({"solve"}, givens + "\n").out, solution + " 1 " + level + "\n");
+    EXPECT_EQ(Cli({"brick", "--brick", "0", "--level", "1", "--tower", "1"}, "").out, r.out);
+
+    for (auto bad : {std::vector<std::string>{"brick"}, {"brick", "--tower", "1", "--level", "1"},
+                     {"brick", "--tower", "0", "--level", "1", "--brick", "0"},
+                     {"brick", "--tower", "7", "--level", "1", "--brick", "0"},
+                     {"brick", "--tower", "1", "--level", "6", "--brick", "0"},
+                     {"brick", "--tower", "1", "--level", "1", "--brick", "36"},
+                     {"brick", "--tower", "1", "--level", "1", "--brick", "-1"},
+                     {"brick", "--tower", "x", "--level", "1", "--brick", "0"},
+                     {"brick", "--tower", "1", "--level", "1", "--brick"},
+                     {"brick", "--tower", "1", "--level", "1", "--brick", "0", "--fast"}}) {
+        const CliRun e = Cli(bad, "");
+        EXPECT_EQ(e.code, 2) << bad.size();
+        EXPECT_TRUE(e.out.empty());
+        EXPECT_NE(e.err.find("error: brick: "), std::string::npos) << e.err;
+    }
+}
+
+TEST(Cli, GenerateAndDailyAreReproducible) {
+    const CliRun seed = Cli({"generate", "--seed", "123457"}, "");
+    ASSERT_EQ(seed.code, 0) << seed.err;
+    EXPECT_EQ(seed.out.rfind("123457 ", 0), 0u) << seed.out;
+    EXPECT_EQ(Cli({"generate", "--seed", "123457"}, "").out, seed.out);
+
+    const CliRun many = Cli({"generate", "--level", "Easy", "--count", "3"}, "");
+    ASSERT_EQ(many.code, 0) << many.err;
+    std::istringstream lines(many.out);
+    std::string line;
+    int n = 0;
+    for (; std::getline(lines, line); ++n) {
+        std::istringstream f(line);
+        long s = 0;
+        std::string level;
+        f >> s >> level;
+        EXPECT_EQ(s % 5, 1) << line;  // the seed codes its target level
+    }
+    EXPECT_EQ(n, 3);
+
+    // --date and --day name the same day; one level is one line of the five.
+    const CliRun byDate = Cli({"daily", "--date", "2025-12-23"}, "");
+    ASSERT_EQ(byDate.code, 0) << byDate.err;
+    EXPECT_EQ(Cli({"daily", "--day", "20445"}, "").out, byDate.out);
+    const CliRun hard = Cli({"daily", "--day", "20445", "--level", "4"}, "");
+    EXPECT_NE(byDate.out.find(hard.out), std::string::npos);
+    EXPECT_EQ(hard.out.rfind("Hard ", 0), 0u) << hard.out;
+    EXPECT_EQ(Cli({"daily", "--day", "20445", "--level", "hard"}, "").out, hard.out);
+
+    for (auto bad : {std::vector<std::string>{"generate"}, {"generate", "--seed", "1000000000"},
+                     {"generate", "--seed", "5", "--level", "Easy"}, {"generate", "--level", "Extreme"},
+                     {"generate", "--start-seed", "5"}, {"daily", "--date", "2025-02-30"},
+                     {"daily", "--day", "1", "--date", "2025-01-01"}, {"daily", "--level"}}) {
+        const CliRun e = Cli(bad, "");
+        EXPECT_EQ(e.code, 2) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
+        EXPECT_NE(e.err.find("error: "), std::string::npos);
+    }
+}
+
+TEST(Cli, InspectReportsEveryRecordAndSkipsDamagedOnes) {
+    const auto dir = std::filesystem::temp_directory_path() / ("numerella-inspect-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    {
+        auto store = std::make_shared<SqlitePreferenceStore>(dir);
+        PreferenceStore::Install(store);
+        GameManager::ResetProcessState();
+        GameManager::hintPoints = 12;
+        GameManager::SaveState();
+        GameManager::mode = GameManager::GameMode::Plain;
+        Puzzle p(123457);
+        GameManager::SavePuzzle(p);
+        store->SetString("s33", "this record was damaged on the way");
+        store->SetInt("TableNum", 4);
+        store->Flush();
+        PreferenceStore::Install(nullptr);
+        GameManager::ResetProcessState();
+    }
+    const CliRun r = Cli({"inspect", "--data-dir", dir.string()}, "");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("  line 2: 12\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  s11: 123457;"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  TableNum = 4\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("error: s33: cannot be decoded"), std::string::npos) << r.err;
+
+    EXPECT_EQ(Cli({"inspect", "--data-dir", (dir / "missing").string()}, "").code, 1);
+    EXPECT_EQ(Cli({"inspect"}, "").code, 2);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

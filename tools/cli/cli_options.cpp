@@ -1,0 +1,40 @@
+#include "cli_options.h"
+
+#include <algorithm>
+#include <charconv>
+
+CliOptions::CliOptions(const std::string& cmd, const std::vector<std::string>& args,
+                       const std::vector<std::string>& known, std::ostream& errors)
+    : command(cmd), err(errors) {
+    for (size_t i = 1; i < args.size() && ok; i += 2) {
+        const std::string& name = args[i];
+        if (std::find(known.begin(), known.end(), name) == known.end()) Fail("unknown option '" + name + "'");
+        else if (i + 1 >= args.size()) Fail(name + " needs a value");
+        else if (!values.emplace(name, args[i + 1]).second) Fail(name + " is given twice");
+    }
+}
+
+std::optional<int64_t> CliOptions::Int(const std::string& name, int64_t min, int64_t max) {
+    const auto it = values.find(name);
+    if (it == values.end()) return std::nullopt;
+    const std::string& text = it->second;
+    int64_t value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || value < min || value > max) {
+        Fail(name + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+             ", not '" + text + "'");
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::string> CliOptions::Text(const std::string& name) const {
+    const auto it = values.find(name);
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+}
+
+void CliOptions::Fail(const std::string& message) {
+    if (ok) err << "error: " << command << ": " << message << '\n';
+    ok = false;
+}
