@@ -353,8 +353,12 @@ TEST_F(SagaStateTest, FloorsGetHarderUpwardsAndLevelsGetHarder) {
             const auto d = SagaTables::floorDifficulty[level][floor];
             EXPECT_GE(d, SudokuInfo::Level::Simple);
             EXPECT_LE(d, SudokuInfo::Level::Master);
-            if (floor > 0) EXPECT_GE(d, SagaTables::floorDifficulty[level][floor - 1]);
-            if (level > 0) EXPECT_GE(d, SagaTables::floorDifficulty[level - 1][floor]);
+            if (floor > 0) {
+                EXPECT_GE(d, SagaTables::floorDifficulty[level][floor - 1]);
+            }
+            if (level > 0) {
+                EXPECT_GE(d, SagaTables::floorDifficulty[level - 1][floor]);
+            }
         }
     }
     EXPECT_EQ(SagaTables::floorDifficulty[1][7], SudokuInfo::Level::Master);
