@@ -377,6 +377,19 @@ TEST_F(ClueTrials, RemovalLeavingTwoSolutionsIsUndone) {
     EXPECT_EQ(gen.clueInfo.reflection, SudokuInfo::Reflection::None);
 }
 
+// A base cell removed for good is not tried again: retrying it would accept the same puzzle
+// and credit the removal to the later kind.
+TEST_F(ClueTrials, RemovedBaseCellsAreSkipped) {
+    gen.PrepareDig(1, ClueGenerator::FULL_PATTERN);
+    gen.SetClues();
+    gen.SolveClues(Kind::Full);
+    ASSERT_EQ(gen.clueStates[1], ClueState::No);
+    const int base[] = {1};
+    gen.TryDig(Kind::Cross, base, ClueGenerator::CROSS_PATTERN);
+    EXPECT_EQ(gen.clueInfo.reflection, SudokuInfo::Reflection::Full);
+    EXPECT_EQ(random.requests.size(), 1u);  // the shuffle of the one-entry table
+}
+
 // The symmetric kinds never remove the centre; the centre kind removes it last and keeps the
 // reflection of the digging before it.
 TEST_F(ClueTrials, OnlyTheCentreKindRemovesTheCentre) {

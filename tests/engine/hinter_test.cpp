@@ -51,12 +51,13 @@ void ExpectHint(const Grid& grid, const std::optional<Expected>& expected, const
 }
 
 TEST(Hinter, FindsTheFirstStepInThePlayersOrder) {
-    Grid threeGivens{};
-    threeGivens[0] = 1, threeGivens[1] = 2, threeGivens[2] = 3;
-    Grid clashOfTwo{};
-    clashOfTwo[0] = 5, clashOfTwo[8] = 5;
+    const Grid threeGivens = SudokuUtils::Unpack("123" + std::string(78, '.'));
+    const Grid clashOfTwo = SudokuUtils::Unpack("5.......5" + std::string(72, '.'));
     Grid deadCell = SudokuUtils::Unpack(".12345678" + std::string(72, '.'));
     deadCell[27] = 9;  // cell 0 sees every digit
+    // Row 0 has no place left for its 9, though each of its empty cells keeps two candidates.
+    Grid homelessNine = SudokuUtils::Unpack("123456" + std::string(75, '.'));
+    homelessNine[15] = 9;
 
     const struct Case {
         const char* name;
@@ -70,10 +71,10 @@ TEST(Hinter, FindsTheFirstStepInThePlayersOrder) {
         {"box preferred",
          SudokuUtils::Unpack(".................1..2..3.4........25....1.....6.78.........679.1....5...8.4......"),
          Expected{39, Reason::HiddenSingle, 22}},
-        // Singles of rows 3 and 8 and none in a box: the first queued wins.
+        // Singles of row 8 and column 15 and none in a box: the first queued wins.
         {"first line single",
-         SudokuUtils::Unpack(".................1.....2.3......425...6.......17....8.....7...64...6....9..8...1."),
-         Expected{30, Reason::HiddenSingle, 3}},
+         SudokuUtils::Unpack(".................1.....2.3......45....1.6.....4......7....8.4....9...2..3.61...9."),
+         Expected{76, Reason::HiddenSingle, 8}},
         {"best guess", SudokuUtils::Unpack(kNoSingles), Expected{33, Reason::BestGuess, 2}},
         {"empty grid", Grid{}, Expected{0, Reason::BestGuess, 9}},
         // Three givens are placed one by one; cell 3 is the first with the fewest candidates.
@@ -82,6 +83,7 @@ TEST(Hinter, FindsTheFirstStepInThePlayersOrder) {
         {"two givens clash", clashOfTwo, std::nullopt},
         {"many givens clash", SudokuUtils::Unpack(With(With(kSolved, 40, '.'), 1, '5')), std::nullopt},
         {"cell without candidates", deadCell, std::nullopt},
+        {"digit without a place", homelessNine, std::nullopt},
     };
     for (const Case& c : cases) {
         SudokuState::NewSolve();
