@@ -3,60 +3,84 @@ import QtQuick.Templates as T
 import Numerella
 
 // The game's push button: a rounded pill with a raised edge that sinks when pressed. Primary
-// buttons are gold; secondary ones are glass over the background.
+// buttons are gold; secondary ones a lighter shade of the background. With an icon and no text it
+// is a round icon button.
 T.Button {
     id: control
 
     property bool primary: true
+    property url iconSource
+    readonly property bool iconOnly: text.length === 0 && iconSource.toString().length > 0
 
-    implicitWidth: Math.max(Theme.controlMinWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitWidth: iconOnly ? Theme.controlHeight
+                            : Math.max(Theme.controlMinWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Theme.controlHeight
-    leftPadding: Theme.spacingLarge + 4
-    rightPadding: Theme.spacingLarge + 4
+    leftPadding: iconOnly ? 0 : Theme.spacingLarge + 4
+    rightPadding: iconOnly ? 0 : Theme.spacingLarge + 4
     topPadding: control.down ? Theme.pressDepth : 0
     bottomPadding: control.down ? 0 : Theme.pressDepth
 
     font.family: Theme.fontFamily
     font.pixelSize: Theme.textButton
     font.bold: true
+    Accessible.name: text
 
-    contentItem: Text {
-        text: control.text
-        font: control.font
-        color: !control.enabled ? Theme.disabledText
-             : control.primary ? Theme.textOnPrimary : Theme.textOnSecondary
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+    readonly property color faceColor: !enabled ? Theme.disabledFace : primary ? Theme.primary : Theme.secondary
+    readonly property color edgeColor: !enabled ? Theme.disabledEdge : primary ? Theme.primaryEdge : Theme.secondaryEdge
+    readonly property color labelColor: !enabled ? Theme.disabledText
+                                      : primary ? Theme.textOnPrimary : Theme.textOnSecondary
+
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+        Text {
+            id: label
+            anchors.fill: parent
+            visible: !control.iconOnly
+            text: control.text
+            font: control.font
+            color: control.labelColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        Image {
+            visible: control.iconOnly
+            anchors.centerIn: parent
+            width: Theme.controlHeight * 0.56
+            height: width
+            source: control.iconSource
+            sourceSize: Qt.size(width * 3, height * 3)
+            smooth: true
+            opacity: control.enabled ? 1 : 0.5
+        }
     }
 
     background: Item {
-        Rectangle {
+        RoundedBox {
             // The raised edge under the face.
             anchors.fill: parent
             anchors.topMargin: Theme.pressDepth
-            radius: Theme.controlRadius
-            color: control.primary ? Theme.primaryEdge : "#000000"
-            opacity: control.primary ? 1 : 0.22
+            radius: control.iconOnly ? height / 2 : Theme.controlRadius
+            color: control.edgeColor
         }
-        Rectangle {
+        RoundedBox {
             id: face
             anchors.fill: parent
             anchors.topMargin: control.down ? Theme.pressDepth : 0
             anchors.bottomMargin: control.down ? 0 : Theme.pressDepth
-            radius: Theme.controlRadius
-            color: control.primary ? Theme.primary : Theme.secondary
-            opacity: !control.enabled ? 0.45 : control.primary ? 1 : Theme.secondaryOpacity
+            radius: control.iconOnly ? height / 2 : Theme.controlRadius
+            color: control.faceColor
         }
-        Rectangle {
-            // A soft highlight on the upper half of the face.
+        RoundedBox {
+            // A soft highlight on the upper half of a gold face.
+            visible: control.enabled && control.primary
             x: face.x + 6
             y: face.y + 4
             width: face.width - 12
             height: face.height / 2 - 4
-            radius: Theme.controlRadius - 6
-            color: "#ffffff"
-            opacity: control.primary ? 0.28 : 0.08
+            radius: face.radius - 6
+            color: Theme.primaryHighlight
         }
     }
 }

@@ -26,17 +26,16 @@ T.Switch {
         elide: Text.ElideRight
     }
 
-    indicator: Rectangle {
+    indicator: RoundedBox {
         x: control.width - width
         y: (control.height - height) / 2
         implicitWidth: Theme.toggleTrackWidth
         implicitHeight: Theme.toggleTrackHeight
         radius: height / 2
-        color: control.checked ? Theme.toggleOn : Theme.toggleOff
-        opacity: control.enabled ? 1 : 0.5
+        color: !control.enabled ? Theme.toggleDisabled : control.checked ? Theme.toggleOn : Theme.toggleOff
         Behavior on color { ColorAnimation { duration: 120 } }
 
-        Rectangle {
+        RoundedBox {
             readonly property real inset: 4
             x: control.checked ? parent.width - width - inset : inset
             y: inset
@@ -44,8 +43,8 @@ T.Switch {
             height: width
             radius: width / 2
             color: Theme.toggleKnob
-            border.color: "#1a000000"
-            border.width: 1
+            borderColor: "#1a000000"
+            borderWidth: 1
             Behavior on x { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
         }
     }

@@ -9,7 +9,7 @@ Scene {
         objectName: "EventSystem"
     }
 
-    Canvas {
+    UiCanvas {
         id: canvas
         objectName: "Canvas"
         sortingOrder: 0
@@ -65,6 +65,7 @@ Scene {
                     font.pixelSize: Theme.textBody
                     font.bold: true
                     font.letterSpacing: 8
+                    leftPadding: font.letterSpacing  // the spacing after the last letter, balanced
                     color: Theme.textOnBackgroundMuted
                     horizontalAlignment: Text.AlignHCenter
                 }

@@ -16,23 +16,22 @@ Item {
     // Shadow: a few widening translucent layers under the card.
     Repeater {
         model: 3
-        Rectangle {
+        RoundedBox {
             required property int index
             anchors.fill: parent
             anchors.margins: -(index + 1) * 3
             anchors.topMargin: -(index + 1) * 3 + 8
             radius: Theme.panelRadius + (index + 1) * 3
-            color: "#0b0d2a"
-            opacity: 0.10
+            color: Qt.rgba(0.04, 0.05, 0.16, 0.10)
         }
     }
 
-    Rectangle {
+    RoundedBox {
         anchors.fill: parent
         radius: Theme.panelRadius
         color: Theme.surface
-        border.color: Theme.surfaceEdge
-        border.width: 1
+        borderColor: Theme.surfaceEdge
+        borderWidth: 1
     }
 
     Text {

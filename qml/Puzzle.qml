@@ -10,7 +10,7 @@ Scene {
         objectName: "EventSystem"
     }
 
-    Canvas {
+    UiCanvas {
         id: canvas
         objectName: "Canvas"
         sortingOrder: 0
@@ -34,7 +34,8 @@ Scene {
                 GameButton {
                     objectName: "BackButton"
                     primary: false
-                    text: "Back"
+                    iconSource: "qrc:/assets/icons/back.svg"
+                    Accessible.name: "Back"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     onClicked: scene.LoadScene("MainMenu")

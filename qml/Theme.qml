@@ -47,15 +47,20 @@ QtObject {
     // Primary buttons: warm gold with dark text
     readonly property color primary: "#ffc53d"
     readonly property color primaryEdge: "#d9962a"
+    readonly property color primaryHighlight: "#ffd86f"
     readonly property color textOnPrimary: "#3a2300"
-    // Secondary buttons: glass on the background
-    readonly property color secondary: "#ffffff"
-    readonly property real secondaryOpacity: 0.16
+    // Secondary buttons: a lighter shade of the background (opaque: translucent rounded
+    // layers show seams in the software renderer)
+    readonly property color secondary: "#4d5796"
+    readonly property color secondaryEdge: "#272c5c"
     readonly property color textOnSecondary: "#ffffff"
+    readonly property color disabledFace: "#363c70"
+    readonly property color disabledEdge: "#20244d"
 
     // Toggles
     readonly property color toggleOn: "#39c48a"
     readonly property color toggleOff: "#c9c6de"
+    readonly property color toggleDisabled: "#e4e2ee"
     readonly property color toggleKnob: "#ffffff"
 
     readonly property color disabledText: "#9a9cb8"

@@ -13,14 +13,13 @@ Item {
     implicitHeight: implicitWidth
     rotation: -6
 
-    Rectangle {
+    RoundedBox {
         // The box the tiles sit in.
         anchors.centerIn: parent
         width: parent.width + 2 * emblem.gap + 8
         height: width
         radius: 24
-        color: "#ffffff"
-        opacity: 0.12
+        color: Qt.rgba(1, 1, 1, 0.12)
     }
 
     Grid {
@@ -30,7 +29,7 @@ Item {
 
         Repeater {
             model: emblem.digits
-            Rectangle {
+            RoundedBox {
                 required property int index
                 required property int modelData
                 width: emblem.tile
@@ -38,13 +37,12 @@ Item {
                 radius: 16
                 color: Theme.tileColors[index % Theme.tileColors.length]
 
-                Rectangle {
+                RoundedBox {
                     // A darker lip under each tile.
                     anchors.fill: parent
                     anchors.topMargin: parent.height - 6
                     radius: 16
-                    color: "#000000"
-                    opacity: 0.10
+                    color: Qt.rgba(0, 0, 0, 0.10)
                 }
                 Text {
                     anchors.centerIn: parent

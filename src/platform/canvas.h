@@ -8,10 +8,11 @@
 // scene, so the window) and scales its content so that the reference resolution for the
 // window's shape, portrait or landscape, fits the window as the scale mode says; children are
 // placed in units and drawn scaled. Canvases with a higher sorting order draw on top; dialogs
-// and panels go under the top-most canvas.
+// and panels go under the top-most canvas. In QML it is UiCanvas: QtQuick has a Canvas of its
+// own, and which of two same-named types QML picks depends on the order of the imports.
 class Canvas : public View {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(UiCanvas)
     Q_PROPERTY(int sortingOrder READ SortingOrder WRITE SetSortingOrder NOTIFY sortingOrderChanged)
     Q_PROPERTY(QSizeF referencePortrait READ ReferencePortrait WRITE SetReferencePortrait NOTIFY scalingChanged)
     Q_PROPERTY(QSizeF referenceLandscape READ ReferenceLandscape WRITE SetReferenceLandscape NOTIFY

@@ -66,15 +66,22 @@ void FrameLoop::RequestFrame() {
     Schedule();
 }
 
-std::optional<double> FrameLoop::NextTickDelay() const {
+std::optional<double> FrameLoop::NextTickTime() const {
     const double now = EngineClock::Now();
-    const double frameDelay = lastTickTime ? std::max(0.0, *lastTickTime + FRAME_INTERVAL - now) : 0.0;
+    // Frames are at least one frame interval apart.
+    const double nextFrame = lastTickTime ? std::max(now, *lastTickTime + FRAME_INTERVAL) : now;
     if (frameRequested || !pendingStarts.empty() || !endOfFrame.empty() || Input::HasPending() ||
         routines.WantsNextFrame(now)) {
-        return frameDelay;
+        return nextFrame;
     }
-    if (const auto deadline = routines.EarliestDeadline()) return std::max(*deadline - now, frameDelay);
+    if (const auto deadline = routines.EarliestDeadline()) return std::max(*deadline, nextFrame);
     return std::nullopt;
+}
+
+std::optional<double> FrameLoop::NextTickDelay() const {
+    const auto at = NextTickTime();
+    if (!at) return std::nullopt;
+    return std::max(0.0, *at - EngineClock::Now());
 }
 
 void FrameLoop::Schedule() {
@@ -94,10 +101,9 @@ int FrameLoop::Advance(double seconds, const std::function<void()>& afterTick) {
     const double end = EngineClock::Now() + std::max(0.0, seconds);
     int ticks = 0;
     for (;;) {
-        const auto delay = NextTickDelay();
-        const double now = EngineClock::Now();
-        if (!delay || now + *delay > end) break;
-        EngineClock::SetManual(now + *delay);
+        const auto at = NextTickTime();
+        if (!at || *at > end) break;
+        EngineClock::SetManual(std::max(*at, EngineClock::Now()));
         Tick();
         ++ticks;
         if (afterTick) afterTick();

@@ -39,7 +39,9 @@ public:
     void Tick();
     // Asks for a tick soon (at most one frame interval after the last).
     void RequestFrame();
-    // Seconds from now until the next tick is due; none when nothing waits.
+    // The engine time at which the next tick is due; none when nothing waits.
+    std::optional<double> NextTickTime() const;
+    // Seconds from now until then (0 when overdue); none when nothing waits.
     std::optional<double> NextTickDelay() const;
     // Re-arms the automatic timer after a change of what waits (nothing to do when manual).
     void Schedule();

@@ -5,8 +5,8 @@
 class QObject;
 class QQuickItem;
 
-// Named notifications between views. An operation is a Q_INVOKABLE method (or a QML function)
-// with no parameter or one; the one argument is converted to the parameter's type (a QVariant
+// Named notifications between views. An operation is a Q_INVOKABLE method of a controller with
+// no parameter or one (QML functions cannot have the game's PascalCase names); the one argument is converted to the parameter's type (a QVariant
 // parameter takes it as it is), and a method without parameters ignores it. Signals are never
 // operations. A view that lacks the operation is skipped: a missing receiver is no error.
 class Notifications {

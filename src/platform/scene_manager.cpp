@@ -17,6 +17,9 @@ SceneManager*& Current() {
     return current;
 }
 
+// Marks a scene one of whose items is kept across scenes.
+constexpr const char* GAVE_UP_ITEMS = "_numerellaGaveUpItems";
+
 // Scene names are plain identifiers: a name never becomes a path outside the scene folder.
 bool IsSceneName(const QString& name) {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
@@ -49,6 +52,7 @@ SceneManager::SceneManager(QQmlEngine* qmlEngine, QQuickItem* host, QQuickItem* 
 
 SceneManager::~SceneManager() {
     UnloadActive();
+    retained.clear();
     if (Current() == this) Current() = nullptr;
 }
 
@@ -77,7 +81,16 @@ void SceneManager::UnloadActive() {
     active = nullptr;
     // Routines end before anything is torn down, so none can run in a half-deleted scene.
     StopRoutinesIn(old);
-    delete old;
+    if (!old->property(GAVE_UP_ITEMS).toBool()) {
+        delete old;
+        return;
+    }
+    old->setVisible(false);
+    old->setParentItem(nullptr);
+    old->setParent(nullptr);
+    const QList<QObject*> children = old->children();
+    for (QObject* child : children) delete child;
+    retained.emplace_back(old);
 }
 
 bool SceneManager::LoadSceneNow(const QString& name) {
@@ -88,21 +101,21 @@ bool SceneManager::LoadSceneNow(const QString& name) {
     QQmlComponent component(engine, sceneFolder.resolved(QUrl(name + QStringLiteral(".qml"))),
                             QQmlComponent::PreferSynchronous);
     if (!component.isReady()) {
-        Log::Warning("LoadScene " + name.toStdString() + ": " + component.errorString().toStdString());
+        Log::Warning("LoadScene " + name.toStdString() + ": " + component.errorString().trimmed().toStdString());
         return false;
     }
-    UnloadActive();
+    // Made first, completed after the old scene is gone: the new scene's views wake up alone.
     QObject* object = component.beginCreate(engine->rootContext());
     auto* scene = qobject_cast<Scene*>(object);
     if (!scene) {
-        Log::Warning("LoadScene " + name.toStdString() + ": the root of the file is not a Scene " +
-                     component.errorString().toStdString());
+        Log::Warning("LoadScene " + name.toStdString() + ": the root of the file is not a Scene");
         if (object) {
             component.completeCreate();
             delete object;
         }
         return false;
     }
+    UnloadActive();
     QQmlEngine::setObjectOwnership(scene, QQmlEngine::CppOwnership);
     scene->SetSceneName(name);
     scene->setParent(sceneHost);
@@ -117,6 +130,9 @@ bool SceneManager::LoadSceneNow(const QString& name) {
 
 void SceneManager::KeepAcrossScenes(QQuickItem* item) {
     if (!item || !persistentRoot) return;
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (auto* scene = qobject_cast<Scene*>(up)) scene->setProperty(GAVE_UP_ITEMS, true);
+    }
     item->setParent(persistentRoot);
     item->setParentItem(persistentRoot);
 }

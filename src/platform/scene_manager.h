@@ -7,6 +7,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+#include <vector>
+
 class FrameLoop;
 class QQmlEngine;
 class QQuickItem;
@@ -14,6 +17,11 @@ class QQuickItem;
 // Loads the game's scenes into the window. A scene is a QML file "<name>.qml" in the scene
 // folder whose root is made the window's content; one scene is active at a time. Items kept
 // across scenes live beside the scene, under the persistent root, and survive every change.
+//
+// A kept item still belongs to the QML context of the file it was declared in: its inline
+// templates (Component { … }) and bindings need that context. So when a scene that gave up an
+// item is replaced, everything in it is deleted but the empty scene object itself, which stays
+// hidden until the manager goes.
 class SceneManager : public QObject {
     Q_OBJECT
 
@@ -39,6 +47,8 @@ public:
     // Moves `item` out of the active scene so that it survives scene changes.
     void KeepAcrossScenes(QQuickItem* item);
     QQuickItem* PersistentRoot() const { return persistentRoot; }
+    // Where scene files are looked up (tests use their own).
+    void SetSceneFolder(const QUrl& folder) { sceneFolder = folder; }
 
 signals:
     void sceneLoaded(const QString& name);
@@ -53,4 +63,6 @@ private:
     FrameLoop* loop;
     QPointer<Scene> active;
     QString pending;
+    // Emptied scenes kept for the context of items they gave up.
+    std::vector<std::unique_ptr<Scene>> retained;
 };

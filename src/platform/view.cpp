@@ -215,7 +215,7 @@ QQuickItem* View::Instantiate(QQmlComponent* viewTemplate, QQuickItem* parent) {
     QQmlContext* context = viewTemplate->creationContext();
     if (!context && engine) context = engine->rootContext();
     if (!context || viewTemplate->isError()) {
-        Log::Warning("Instantiate: template not usable: " + viewTemplate->errorString().toStdString());
+        Log::Warning("Instantiate: template not usable: " + viewTemplate->errorString().trimmed().toStdString());
         return nullptr;
     }
     if (!parent) {
@@ -226,7 +226,7 @@ QQuickItem* View::Instantiate(QQmlComponent* viewTemplate, QQuickItem* parent) {
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
         Log::Warning("Instantiate: template root is not a view: " +
-                     viewTemplate->errorString().toStdString());
+                     viewTemplate->errorString().trimmed().toStdString());
         if (object) {
             viewTemplate->completeCreate();
             delete object;

@@ -22,6 +22,17 @@ class QQmlComponent;
 // The rect transform is recomputed whenever the parent item resizes. A view with rectDriven set
 // to false leaves its geometry to QML (anchors, positioners, layouts). localScale and
 // localRotation act about the pivot.
+//
+// A controller derives from View, is registered with QML_ELEMENT and is the root item of its
+// QML template; templates it makes views from are QQmlComponent* properties named …Template:
+//     class HelpController : public View {
+//         Q_OBJECT
+//         QML_ELEMENT
+//         Q_PROPERTY(QQmlComponent* itemTemplate MEMBER itemTemplate NOTIFY templatesChanged)
+//         ...
+//     };
+// Its library's types join the game's QML module through numerella_register_qml_types() in
+// src/app/CMakeLists.txt.
 class View : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

@@ -1,0 +1,48 @@
+#include "platform/app_options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(AppOptions, ReadsEveryFlag) {
+    const AppOptions::Result r = AppOptions::Parse(
+        {"--data-dir", "/tmp/n", "--size", "844x390", "--safe-area", "47,0,34,10", "--screenshot", "/tmp/x.png",
+         "--after", "0.5", "--region", "DE", "--language", "de"});
+    ASSERT_EQ(r.error, "");
+    const AppOptions& o = r.options;
+    EXPECT_EQ(o.dataDir, "/tmp/n");
+    EXPECT_EQ(o.windowSize, QSize(844, 390));
+    EXPECT_EQ(o.safeAreaInsets, QMarginsF(10, 47, 0, 34));  // left, top, right, bottom
+    EXPECT_EQ(o.screenshotFile, "/tmp/x.png");
+    EXPECT_DOUBLE_EQ(o.screenshotAfter, 0.5);
+    EXPECT_EQ(o.region, "DE");
+    EXPECT_EQ(o.language, "de");
+    EXPECT_FALSE(o.showHelp);
+}
+
+TEST(AppOptions, DefaultsToAPhoneInPortrait) {
+    const AppOptions::Result r = AppOptions::Parse({});
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.options.windowSize, QSize(390, 844));
+    EXPECT_EQ(r.options.safeAreaInsets, QMarginsF());
+    EXPECT_FALSE(r.options.region.has_value());
+    EXPECT_TRUE(AppOptions::Parse({"--help"}).options.showHelp);
+}
+
+TEST(AppOptions, RejectsMalformedFlags) {
+    const std::vector<QStringList> bad = {
+        {"--size", "390"},        {"--size", "390x"},          {"--size", "20x20"},
+        {"--size", "-390x844"},   {"--safe-area", "1,2,3"},    {"--safe-area", "1,2,x,4"},
+        {"--safe-area", "-1,0,0,0"}, {"--after", "soon", "--screenshot", "x.png"},
+        {"--after", "-1", "--screenshot", "x.png"}, {"--after", "1"}, {"--screenshot"},
+        {"--data-dir", ""},       {"--fullscreen"},            {"extra"},
+    };
+    for (const QStringList& args : bad) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        EXPECT_NE(AppOptions::Parse(args).error, "");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+#include "harness/app_harness.h"
+#include "platform/canvas.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/scene_manager.h"
+#include "platform/view.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+QStringList RootViewNames(const Scene* scene) {
+    QStringList names;
+    for (const QQuickItem* item : scene->RootViews()) names << item->objectName();
+    return names;
+}
+
+// The rectangle of a named item in window pixels.
+QRectF WindowRect(AppHarness& harness, const QString& name) {
+    QQuickItem* item = harness.Find(name);
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
+// A view that counts its frames and runs a routine that counts its steps.
+class Ticker : public View {
+public:
+    using View::View;
+    int updates = 0;
+    int steps = 0;
+    bool routineGone = false;
+    void Begin() { StartRoutine("Count", Count()); }
+
+protected:
+    void Update() override { ++updates; }
+
+private:
+    struct Flag {
+        bool* flag;
+        ~Flag() { *flag = true; }
+    };
+    Routine Count() {
+        Flag flag{&routineGone};
+        for (;;) {
+            ++steps;
+            co_await NextFrame();
+        }
+    }
+};
+
+TEST(Scenes, EachSceneOpensWithoutWarningsAndNamesItsRootViews) {
+    AppHarness harness;
+    for (const char* name : {"MainMenu", "Puzzle"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(harness.OpenScene(name));
+        EXPECT_EQ(harness.ActiveScene()->SceneName(), name);
+        EXPECT_EQ(RootViewNames(harness.ActiveScene()), (QStringList{"EventSystem", "Canvas"}));
+        EXPECT_NE(harness.ActiveScene()->FindRootView("Canvas"), nullptr);
+        EXPECT_EQ(harness.ActiveScene()->FindRootView("canvas"), nullptr);
+    }
+    EXPECT_THAT(harness.Warnings(), IsEmpty());
+}
+
+// What the player sees of the title must fit the window and not overlap, in every shape.
+TEST(Scenes, MainMenuTitleFitsEveryWindowShape) {
+    for (const QSize size : {QSize(390, 844), QSize(320, 568), QSize(844, 390), QSize(1280, 800), QSize(800, 1280)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        AppHarness harness(size);
+        ASSERT_TRUE(harness.OpenScene("MainMenu"));
+        EXPECT_EQ(harness.Text("Title"), "Numerella");
+        const QRectF window(QPointF(0, 0), QSizeF(size));
+        const QRectF emblem = WindowRect(harness, "Emblem");
+        const QRectF title = WindowRect(harness, "Title");
+        const QRectF subtitle = WindowRect(harness, "Subtitle");
+        for (const QRectF& r : {emblem, title, subtitle}) {
+            EXPECT_TRUE(window.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        }
+        EXPECT_FALSE(emblem.intersects(title));
+        EXPECT_FALSE(title.intersects(subtitle));
+        // The title's text fits its line.
+        auto* titleItem = harness.Find("Title");
+        EXPECT_LE(titleItem->property("contentWidth").toDouble(), titleItem->width() + 0.5);
+    }
+}
+
+TEST(Scenes, LoadSceneReplacesTheSceneAfterTheCurrentFrame) {
+    AppHarness harness;
+    ASSERT_TRUE(harness.OpenScene("MainMenu"));
+    QPointer<Scene> menu = harness.ActiveScene();
+    harness.GetApp().Scenes().LoadScene("Puzzle");
+    EXPECT_EQ(harness.ActiveScene()->SceneName(), "MainMenu");
+    harness.Frame();
+    EXPECT_EQ(harness.ActiveScene()->SceneName(), "Puzzle");
+    EXPECT_TRUE(menu.isNull());
+
+    // The last request of a frame wins.
+    harness.GetApp().Scenes().LoadScene("MainMenu");
+    harness.GetApp().Scenes().LoadScene("Puzzle");
+    harness.Frame();
+    EXPECT_EQ(harness.ActiveScene()->SceneName(), "Puzzle");
+}
+
+TEST(Scenes, ASceneThatCannotBeMadeLeavesTheActiveOne) {
+    AppHarness harness;
+    ASSERT_TRUE(harness.OpenScene("MainMenu"));
+    for (const char* name : {"NoSuchScene", "../MainMenu", "", "Theme"}) {
+        SCOPED_TRACE(name);
+        harness.ClearWarnings();
+        EXPECT_FALSE(harness.GetApp().Scenes().LoadSceneNow(name));
+        EXPECT_EQ(harness.ActiveScene()->SceneName(), "MainMenu");
+        EXPECT_EQ(harness.Warnings().size(), 1u);
+    }
+}
+
+TEST(Scenes, TheBackButtonOfThePuzzleSceneReturnsToTheMainMenu) {
+    AppHarness harness;
+    ASSERT_TRUE(harness.OpenScene("Puzzle"));
+    EXPECT_EQ(harness.Text("Heading"), "Puzzle");
+    ASSERT_TRUE(harness.Tap("BackButton"));
+    EXPECT_EQ(harness.ActiveScene()->SceneName(), "MainMenu");
+    EXPECT_FALSE(harness.Tap("BackButton"));
+}
+
+TEST(Scenes, NothingOfASceneRunsAfterItIsReplaced) {
+    AppHarness harness;
+    ASSERT_TRUE(harness.OpenScene("MainMenu"));
+    auto* ticker = new Ticker(harness.ActiveScene());
+    harness.Frame();
+    ticker->Begin();
+    harness.Frame();
+    QPointer<Ticker> alive = ticker;
+    const int updates = ticker->updates;
+    const int steps = ticker->steps;
+    EXPECT_EQ(steps, 2);
+
+    harness.GetApp().Scenes().LoadScene("Puzzle");
+    // The frame in which the change was asked still runs the old scene, then it is gone.
+    harness.Frame();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(harness.Frames().Routines().Count(), 0);
+    harness.Advance(1.0);
+    EXPECT_EQ(harness.Frames().Routines().Count(), 0);
+    EXPECT_GE(updates, 1);
+}
+
+TEST(Scenes, KeptViewsSurviveSceneChangesWithTheirRoutines) {
+    AppHarness harness;
+    ASSERT_TRUE(harness.OpenScene("MainMenu"));
+    auto* kept = new Ticker(harness.ActiveScene());
+    harness.GetApp().Scenes().KeepAcrossScenes(kept);
+    harness.Frame();
+    kept->Begin();
+    QPointer<Ticker> alive = kept;
+    harness.OpenScene("Puzzle");
+    harness.OpenScene("MainMenu");
+    harness.Frame();
+    ASSERT_FALSE(alive.isNull());
+    EXPECT_FALSE(kept->routineGone);
+    EXPECT_EQ(kept->steps, 2);
+    EXPECT_FALSE(harness.ActiveScene()->RootViews().contains(kept));
+}
+
+// A kept view's inline templates and bindings live in its scene file's context, which outlasts
+// the scene.
+TEST(Scenes, KeptViewsKeepTheirTemplatesAndBindings) {
+    AppHarness harness;
+    harness.GetApp().Scenes().SetSceneFolder(QUrl::fromLocalFile(NUMERELLA_TEST_SCENES));
+    ASSERT_TRUE(harness.OpenScene("KeptScene"));
+    QQuickItem* keeper = harness.Find("Keeper");
+    ASSERT_NE(keeper, nullptr);
+    harness.GetApp().Scenes().KeepAcrossScenes(keeper);
+    QPointer<QQuickItem> leftBehind = harness.Find("LeftBehind");
+    ASSERT_TRUE(harness.OpenScene("KeptScene"));
+    ASSERT_TRUE(harness.OpenScene("KeptScene"));
+    EXPECT_TRUE(leftBehind.isNull());
+
+    auto* badgeTemplate = keeper->property("badgeTemplate").value<QQmlComponent*>();
+    QQuickItem* badge = View::Instantiate(badgeTemplate, keeper);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->property("seen").toInt(), 42);
+    EXPECT_EQ(keeper->property("bound").toInt(), 42);
+    EXPECT_THAT(harness.Warnings(), IsEmpty());
+}
+
+class TemplatesTest : public ::testing::Test {
+protected:
+    TemplatesTest() {
+        EXPECT_TRUE(harness.OpenScene("MainMenu"));
+        component = std::make_unique<QQmlComponent>(&harness.GetApp().Engine());
+        component->setData(
+            "import QtQuick\n"
+            "import Numerella\n"
+            "View {\n"
+            "  objectName: 'Made'\n"
+            "  anchorMin: Qt.point(0.5, 0.5); anchorMax: Qt.point(0.5, 0.5)\n"
+            "  sizeDelta: Qt.point(120, 60)\n"
+            "  readonly property real parentWidth: parent ? parent.width : -1\n"
+            "  Rectangle { objectName: 'MadeFace'; anchors.fill: parent; color: '#ff8800' }\n"
+            "}\n",
+            QUrl());
+        EXPECT_TRUE(component->isReady()) << component->errorString().toStdString();
+    }
+    AppHarness harness;
+    std::unique_ptr<QQmlComponent> component;
+};
+
+TEST_F(TemplatesTest, InstantiateMakesTheViewUnderItsParentWithBindingsThatSeeIt) {
+    auto* canvas = harness.FindAs<Canvas>("Canvas");
+    View* made = View::InstantiateAs<View>(component.get(), canvas);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->parentItem(), canvas);
+    EXPECT_EQ(made->parent(), canvas);
+    EXPECT_DOUBLE_EQ(made->property("parentWidth").toDouble(), canvas->width());
+    EXPECT_EQ(made->size(), QSizeF(120, 60));
+    EXPECT_EQ(harness.Color("MadeFace"), QColor("#ff8800"));
+
+    // Without a parent it becomes a root view of the active scene, and goes with the scene.
+    QPointer<QQuickItem> root = View::Instantiate(component.get(), nullptr);
+    ASSERT_FALSE(root.isNull());
+    EXPECT_EQ(root->parentItem(), harness.ActiveScene());
+    harness.OpenScene("Puzzle");
+    EXPECT_TRUE(root.isNull());
+
+    // A template whose root is of another type is refused.
+    EXPECT_EQ(View::InstantiateAs<Canvas>(component.get(), harness.ActiveScene()), nullptr);
+    EXPECT_EQ(View::Instantiate(nullptr, nullptr), nullptr);
+}
+
+TEST_F(TemplatesTest, DestroyEndsAViewAtOnceAndDeletesItAfterwards) {
+    QPointer<QQuickItem> made = View::Instantiate(component.get(), harness.Find("Canvas"));
+    ASSERT_FALSE(made.isNull());
+    auto* ticker = new Ticker(made);
+    harness.Frame();
+    ticker->Begin();
+    View::Destroy(made);
+    EXPECT_TRUE(ticker->routineGone);
+    EXPECT_FALSE(made.isNull());
+    EXPECT_EQ(harness.Find("Made"), nullptr);  // out of the window already
+    harness.Settle();
+    EXPECT_TRUE(made.isNull());
+}
+
+TEST(Screenshots, GrabAndSaveTheWindow) {
+    AppHarness harness(QSize(390, 844));
+    ASSERT_TRUE(harness.OpenScene("MainMenu"));
+    const QImage image = harness.Grab();
+    ASSERT_EQ(image.size(), QSize(390, 844));
+    // The title is white on the dark background: the picture is not blank.
+    EXPECT_NE(image.pixelColor(10, 10), image.pixelColor(195, 422));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("menu.png");
+    ASSERT_TRUE(harness.SaveScreenshot(path));
+    EXPECT_EQ(QImage(path).size(), QSize(390, 844));
+
+    // For looking at the scenes: NUMERELLA_SCREENSHOT_DIR=folder saves each scene in each shape.
+    const QString out = qEnvironmentVariable("NUMERELLA_SCREENSHOT_DIR");
+    if (out.isEmpty()) return;
+    QDir().mkpath(out);
+    for (const QSize size : {QSize(390, 844), QSize(844, 390), QSize(1280, 800)}) {
+        AppHarness shot(size);
+        for (const char* scene : {"MainMenu", "Puzzle"}) {
+            ASSERT_TRUE(shot.OpenScene(scene));
+            shot.SaveScreenshot(QStringLiteral("%1/%2-%3x%4.png").arg(out, scene).arg(size.width()).arg(size.height()));
+        }
+    }
+}
+
+}  // namespace
