@@ -5,6 +5,8 @@
 #include "engine/sudoku_utils.h"
 #include "platform/random.h"
 #include "support/scripted_random.h"
+#include "support/grid_checks.h"
+#include "support/seeded_random.h"
 
 #include <gtest/gtest.h>
 
@@ -34,17 +36,6 @@ bool Symmetric(const Grid& g, int (*image)(int r, int c)) {
             if ((g[RowCol(r, c)] > 0) != (g[image(r, c)] > 0)) return false;
     return true;
 }
-
-// Installs a seeded real generator for the test's lifetime.
-class SeededRandom {
-public:
-    SeededRandom() : previous(SudokuUtils::GetRandomSource()) { SudokuUtils::SetRandomSource(&rnd); }
-    ~SeededRandom() { SudokuUtils::SetRandomSource(previous); }
-    Random rnd;
-
-private:
-    RandomSource* previous;
-};
 
 struct Made {
     Grid solution, givens;

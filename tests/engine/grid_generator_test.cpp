@@ -2,6 +2,8 @@
 #include "engine/sudoku_utils.h"
 #include "platform/random.h"
 #include "support/scripted_random.h"
+#include "support/grid_checks.h"
+#include "support/seeded_random.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +15,6 @@
 namespace {
 
 using Draws = std::vector<std::pair<int, int>>;
-
-bool IsValidSolution(const Grid& g) {
-    for (int grp = 0; grp < 27; ++grp) {
-        int seen = 0;
-        for (int c : SudokuUtils::grpCells[grp]) {
-            if (g[c] < 1 || g[c] > 9) return false;
-            seen |= 1 << (g[c] - 1);
-        }
-        if (seen != 511) return false;
-    }
-    return true;
-}
-
-// Installs a seeded real generator for the test's lifetime.
-class SeededRandom {
-public:
-    SeededRandom() : previous(SudokuUtils::GetRandomSource()) { SudokuUtils::SetRandomSource(&rnd); }
-    ~SeededRandom() { SudokuUtils::SetRandomSource(previous); }
-    Random rnd;
-
-private:
-    RandomSource* previous;
-};
 
 // Over many seeds, including ones on which a later digit finds no room and the whole grid
 // starts over, the result is a valid grid and the same seed always gives the same grid.
@@ -50,7 +29,7 @@ TEST(GridGenerator, SeedsGiveValidReproducibleGrids) {
             ++restarts;
             ASSERT_EQ(first.solution, Grid{}) << "a failed attempt must leave the grid empty";
         }
-        ASSERT_TRUE(IsValidSolution(first.solution)) << SudokuUtils::Pack(first.solution);
+        ASSERT_TRUE(GridChecks::IsValidSolution(first.solution)) << SudokuUtils::Pack(first.solution);
 
         random.rnd.Seed(seed);
         GridGenerator second;

@@ -1,6 +1,7 @@
 #include "engine/solver.h"
 #include "engine/sudoku_utils.h"
 #include "support/puzzle_sets.h"
+#include "support/grid_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,6 @@
 #include <numeric>
 
 namespace {
-
-bool IsValidSolution(const Grid& g) {
-    for (int grp = 0; grp < 27; ++grp) {
-        int seen = 0;
-        for (int c : SudokuUtils::grpCells[grp])
-            if (g[c] >= 1 && g[c] <= 9) seen |= 1 << (g[c] - 1);
-        if (seen != 511) return false;
-    }
-    return true;
-}
 
 class PuzzleSets : public ::testing::TestWithParam<std::string> {};
 
@@ -36,7 +27,7 @@ TEST_P(PuzzleSets, EveryPuzzleSolvesUniquely) {
         Grid g = givens;
         SudokuInfo info;
         const bool unique = solver.Solve(g, i % 7 == 0 ? 10 : 2, info);
-        bool ok = unique && info.numSolutions == 1 && IsValidSolution(g) &&
+        bool ok = unique && info.numSolutions == 1 && GridChecks::IsValidSolution(g) &&
                   info.numClues == SudokuUtils::NumDigits(givens) && info.level != SudokuInfo::Level::None;
         for (int c = 0; ok && c < 81; ++c) ok = givens[c] == 0 || givens[c] == g[c];
         if (!ok && ++failures <= 5)

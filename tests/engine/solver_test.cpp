@@ -2,6 +2,7 @@
 #include "engine/sudoku_info.h"
 #include "engine/sudoku_utils.h"
 #include "platform/random.h"
+#include "support/grid_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +15,6 @@ const std::string kSolved =
 // A 17-clue puzzle with one solution.
 const std::string kUnique =
     ".................1.....2.3......3.2...1.4......5....6..3......4.7..8...962...7...";
-
-bool IsValidSolution(const Grid& g) {
-    for (int grp = 0; grp < 27; ++grp) {
-        int seen = 0;
-        for (int c : SudokuUtils::grpCells[grp]) {
-            if (g[c] < 1 || g[c] > 9) return false;
-            seen |= 1 << (g[c] - 1);
-        }
-        if (seen != 511) return false;
-    }
-    return true;
-}
-
-bool KeepsGivens(const Grid& givens, const Grid& solution) {
-    for (int c = 0; c < 81; ++c)
-        if (givens[c] > 0 && givens[c] != solution[c]) return false;
-    return true;
-}
 
 // Plain backtracking count, fewest candidates first, stopping at `limit`: a reference the
 // solver's own counts are checked against.
@@ -80,7 +63,7 @@ TEST(Solver, EmptyGridHasTwoSolutionsAndKeepsTheFirst) {
     EXPECT_EQ(info.level, SudokuInfo::Level::None);
     EXPECT_EQ(info.numClues, 0);
     EXPECT_GE(info.numGuesses, 1);
-    EXPECT_TRUE(IsValidSolution(g));
+    EXPECT_TRUE(GridChecks::IsValidSolution(g));
 }
 
 TEST(Solver, ClashingGivensHaveNoSolutionAndLeaveTheGridAlone) {
@@ -106,8 +89,8 @@ TEST(Solver, UniquePuzzleExploredToTheEndWithAHighLimit) {
     EXPECT_EQ(info.numSolutions, 1);
     EXPECT_EQ(info.numClues, 17);
     EXPECT_NE(info.level, SudokuInfo::Level::None);
-    EXPECT_TRUE(IsValidSolution(g));
-    EXPECT_TRUE(KeepsGivens(givens, g));
+    EXPECT_TRUE(GridChecks::IsValidSolution(g));
+    EXPECT_TRUE(GridChecks::KeepsGivens(givens, g));
 
     // The same solver instance gives the same answer again: nothing leaks between solves.
     Grid again = givens;
@@ -124,7 +107,7 @@ TEST(Solver, LimitOfOneStopsAtTheFirstSolution) {
     SudokuInfo info;
     EXPECT_TRUE(solver.Solve(g, 1, info));
     EXPECT_EQ(info.numSolutions, 1);
-    EXPECT_TRUE(IsValidSolution(g));
+    EXPECT_TRUE(GridChecks::IsValidSolution(g));
 }
 
 // Puzzles with many solutions, made by keeping a few givens of a known solution: the
@@ -148,8 +131,8 @@ TEST(Solver, CountsSolutionsUpToTheLimitLikeAPlainSearch) {
             const bool unique = solver.Solve(g, limit, info);
             ASSERT_EQ(info.numSolutions, expected) << SudokuUtils::Pack(givens) << " limit " << limit;
             EXPECT_EQ(unique, expected == 1);
-            EXPECT_TRUE(IsValidSolution(g));
-            EXPECT_TRUE(KeepsGivens(givens, g));
+            EXPECT_TRUE(GridChecks::IsValidSolution(g));
+            EXPECT_TRUE(GridChecks::KeepsGivens(givens, g));
         }
     }
 }
