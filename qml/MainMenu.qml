@@ -5,6 +5,18 @@ import Numerella
 Scene {
     id: scene
 
+    // The game manager's live instance: made with the first scene and kept across scenes; when
+    // this scene is loaded again, the new one removes itself. Its templates live in the context
+    // of the scene that made it.
+    GameManagerController {
+        objectName: "GameManager"
+        msgBoxTemplate: Component { MessageBox {} }
+        numInputTemplate: Component { NumberInput {} }
+        slotInputTemplate: Component { SlotInput {} }
+        achBannerTemplate: Component { AchBanner {} }
+        helpTemplate: Component { HelpPanel {} }
+    }
+
     EventSystem {
         objectName: "EventSystem"
     }
@@ -39,35 +51,39 @@ Scene {
                 objectName: "TitleBlock"
                 anchorMin: Qt.point(0.5, 0.5)
                 anchorMax: Qt.point(0.5, 0.5)
-                sizeDelta: Qt.point(440, title.implicitHeight + subtitle.implicitHeight)
+                sizeDelta: Qt.point(440, titleLines.implicitHeight)
                 anchoredPosition: canvas.landscape ? Qt.point(140, 0) : Qt.point(0, -90)
 
-                Text {
-                    id: title
-                    objectName: "Title"
+                // Stacked by a column: this scene outlives its first showing (it made the game
+                // manager), and bindings between siblings would see each other go when it ends.
+                Column {
+                    id: titleLines
                     width: parent.width
-                    text: "Numerella"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textTitle
-                    font.bold: true
-                    color: Theme.textOnBackground
-                    horizontalAlignment: Text.AlignHCenter
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.textHeading
-                }
-                Text {
-                    id: subtitle
-                    objectName: "Subtitle"
-                    anchors.top: title.bottom
-                    width: parent.width
-                    text: "SUDOKU"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textBody
-                    font.bold: true
-                    font.letterSpacing: 8
-                    leftPadding: font.letterSpacing  // the spacing after the last letter, balanced
-                    color: Theme.textOnBackgroundMuted
-                    horizontalAlignment: Text.AlignHCenter
+
+                    Text {
+                        objectName: "Title"
+                        width: parent.width
+                        text: "Numerella"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.textTitle
+                        font.bold: true
+                        color: Theme.textOnBackground
+                        horizontalAlignment: Text.AlignHCenter
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Theme.textHeading
+                    }
+                    Text {
+                        objectName: "Subtitle"
+                        width: parent.width
+                        text: "SUDOKU"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.textBody
+                        font.bold: true
+                        font.letterSpacing: 8
+                        leftPadding: font.letterSpacing  // the spacing after the last letter, balanced
+                        color: Theme.textOnBackgroundMuted
+                        horizontalAlignment: Text.AlignHCenter
+                    }
                 }
             }
         }

@@ -1,8 +1,8 @@
 import QtQuick
 import Numerella
 
-// The puzzle scene. Until the puzzle screen takes its place it shows only its top bar, whose
-// Back button returns to the main menu.
+// The puzzle scene: the puzzle screen on its table. The grid sits in the puzzle area; the
+// toolbar and the keypad of the screen's layout are made in the game area by the screen.
 Scene {
     id: scene
 
@@ -15,39 +15,153 @@ Scene {
         objectName: "Canvas"
         sortingOrder: 0
 
-        Backdrop {
-            objectName: "Background"
-            anchors.fill: parent
-        }
+        PuzzleController {
+            id: screen
+            objectName: "PuzzleScreen"
 
-        View {
-            objectName: "SafeArea"
+            gameArea: gameArea
+            puzzleArea: puzzleArea
+            backImage: backImage
+            cellParent: cellParent
+            pausedLabel: pausedLabel
+
+            cellTemplate: Component { Cell {} }
+            // One per layout: RightLand, LeftLand, RightPort, LeftPort.
+            toolbarList: [
+                Component { ToolbarRightLand {} },
+                Component { ToolbarLeftLand {} },
+                Component { ToolbarRightPort {} },
+                Component { ToolbarLeftPort {} }
+            ]
+            keypadList: [
+                Component { KeypadRightLand {} },
+                Component { KeypadLeftLand {} },
+                Component { KeypadRightPort {} },
+                Component { KeypadLeftPort {} }
+            ]
+            // The Assist tool's pictures when it saves, solves or shows the answer.
+            editSprites: [
+                "qrc:/assets/puzzle/save.svg",
+                "qrc:/assets/puzzle/solve.svg",
+                "qrc:/assets/puzzle/answer.svg"
+            ]
+            // The textures of tables 9-20 and the pictures of effects 2-8.
+            tableSprites: [
+                "qrc:/assets/tables/pine.png", "qrc:/assets/tables/oak.png", "qrc:/assets/tables/walnut.png",
+                "qrc:/assets/tables/metal.png", "qrc:/assets/tables/nebula.png", "qrc:/assets/tables/cosmic.png",
+                "qrc:/assets/tables/night.png", "qrc:/assets/tables/hot.png", "qrc:/assets/tables/lava.png",
+                "qrc:/assets/tables/algae.png", "qrc:/assets/tables/cells.png", "qrc:/assets/tables/candy.png"
+            ]
+            effectSprites: [
+                "qrc:/assets/effects/silver.png", "qrc:/assets/effects/gold.png", "qrc:/assets/effects/green.png",
+                "qrc:/assets/effects/purple.png", "qrc:/assets/effects/down.svg", "qrc:/assets/effects/up.svg",
+                "qrc:/assets/effects/radial.svg"
+            ]
+
+            // The table: its colour, a soft light from above, and its texture or effect picture.
+            Rectangle {
+                objectName: "BackColor"
+                anchors.fill: parent
+                color: screen.tableColor
+            }
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.10) }
+                    GradientStop { position: 0.55; color: Qt.rgba(1, 1, 1, 0.0) }
+                    GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.22) }
+                }
+            }
+            View {
+                id: backImage
+                objectName: "BackImage"
+                visible: false
+
+                Image {
+                    anchors.fill: parent
+                    source: screen.backPicture
+                    fillMode: screen.backTiled ? Image.Tile : Image.Stretch
+                    smooth: true
+                    asynchronous: false
+                }
+            }
+
+            // Keeps clear of the display's notches; in landscape the screen leaves room for the
+            // banner itself, beside the grid.
+            SafeAreaChecker {
+                ignoreLandscapeBanner: true
+            }
 
             View {
-                objectName: "TopBar"
-                anchorMin: Qt.point(0, 1)
-                anchorMax: Qt.point(1, 1)
-                pivot: Qt.point(0.5, 1)
-                sizeDelta: Qt.point(-2 * Theme.margin, Theme.controlHeight + 2 * Theme.spacing)
-                anchoredPosition: Qt.point(0, -Theme.spacing)
+                objectName: "SafeArea"
 
-                GameButton {
-                    objectName: "BackButton"
-                    primary: false
-                    iconSource: "qrc:/assets/icons/back.svg"
-                    Accessible.name: "Back"
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    onClicked: scene.LoadScene("MainMenu")
+                View {
+                    id: gameArea
+                    objectName: "GameArea"
                 }
-                Text {
-                    objectName: "Heading"
-                    anchors.centerIn: parent
-                    text: "Puzzle"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.textHeading
-                    font.bold: true
-                    color: Theme.textOnBackground
+
+                View {
+                    id: puzzleArea
+                    objectName: "PuzzleArea"
+
+                    // The grid: a square board as large as the area allows, the cells on it
+                    // with thin gaps between cells and wider ones between boxes.
+                    View {
+                        id: board
+                        objectName: "Board"
+                        readonly property real side: Math.floor(Math.min(puzzleArea.width, puzzleArea.height) * 0.97)
+                        anchorMin: Qt.point(0.5, 0.5)
+                        anchorMax: Qt.point(0.5, 0.5)
+                        sizeDelta: Qt.point(side, side)
+
+                        // A soft shadow under the board.
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.topMargin: 5
+                            anchors.bottomMargin: -5
+                            radius: board.side * 0.035
+                            color: Qt.rgba(0, 0, 0, 0.28)
+                        }
+                        Rectangle {
+                            objectName: "BoardFrame"
+                            anchors.fill: parent
+                            radius: board.side * 0.035
+                            color: "#1d2147"
+                        }
+
+                        View {
+                            id: cellParent
+                            objectName: "CellParent"
+                        }
+
+                        Column {
+                            id: pausedLabel
+                            objectName: "PausedLabel"
+                            visible: false
+                            anchors.centerIn: parent
+                            spacing: Theme.spacing
+
+                            Text {
+                                objectName: "PausedText"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: "Paused"
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.textTitle * 0.8
+                                font.bold: true
+                                color: Theme.textOnBackground
+                            }
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: board.side * 0.8
+                                text: "The clock stands still.\nTap the play button to go on."
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.textBody
+                                color: Theme.textOnBackgroundMuted
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                            }
+                        }
+                    }
                 }
             }
         }

@@ -1,12 +1,20 @@
 // The numerella program: reads the start-up flags, installs the player's preference store and
 // opens the game window.
+#include "model/game_manager.h"
 #include "platform/analytics.h"
+#include "platform/android_bridge.h"
 #include "platform/app.h"
 #include "platform/app_options.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
 #include "platform/qt_log_bridge.h"
 #include "platform/sqlite_preference_store.h"
+#include "services/house_ad_network.h"
+#include "services/local_game_services.h"
+#include "services/social_api.h"
+#include "services/views/ad_manager_controller.h"
+#include "services/views/game_services_window.h"
+#include "ui/game_manager_controller.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -18,6 +26,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 Q_IMPORT_QML_PLUGIN(NumerellaPlugin)
 
@@ -39,6 +49,38 @@ void ChooseOffscreenForScreenshot(const AppOptions& options) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+// With --android-bridge, the game's Android behaviour runs on the simulated answers; the flag was
+// checked when it was read.
+void InstallAndroidBridge(const AppOptions& options) {
+    if (!options.androidBridge) return;
+    std::string error;
+    AndroidBridge::Install(SimulatedAndroidBridge::FromSetting(options.androidBridge->toStdString(), error));
+}
+
+// With --start-puzzle, the puzzle screen replaces the main menu at once, opened as a menu opens it.
+void StartPuzzleScreen(const AppOptions& options) {
+    if (!options.startPuzzle) return;
+    GameManager::mode = static_cast<GameManager::GameMode>(options.startPuzzle->mode);
+    GameManager::puzzleSlot = 1;
+    GameManagerController::StartPuzzle(options.startPuzzle->level);
+}
+
+// The game services: sign-ins end as --sign-in says, their screens and messages are drawn in the
+// game's window, and they start (with a silent sign-in on Google) before the first scene.
+void StartGameServices(const AppOptions& options) {
+    LocalGameServices::Instance().signInOutcome =
+        options.signInFails ? LocalGameServices::SignInOutcome::Fail : LocalGameServices::SignInOutcome::Succeed;
+    GameServicesWindow::Install();
+    SocialAPI::Start();
+}
+
+// The house adverts' settings of --ads (their defaults without it); nothing, with the reason,
+// when they are malformed.
+std::optional<HouseAdNetwork::Settings> AdSettings(const AppOptions& options, std::string& error) {
+    if (!options.ads) return HouseAdNetwork::Settings{};
+    return HouseAdNetwork::Settings::FromSetting(options.ads->toStdString(), error);
+}
+
 QString DataDir(const AppOptions& options) {
     if (!options.dataDir.isEmpty()) return QDir(options.dataDir).absolutePath();
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -57,8 +99,16 @@ int main(int argc, char** argv) {
         std::fputs(qPrintable(AppOptions::Usage()), stdout);
         return 0;
     }
+    std::string adsError;
+    const std::optional<HouseAdNetwork::Settings> adSettings = AdSettings(options, adsError);
+    if (!adSettings) {
+        std::fprintf(stderr, "numerella: bad value for --ads: %s (%s)\n%s", qPrintable(*options.ads), adsError.c_str(),
+                     qPrintable(AppOptions::Usage()));
+        return 2;
+    }
 
     QtLogBridge::Install();
+    InstallAndroidBridge(options);
     ChooseOffscreenForScreenshot(options);
     QGuiApplication::setApplicationName(QStringLiteral("Numerella"));
     QGuiApplication::setOrganizationName(QStringLiteral("Numerella"));
@@ -71,12 +121,17 @@ int main(int argc, char** argv) {
     PreferenceStore::Install(std::make_shared<SqlitePreferenceStore>(dataDir.toStdString()));
     Analytics::SetDataDir(dataDir.toStdString());
     QObject::connect(&qtApp, &QGuiApplication::aboutToQuit, [] { PreferenceStore::Instance().Flush(); });
+    StartGameServices(options);
 
     App app(options, FrameLoop::Drive::Automatic);
+    // The advert manager lives beside the scenes for the whole run.
+    AdManagerController::Configure(*adSettings);
+    AdManagerController::Create(app);
     if (!app.Start()) {
         Log::Warning("The first scene could not be opened");
         return 1;
     }
+    StartPuzzleScreen(options);
     if (!options.screenshotFile.isEmpty()) app.ScheduleScreenshot(options.screenshotFile, options.screenshotAfter);
     return qtApp.exec();
 }

@@ -1,8 +1,11 @@
 #include "app_options.h"
 
+#include "platform/android_bridge.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
+#include <string>
 
 namespace {
 bool ParseSize(const QString& text, QSize& out) {
@@ -29,6 +32,22 @@ bool ParseInsets(const QString& text, QMarginsF& out) {
     out = QMarginsF(/*left*/ v[3], /*top*/ v[0], /*right*/ v[1], /*bottom*/ v[2]);
     return true;
 }
+
+// "MODE:LEVEL": a game mode 1-5 or its name, a level 0-5 or its name (case ignored).
+bool ParseStartPuzzle(const QString& text, AppOptions::StartPuzzle& out) {
+    static const QStringList modes = {"plain", "custom", "daily", "sagas", "solver"};
+    static const QStringList levels = {"none", "simple", "easy", "medium", "hard", "master"};
+    const QStringList parts = text.toLower().split(u':');
+    if (parts.size() != 2) return false;
+    bool ok = false;
+    int mode = parts[0].toInt(&ok);
+    if (!ok) mode = static_cast<int>(modes.indexOf(parts[0])) + 1;
+    int level = parts[1].toInt(&ok);
+    if (!ok) level = parts[1] == u"gentle" ? 1 : static_cast<int>(levels.indexOf(parts[1]));
+    if (mode < 1 || mode > 5 || level < 0 || level > 5) return false;
+    out = {mode, level};
+    return true;
+}
 }  // namespace
 
 QString AppOptions::Usage() {
@@ -41,6 +60,18 @@ QString AppOptions::Usage() {
         "  --after SECONDS          when to take the screenshot (default 1)\n"
         "  --region CC              the device's region code (e.g. DE)\n"
         "  --language xx            the system language (e.g. en)\n"
+        "  --android-bridge SETTING simulate the Android bridge: comma-separated installer=NAME,\n"
+        "                           play=CODE, rotation=VALUE, each value or \"fail\"\n"
+        "                           (e.g. installer=com.android.vending,rotation=0)\n"
+        "  --start-puzzle MODE:LEVEL\n"
+        "                           open the puzzle screen at once, in slot 1 of MODE (Plain,\n"
+        "                           Custom, Daily, Sagas, Solver or 1-5), with a new puzzle of\n"
+        "                           LEVEL (Gentle, Easy, Medium, Hard, Master or 1-5; 0 resumes\n"
+        "                           the stored one), e.g. Plain:Medium\n"
+        "  --sign-in succeed|fail   how sign-ins to the game services end (default succeed)\n"
+        "  --ads SETTING            how the house adverts behave: comma-separated fill=F (0-1),\n"
+        "                           latency=S, reward=S, close=S|never, show=ok|fail, scale=X,\n"
+        "                           consent=STATE (e.g. fill=0.5,latency=3 or close=2)\n"
         "  --help                   show this text\n"
         "Ctrl+R rotates the window.\n");
 }
@@ -57,7 +88,8 @@ AppOptions::Result AppOptions::Parse(const QStringList& arguments) {
         }
         const bool takesValue = flag == u"--data-dir" || flag == u"--size" || flag == u"--safe-area" ||
                                 flag == u"--screenshot" || flag == u"--after" || flag == u"--region" ||
-                                flag == u"--language";
+                                flag == u"--language" || flag == u"--android-bridge" ||
+                                flag == u"--start-puzzle" || flag == u"--sign-in" || flag == u"--ads";
         if (!takesValue) {
             result.error = QStringLiteral("unknown option: %1").arg(flag);
             return result;
@@ -84,6 +116,23 @@ AppOptions::Result AppOptions::Parse(const QStringList& arguments) {
             afterGiven = true;
         } else if (flag == u"--region") {
             o.region = value;
+        } else if (flag == u"--ads") {
+            o.ads = value;
+        } else if (flag == u"--sign-in") {
+            ok = value == u"succeed" || value == u"fail";
+            o.signInFails = value == u"fail";
+        } else if (flag == u"--start-puzzle") {
+            AppOptions::StartPuzzle start;
+            ok = ParseStartPuzzle(value, start);
+            if (ok) o.startPuzzle = start;
+        } else if (flag == u"--android-bridge") {
+            std::string why;
+            if (!SimulatedAndroidBridge::FromSetting(value.toStdString(), why)) {
+                result.error =
+                    QStringLiteral("bad value for %1: %2 (%3)").arg(flag, value, QString::fromStdString(why));
+                return result;
+            }
+            o.androidBridge = value;
         } else {
             o.language = value;
         }

@@ -21,6 +21,21 @@ public:
     double screenshotAfter = DEFAULT_SCREENSHOT_DELAY;
     std::optional<QString> region;  // overrides the device's region code
     std::optional<QString> language;
+    // Answers of a simulated Android bridge (SimulatedAndroidBridge::FromSetting); none: the
+    // bridge of a system without Android.
+    std::optional<QString> androidBridge;
+    // --start-puzzle MODE:LEVEL opens the puzzle screen right after start-up, in slot 1 of the
+    // game mode (1 Plain ... 5 Solver, or its name), with a new puzzle of that level (1-5, or
+    // its name; 0 resumes the slot's stored puzzle).
+    struct StartPuzzle {
+        int mode = 1;
+        int level = 0;
+    };
+    std::optional<StartPuzzle> startPuzzle;
+    bool signInFails = false;  // --sign-in fail: the game services refuse every sign-in
+    // --ads SETTING: how the house advert network behaves (checked by the program, which knows
+    // the network); none: its defaults.
+    std::optional<QString> ads;
     bool showHelp = false;
 
     struct Result;

@@ -2,6 +2,7 @@
 
 #include "model/game_manager.h"
 #include "model/stored_text.h"
+#include "services/gpgs_ids.h"
 #include "services/social_api.h"
 
 #include <set>
@@ -125,11 +126,12 @@ Item* FindItem(AchType type, int goal) {
 
 }  // namespace
 
-// Identifiers issued by the game-services console for this game's Google build. These are
-// placeholders of the issued form; a release build replaces them with its console's values.
+// The Google build's identifiers are the game-services ids, in leaderboard-number order.
 const std::array<std::string, Achievements::NUM_LEADERBOARDS> Achievements::googleLeaderIds = {
-    "CgkInumerellaEAIQAQ", "CgkInumerellaEAIQAg", "CgkInumerellaEAIQAw", "CgkInumerellaEAIQBA",
-    "CgkInumerellaEAIQBQ", "CgkInumerellaEAIQBg", "CgkInumerellaEAIQBw", "CgkInumerellaEAIQCA",
+    GPGSIds::leaderboard_gentle_sudokus, GPGSIds::leaderboard_easy_sudokus,
+    GPGSIds::leaderboard_medium_sudokus, GPGSIds::leaderboard_hard_sudokus,
+    GPGSIds::leaderboard_master_sudokus, GPGSIds::leaderboard_daily_sudokus,
+    GPGSIds::leaderboard_pyramids_built, GPGSIds::leaderboard_pyramid_blocks,
 };
 const std::array<std::string, Achievements::NUM_LEADERBOARDS> Achievements::amazonLeaderIds = {
     "gentle", "easy", "medium", "hard", "master", "daily", "pyramids", "pyr_blocks",

@@ -2,7 +2,10 @@
 
 #include "platform/android_bridge.h"
 #include "platform/log.h"
+#include "progress/achievements.h"
+#include "services/local_game_services.h"
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -17,6 +20,20 @@ SocialAPI::Platform PlatformOfInstaller(std::string_view installer) {
 }
 
 void LogFailure(const std::string& failure) { Log::Warning("Failed to get platform: " + failure); }
+
+void ShowSignInNeeded() {
+    if (SocialAPI::showMessage) SocialAPI::showMessage(SocialAPI::SIGN_IN_NEEDED_MSG);
+}
+
+// Opens a leaderboard screen of the service; a failure to show it is logged, never passed on.
+template <class Open>
+void OpenScreen(Open open) {
+    try {
+        open(LocalGameServices::Instance());
+    } catch (const std::exception& e) {
+        Log::Warning(std::string("Exception: ") + e.what());
+    }
+}
 
 }  // namespace
 
@@ -44,6 +61,48 @@ SocialAPI::Platform SocialAPI::CheckPlatform() {
     return platform;
 }
 
-void SocialAPI::ReportLeaderScore(int /*board*/, int64_t /*score*/) {
-    // No game-services session exists yet, so there is never a signed-in player to report for.
+void SocialAPI::Start() {
+    if (CheckPlatform() != Platform::Google) return;
+    LocalGameServices& services = LocalGameServices::Instance();
+    services.SetDebugLog(false);
+    services.Activate();
+    services.SignIn(true, {});
+}
+
+void SocialAPI::Login(const LoginCallback& callback) {
+    if (CheckPlatform() != Platform::Google) return;
+    LocalGameServices::Instance().SignIn(false, callback);
+}
+
+bool SocialAPI::IsLoggedIn() { return LocalGameServices::Instance().IsAuthenticated(); }
+
+void SocialAPI::Logout() { CheckPlatform(); }
+
+void SocialAPI::ReportLeaderScore(int num, int64_t score) {
+    const std::string id = Achievements::GetLeaderId(num);
+    LocalGameServices& services = LocalGameServices::Instance();
+    if (services.IsAuthenticated()) services.ReportScore(id, score);
+}
+
+void SocialAPI::ShowLeaderboardList() {
+    if (!IsLoggedIn()) {
+        ShowSignInNeeded();
+        return;
+    }
+    OpenScreen([](LocalGameServices& services) { services.ShowLeaderboardsUI(); });
+}
+
+void SocialAPI::ShowLeaderboard(int num) {
+    const std::string id = Achievements::GetLeaderId(num);
+    if (!IsLoggedIn()) {
+        ShowSignInNeeded();
+        return;
+    }
+    const bool google = CheckPlatform() == Platform::Google;
+    OpenScreen([&](LocalGameServices& services) {
+        if (google)
+            services.ShowLeaderboardUI(id);
+        else
+            services.ShowLeaderboardsUI();
+    });
 }

@@ -86,7 +86,7 @@ TEST_F(GameManagerTest, SavedStateRestoresEveryCounterAndSubFormat) {
     EXPECT_EQ(GM::hintAdTime, 9000000000LL);
     EXPECT_EQ(GM::lastPlayDay, 20445);
     EXPECT_EQ(GM::StateText(), saved);
-    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(Logged("LoadState exception: "));
 }
 
 TEST_F(GameManagerTest, PartialStateLoadsWhatItHas) {

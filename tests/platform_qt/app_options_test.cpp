@@ -9,7 +9,7 @@ namespace {
 TEST(AppOptions, ReadsEveryFlag) {
     const AppOptions::Result r = AppOptions::Parse(
         {"--data-dir", "/tmp/n", "--size", "844x390", "--safe-area", "47,0,34,10", "--screenshot", "/tmp/x.png",
-         "--after", "0.5", "--region", "DE", "--language", "de"});
+         "--after", "0.5", "--region", "DE", "--language", "de", "--android-bridge", "installer=,play=0"});
     ASSERT_EQ(r.error, "");
     const AppOptions& o = r.options;
     EXPECT_EQ(o.dataDir, "/tmp/n");
@@ -19,6 +19,7 @@ TEST(AppOptions, ReadsEveryFlag) {
     EXPECT_DOUBLE_EQ(o.screenshotAfter, 0.5);
     EXPECT_EQ(o.region, "DE");
     EXPECT_EQ(o.language, "de");
+    EXPECT_EQ(o.androidBridge, "installer=,play=0");
     EXPECT_FALSE(o.showHelp);
 }
 
@@ -28,6 +29,7 @@ TEST(AppOptions, DefaultsToAPhoneInPortrait) {
     EXPECT_EQ(r.options.windowSize, QSize(390, 844));
     EXPECT_EQ(r.options.safeAreaInsets, QMarginsF());
     EXPECT_FALSE(r.options.region.has_value());
+    EXPECT_FALSE(r.options.androidBridge.has_value());
     EXPECT_TRUE(AppOptions::Parse({"--help"}).options.showHelp);
 }
 
@@ -38,6 +40,7 @@ TEST(AppOptions, RejectsMalformedFlags) {
         {"--safe-area", "-1,0,0,0"}, {"--after", "soon", "--screenshot", "x.png"},
         {"--after", "-1", "--screenshot", "x.png"}, {"--after", "1"}, {"--screenshot"},
         {"--data-dir", ""},       {"--fullscreen"},            {"extra"},
+        {"--android-bridge", "play=yes"}, {"--android-bridge", "rotation"}, {"--android-bridge", "store=x"},
     };
     for (const QStringList& args : bad) {
         SCOPED_TRACE(args.join(' ').toStdString());

@@ -47,8 +47,10 @@ TEST(AppSmoke, ShowsItsFirstSceneAndQuitsCleanlyAfterAScreenshot) {
         SCOPED_TRACE(c.size.toStdString());
         QTemporaryDir home;
         const QString shot = home.filePath("shot.png");
+        // A device that rotates: the desktop's absent Android bridge would log that it cannot tell.
         const Outcome run = Start({"--size", c.size, "--data-dir", home.filePath("game"), "--screenshot", shot, "--after",
-                               "0.5", "--safe-area", "47,0,34,0"},
+                               "0.5", "--safe-area", "47,0,34,0", "--region", "DE", "--language", "de",
+                               "--android-bridge", "installer=com.android.vending,rotation=1"},
                               home);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_EQ(run.err, "");  // no warnings, no QML errors
@@ -69,6 +71,11 @@ TEST(AppSmoke, AnswersHelpAndRefusesBadFlags) {
     const Outcome bad = Start({"--size", "big"}, home);
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.err.contains("bad value for --size: big")) << bad.err.toStdString();
+
+    const Outcome badBridge = Start({"--android-bridge", "rotation=sideways"}, home);
+    EXPECT_EQ(badBridge.exitCode, 2);
+    EXPECT_TRUE(badBridge.err.contains("bad value for --android-bridge: rotation=sideways"))
+        << badBridge.err.toStdString();
 
     const Outcome unwritable = Start({"--screenshot", "/nonexistent-dir/x.png", "--after", "0"}, home);
     EXPECT_EQ(unwritable.exitCode, 1);

@@ -99,12 +99,13 @@ TEST(Scenes, MainMenuTitleFitsEveryWindowShape) {
 TEST(Scenes, LoadSceneReplacesTheSceneAfterTheCurrentFrame) {
     AppHarness harness;
     ASSERT_TRUE(harness.OpenScene("MainMenu"));
-    QPointer<Scene> menu = harness.ActiveScene();
+    // The menu's views go; its emptied scene object stays for the game manager it made.
+    QPointer<QQuickItem> menuCanvas = harness.ActiveScene()->FindRootView("Canvas");
     harness.GetApp().Scenes().LoadScene("Puzzle");
     EXPECT_EQ(harness.ActiveScene()->SceneName(), "MainMenu");
     harness.Frame();
     EXPECT_EQ(harness.ActiveScene()->SceneName(), "Puzzle");
-    EXPECT_TRUE(menu.isNull());
+    EXPECT_TRUE(menuCanvas.isNull());
 
     // The last request of a frame wins.
     harness.GetApp().Scenes().LoadScene("MainMenu");
@@ -125,13 +126,12 @@ TEST(Scenes, ASceneThatCannotBeMadeLeavesTheActiveOne) {
     }
 }
 
-TEST(Scenes, TheBackButtonOfThePuzzleSceneReturnsToTheMainMenu) {
+TEST(Scenes, TheExitToolOfThePuzzleSceneReturnsToTheMainMenu) {
     AppHarness harness;
     ASSERT_TRUE(harness.OpenScene("Puzzle"));
-    EXPECT_EQ(harness.Text("Heading"), "Puzzle");
-    ASSERT_TRUE(harness.Tap("BackButton"));
+    ASSERT_TRUE(harness.Tap("ToolExit"));
     EXPECT_EQ(harness.ActiveScene()->SceneName(), "MainMenu");
-    EXPECT_FALSE(harness.Tap("BackButton"));
+    EXPECT_FALSE(harness.Tap("ToolExit"));
 }
 
 TEST(Scenes, NothingOfASceneRunsAfterItIsReplaced) {
@@ -150,9 +150,10 @@ TEST(Scenes, NothingOfASceneRunsAfterItIsReplaced) {
     // The frame in which the change was asked still runs the old scene, then it is gone.
     harness.Frame();
     EXPECT_TRUE(alive.isNull());
-    EXPECT_EQ(harness.Frames().Routines().Count(), 0);
+    // The new scene runs routines of its own; the old one's are gone.
+    EXPECT_FALSE(harness.Frames().Routines().IsRunning(ticker, "Count"));
     harness.Advance(1.0);
-    EXPECT_EQ(harness.Frames().Routines().Count(), 0);
+    EXPECT_FALSE(harness.Frames().Routines().IsRunning(ticker, "Count"));
     EXPECT_GE(updates, 1);
 }
 

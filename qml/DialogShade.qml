@@ -1,0 +1,14 @@
+import QtQuick
+
+// The dimmed screen behind a dialog. It takes every tap and scroll that misses the dialog, so
+// that the screen below cannot be used while the dialog is open.
+MouseArea {
+    acceptedButtons: Qt.AllButtons
+    preventStealing: true
+    onWheel: function(wheel) { wheel.accepted = true }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(0.03, 0.03, 0.12, 0.58)
+    }
+}

@@ -1,0 +1,174 @@
+import QtQuick
+import QtQuick.Shapes
+import Numerella
+
+// The message box over a dimmed screen: the message, the optional "don't ask again" row and up
+// to three buttons. One or two buttons share a row, the close button on the left; three, or
+// labels too long for a row, stack with the first answer on top.
+MessageBoxController {
+    id: dialog
+    objectName: "MessageBox"
+
+    // Wider in landscape, where height is short.
+    readonly property real cardWidth: Math.min(width - 2 * Theme.margin, width > height ? 560 : 460)
+    readonly property real innerWidth: cardWidth - 2 * card.padding
+
+    DialogShade {
+        anchors.fill: parent
+    }
+
+    View {
+        id: box
+        objectName: "MsgBox"
+        anchorMin: dialog.boxAnchor
+        anchorMax: dialog.boxAnchor
+        sizeDelta: Qt.point(dialog.cardWidth, content.implicitHeight + 2 * card.padding)
+        // A low box still stays inside the screen.
+        anchoredPosition: Qt.point(0, Math.max(0, sizeDelta.y / 2 + Theme.margin - dialog.boxAnchor.y * dialog.height))
+
+        DialogCard {
+            id: card
+            anchors.fill: parent
+
+            Column {
+                id: content
+                width: parent.width
+                spacing: Theme.spacingLarge
+
+                // Everything but the message, for the room the message may take.
+                readonly property real othersHeight: buttons.height + spacing
+                                                     + (askRow.visible ? askRow.height + spacing : 0)
+
+                Flickable {
+                    id: scroller
+                    objectName: "MsgView"
+                    width: parent.width
+                    height: Math.min(msgText.implicitHeight,
+                                     dialog.height - 2 * Theme.margin - 2 * card.padding - content.othersHeight)
+                    contentWidth: width
+                    contentHeight: msgText.implicitHeight
+                    interactive: contentHeight > height + 1
+                    clip: interactive
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    RichLabel {
+                        id: msgText
+                        objectName: "MsgText"
+                        width: scroller.width
+                        markup: dialog.message
+                        color: Theme.textOnBackground
+                        horizontalAlignment: Text.AlignHCenter
+                        lineHeight: 1.1
+
+                        MouseArea {
+                            anchors.fill: parent
+                            enabled: dialog.textClickable
+                            cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            onClicked: dialog.TextPressed()
+                        }
+                    }
+                }
+
+                Item {
+                    id: askRow
+                    objectName: "AskOption"
+                    visible: dialog.askOptionShown
+                    width: parent.width
+                    height: Theme.controlHeight
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: dialog.ToggleAskOption()
+                    }
+
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: Theme.spacing
+
+                        RoundedBox {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 40
+                            height: 40
+                            radius: 11
+                            color: dialog.askTicked ? Theme.toggleOn : card.well
+                            borderColor: dialog.askTicked ? Theme.toggleOn : card.rim
+                            borderWidth: 2
+
+                            Shape {
+                                objectName: "AskTick"
+                                visible: dialog.askTicked
+                                anchors.fill: parent
+                                antialiasing: true
+                                ShapePath {
+                                    strokeColor: "#ffffff"
+                                    strokeWidth: 5
+                                    fillColor: "transparent"
+                                    capStyle: ShapePath.RoundCap
+                                    joinStyle: ShapePath.RoundJoin
+                                    startX: 10; startY: 21
+                                    PathLine { x: 17; y: 28 }
+                                    PathLine { x: 30; y: 13 }
+                                }
+                            }
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Don't ask again"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.textBody
+                            color: Theme.textOnBackground
+                        }
+                    }
+                }
+
+                Grid {
+                    id: buttons
+                    anchors.horizontalCenter: parent.horizontalCenter
+
+                    readonly property int count: (dialog.button1Shown ? 1 : 0) + (dialog.button2Shown ? 1 : 0)
+                                                 + (dialog.button3Shown ? 1 : 0)
+                    readonly property real rowWidth: (dialog.innerWidth - (count - 1) * spacing) / Math.max(1, count)
+                    readonly property real widest: Math.max(dialog.button1Shown ? b1.implicitWidth : 0,
+                                                            dialog.button2Shown ? b2.implicitWidth : 0,
+                                                            dialog.button3Shown ? b3.implicitWidth : 0)
+                    readonly property bool stacked: count > 2 || widest > rowWidth
+                    readonly property real buttonWidth: stacked ? dialog.innerWidth
+                                                      : count === 1 ? Math.min(dialog.innerWidth, Math.max(widest, 240))
+                                                      : rowWidth
+
+                    columns: stacked ? 1 : Math.max(1, count)
+                    layoutDirection: stacked ? Qt.LeftToRight : Qt.RightToLeft
+                    spacing: Theme.spacing
+
+                    GameButton {
+                        id: b1
+                        objectName: "Button1"
+                        visible: dialog.button1Shown
+                        text: dialog.button1Text
+                        primary: dialog.primaryButton === 1
+                        width: buttons.buttonWidth
+                        onClicked: dialog.ButtonPressed(1)
+                    }
+                    GameButton {
+                        id: b2
+                        objectName: "Button2"
+                        visible: dialog.button2Shown
+                        text: dialog.button2Text
+                        primary: dialog.primaryButton === 2
+                        width: buttons.buttonWidth
+                        onClicked: dialog.ButtonPressed(2)
+                    }
+                    GameButton {
+                        id: b3
+                        objectName: "Button3"
+                        visible: dialog.button3Shown
+                        text: dialog.button3Text
+                        primary: false
+                        width: buttons.buttonWidth
+                        onClicked: dialog.ButtonPressed(3)
+                    }
+                }
+            }
+        }
+    }
+}

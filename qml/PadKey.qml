@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Templates as T
+import Numerella
+
+// A key of the puzzle screen's keypad: a rounded tile in the key's colour on a darker edge,
+// holding a digit or an icon; it sinks when pressed.
+T.AbstractButton {
+    id: key
+
+    property color face: "#ffffff"
+    property color labelColor: "#000000"
+    property real labelSize: 40
+    property url iconSource
+    readonly property real depth: Math.max(3, Math.round(height * 0.06))
+    readonly property real cornerRadius: Math.min(width, height) * 0.2
+
+    focusPolicy: Qt.NoFocus
+    Accessible.name: text
+
+    background: Item {
+        RoundedBox {
+            // The edge under the face.
+            anchors.fill: parent
+            anchors.topMargin: key.depth
+            radius: key.cornerRadius
+            color: Qt.darker(key.face, 1.45)
+        }
+        RoundedBox {
+            anchors.fill: parent
+            anchors.topMargin: key.down ? key.depth : 0
+            anchors.bottomMargin: key.down ? 0 : key.depth
+            radius: key.cornerRadius
+            color: key.down ? Qt.darker(key.face, 1.08) : key.face
+        }
+    }
+
+    contentItem: Item {
+        y: key.down ? key.depth : 0
+        height: key.height - key.depth
+        Text {
+            anchors.fill: parent
+            visible: key.text.length > 0
+            text: key.text
+            color: key.labelColor
+            font.family: Theme.fontFamily
+            font.pixelSize: key.labelSize
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        Image {
+            visible: key.iconSource.toString().length > 0
+            anchors.centerIn: parent
+            height: Math.min(parent.height, parent.width) * 0.62
+            width: height
+            source: key.iconSource
+            sourceSize: Qt.size(width * 3, height * 3)
+            smooth: true
+        }
+    }
+}

@@ -1,0 +1,188 @@
+#include "keypad_controller.h"
+
+#include "model/format_num.h"
+#include "model/game_manager.h"
+#include "model/game_options.h"
+#include "model/puzzle.h"
+#include "progress/saga_state.h"
+#include "screen/cell_controller.h"
+#include "screen/toolbar_controller.h"
+#include "ui/ui_utils.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+constexpr Color NOTE_MODE_ON{0.4f, 1.0f, 0.4f, 1.0f};
+constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+// A noted digit's key on styles whose filled cells look like empty ones.
+constexpr Color NOTED_KEY{0.4f, 0.4f, 1.0f, 1.0f};
+
+// The key colour of digit d outside note mode.
+const Color& BaseColor(int styleRow, int d) {
+    const std::vector<Color>& backs = CellController::DIGIT_BACKS[styleRow];
+    return CellController::IsDigitColoured(styleRow) ? backs[d] : backs[1];
+}
+
+std::string LevelName(const Puzzle& puzzle) {
+    const auto level = static_cast<size_t>(puzzle.clueInfo.level);
+    return level < SudokuInfo::levelNames.size() ? SudokuInfo::levelNames[level] : SudokuInfo::levelNames[0];
+}
+
+std::string StatusText(const Puzzle& puzzle) {
+    const std::string level = LevelName(puzzle);
+    if (GameManager::editMode) {
+        const SudokuInfo& info = puzzle.clueInfo;
+        if (info.numSolutions > 1) return "Add More Clues";
+        if (info.numSolutions == 0) return "No Valid Solution!";
+        if (info.numClues > 80) return "Already Completed!";
+        return level + " Puzzle";
+    }
+    if (GameManager::solveOnly) return level + " Puzzle";
+    const std::string head = puzzle.solved ? "Solved " : level + " ";
+    return GameOptions::showTimer ? head + " " + FormatNum::FormatSecs(puzzle.secs, 60) : head + "Puzzle";
+}
+
+std::string PuzzleIdText(const Puzzle& puzzle) {
+    using GameMode = GameManager::GameMode;
+    const GameMode mode = GameManager::mode;
+    const int32_t slot = GameManager::puzzleSlot;
+    if (mode == GameMode::Sagas) {
+        const int32_t tower = GameManager::sagaTower - 1;
+        const char* name = tower >= 0 && tower < SagaState::NUM_TOWERS ? SagaState::towerNames[tower] : "Pyramid";
+        return std::string(name) + "\nPuzzle " + std::to_string(GameManager::sagaLevel * 36 - slot % 100);
+    }
+    if (mode == GameMode::Daily && !GameManager::yesterday) {
+        return "Daily\nPuzzle " + std::to_string((slot - 1) % 5 + 1);
+    }
+    if ((mode != GameMode::Custom && mode != GameMode::Solver) || slot == GameManager::SEED_PUZZLE_SLOT ||
+        GameManager::editMode) {
+        if (puzzle.seed < 0) return "Custom\nPuzzle";
+        GameManager::SaveLastPuzzleId(puzzle.seed);
+        return "Puzzle\n#" + std::to_string(puzzle.seed);
+    }
+    return "Custom\nPuzzle " + std::to_string(slot);
+}
+}  // namespace
+
+KeypadController::KeypadController(QQuickItem* parent) : View(parent) {
+    const int row = CellController::StyleRow();
+    keyVisible.fill(true);
+    keyColor.fill(CellController::ToQColor(WHITE));
+    for (int d = 1; d <= 9; ++d) keyColor[d] = CellController::ToQColor(BaseColor(row, d));
+    keyLabelColor = CellController::ToQColor(CellController::DIGIT_COLORS[row][0]);
+    textColor = ToolbarController::ToolTextColor();
+}
+
+void KeypadController::Start() {
+    SetKeyLabelSize();
+    UpdatePauseButton();
+}
+
+void KeypadController::Update() {
+    const int number = UIUtils::KeyboardNumber();
+    if (number < 0) return;
+    // Delete, Backspace and Space erase; the keyboard has no note toggle.
+    KeySelected(number == UIUtils::DELETE_NUMBER ? ERASE_KEY : number);
+}
+
+void KeypadController::KeySelected(int keyNum) {
+    if (GameManager::manualPause) return;
+    if (keyNum == NOTE_KEY && !GameManager::editMode) {
+        noteMode = !noteMode;
+        keyColor[NOTE_KEY] = CellController::ToQColor(noteMode ? NOTE_MODE_ON : WHITE);
+        SetKeyLabelSize();
+        emit keysChanged();
+    }
+    SendUp("KeyPressed", keyNum);
+}
+
+void KeypadController::SetKeyLabelSize() {
+    keyLabelSize = noteMode ? NOTE_LABEL_SIZE : LABEL_SIZE;
+    emit noteModeChanged();
+}
+
+void KeypadController::PausePressed() {
+    GameManager::manualPause = !GameManager::manualPause;
+    UpdatePauseButton();
+    SendUp("PauseChanged");
+}
+
+void KeypadController::UpdatePauseButton() {
+    pauseVisible = !GameManager::editMode && !GameManager::solveOnly;
+    pausedShown = GameManager::manualPause;
+    emit pauseButtonChanged();
+}
+
+void KeypadController::ShowKeys(VisibleKeys vis) {
+    visibles = vis;
+    for (int key = 0; key < NUM_KEYS; ++key) {
+        keyVisible[key] = key == NOTE_KEY ? vis == VisibleKeys::All : vis != VisibleKeys::None;
+    }
+    emit keysChanged();
+}
+
+void KeypadController::UpdateKeys(const Puzzle* puzzle, int selected) {
+    if (!puzzle || visibles == VisibleKeys::None) return;
+    std::array<int, 10> counts{};
+    for (int value : puzzle->cellValues) {
+        if (value >= 1 && value <= 9) ++counts[value];
+    }
+
+    const int row = CellController::StyleRow();
+    const Color& empty = CellController::CELL_COLORS[row][0];
+    const bool filledLooksEmpty = CellController::DIGIT_BACKS[row][1] == empty;
+    const int notes = noteMode && selected >= 0 && selected < NUM_CELLS ? puzzle->noteMasks[selected] : 0;
+
+    for (int d = 1; d <= 9; ++d) {
+        const bool visible = noteMode || !(counts[d] >= 9 && GameOptions::hideDoneDigits);
+        keyVisible[d] = visible;
+        if (!visible) continue;
+        const Color* color = &BaseColor(row, d);
+        if (noteMode) {
+            if (!(notes & (1 << (d - 1)))) {
+                color = &empty;
+            } else if (filledLooksEmpty) {
+                color = &NOTED_KEY;
+            }
+        }
+        keyColor[d] = CellController::ToQColor(*color);
+    }
+    keyLabelColor = CellController::ToQColor(CellController::DIGIT_COLORS[row][0]);
+    emit keysChanged();
+}
+
+void KeypadController::UpdateKeys(const std::optional<Puzzle>& puzzle, int selected) {
+    UpdateKeys(puzzle ? &*puzzle : nullptr, selected);
+}
+
+void KeypadController::ShowStatus(const Puzzle* puzzle) {
+    if (!puzzle) return;
+    status = QString::fromStdString(StatusText(*puzzle));
+    textColor = ToolbarController::ToolTextColor();
+    emit statusChanged();
+}
+
+void KeypadController::ShowStatus(const std::optional<Puzzle>& puzzle) { ShowStatus(puzzle ? &*puzzle : nullptr); }
+
+void KeypadController::ShowPuzzleId(const Puzzle* puzzle) {
+    if (!puzzle) return;
+    puzzleId = QString::fromStdString(PuzzleIdText(*puzzle));
+    emit puzzleIdChanged();
+}
+
+void KeypadController::ShowPuzzleId(const std::optional<Puzzle>& puzzle) {
+    ShowPuzzleId(puzzle ? &*puzzle : nullptr);
+}
+
+QVariantList KeypadController::KeyVisibles() const {
+    QVariantList list;
+    for (bool visible : keyVisible) list.append(visible);
+    return list;
+}
+
+QVariantList KeypadController::KeyColors() const {
+    QVariantList list;
+    for (const QColor& color : keyColor) list.append(color);
+    return list;
+}

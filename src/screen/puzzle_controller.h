@@ -1,0 +1,203 @@
+#pragma once
+
+// routine.h first: moc cannot read <coroutine> when it opens a Q_OBJECT header.
+#include "platform/routine.h"
+#include "platform/view.h"
+
+#include "engine/hinter.h"
+#include "model/puzzle.h"
+#include "screen/cell_controller.h"
+#include "screen/keypad_controller.h"
+#include "screen/toolbar_controller.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QQmlListProperty>
+#include <QUrl>
+
+#include <array>
+#include <optional>
+
+class MessageBoxController;
+class QQmlComponent;
+class SlotInputController;
+
+// The puzzle screen: plays, types in or shows one puzzle. Owns the 81 cell views, the keypad and
+// the toolbar of the current layout, the puzzle and the screen's state (selection, highlighted
+// digit, hint step, pending save), and runs the timer, the autosave and the win sequence.
+//
+// The scene file declares it and hands it its views and templates:
+//     PuzzleController {
+//         gameArea: …; puzzleArea: …; cellParent: …; pausedLabel: …; backImage: …
+//         cellTemplate: Component { Cell {} }
+//         toolbarList: [ … four toolbar templates, one per layout … ]
+//         keypadList: [ … four keypad templates … ]
+//     }
+class PuzzleController : public View {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* gameArea MEMBER gameArea NOTIFY viewsChanged)
+    Q_PROPERTY(View* puzzleArea MEMBER puzzleArea NOTIFY viewsChanged)
+    Q_PROPERTY(View* backImage MEMBER backImage NOTIFY viewsChanged)
+    Q_PROPERTY(QQuickItem* cellParent MEMBER cellParent NOTIFY viewsChanged)
+    Q_PROPERTY(QQuickItem* pausedLabel MEMBER pausedLabel NOTIFY viewsChanged)
+    Q_PROPERTY(QQmlComponent* cellTemplate MEMBER cellTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* dailyRewardTemplate MEMBER dailyRewardTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlListProperty<QQmlComponent> toolbarList READ ToolbarList NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlListProperty<QQmlComponent> keypadList READ KeypadList NOTIFY templatesChanged)
+    Q_PROPERTY(QList<QUrl> editSprites MEMBER editSprites NOTIFY picturesChanged)
+    Q_PROPERTY(QList<QUrl> tableSprites MEMBER tableSprites NOTIFY picturesChanged)
+    Q_PROPERTY(QList<QUrl> effectSprites MEMBER effectSprites NOTIFY picturesChanged)
+    // What the background shows: the table colour under a tiled or stretched picture.
+    Q_PROPERTY(QColor tableColor READ TableColor NOTIFY backgroundChanged)
+    Q_PROPERTY(QUrl backPicture READ BackPicture NOTIFY backgroundChanged)
+    Q_PROPERTY(bool backTiled READ BackTiled NOTIFY backgroundChanged)
+    Q_PROPERTY(Layout layout READ GetLayout NOTIFY layoutChanged)
+
+public:
+    enum class Layout { None = 0, RightLand = 1, LeftLand = 2, RightPort = 3, LeftPort = 4 };
+    Q_ENUM(Layout)
+
+    static constexpr int NUM_CELLS = 81;
+    static constexpr double TIMER_STEP = 1.0;
+    static constexpr double AUTOSAVE_STEP = 3.0;
+    // The win animation hides and shows the cells in groups of three, a step apart.
+    static constexpr double WIN_ANIM_STEP = 0.05;
+    static constexpr int WIN_ANIM_GROUP = 3;
+    static constexpr double WIN_MESSAGE_DELAY = 0.7;
+    static constexpr double ASK_NEXT_DELAY = 1.0;
+
+    // Names of the timed routines.
+    static constexpr const char* COUNT_TIME = "CountTime";
+    static constexpr const char* AUTO_SAVE = "AutoSave";
+    static constexpr const char* JUST_SOLVED = "JustSolved";
+    static constexpr const char* DELAY_ASK_NEXT = "DelayAskNext";
+
+    explicit PuzzleController(QQuickItem* parent = nullptr);
+    ~PuzzleController() override;
+
+    QColor TableColor() const { return tableColor; }
+    QUrl BackPicture() const { return backPicture; }
+    bool BackTiled() const { return backTiled; }
+    Layout GetLayout() const { return layout; }
+
+    // Notifications from the screen's views and answers of its dialogs.
+    Q_INVOKABLE void CellSelected(int cell);
+    Q_INVOKABLE void KeyPressed(int keyNum);
+    Q_INVOKABLE void ToolClicked(int toolId);
+    Q_INVOKABLE void PauseChanged();
+    Q_INVOKABLE void SettingsChanged();
+    Q_INVOKABLE void UpdateDailyHints();
+    Q_INVOKABLE void NextGame();
+    Q_INVOKABLE void NewGame();
+    Q_INVOKABLE void ClearPuzzle();
+    Q_INVOKABLE void AfterWin();
+
+    // Background, layout, toolbar and keypad for the screen's shape and the options.
+    void CheckLayout();
+    // Pushes state, digits (when `updateDigits`) and highlights into the cells, then refreshes
+    // the keypad and the toolbar.
+    void UpdateDisplay(bool updateDigits);
+    void CalcHighlights();
+    // Marks the puzzle started on the player's first entry or hint.
+    void CheckStarted();
+    void LoadGame();
+    void ShowDailyReward();
+
+    // What the screen holds, for the hint flows, custom editing and tests.
+    Puzzle* CurrentPuzzle() { return puzzle ? &*puzzle : nullptr; }
+    int Selected() const { return selected; }
+    int ShowDigit() const { return showDigit; }
+    CellController::Highlight CellHighlight(int cell) const { return highlights.at(cell); }
+    CellController* CellView(int cell) const { return cellViews.at(cell); }
+    KeypadController* Keypad() const { return keypad; }
+    ToolbarController* Toolbar() const { return toolbar; }
+    bool NeedSave() const { return needSave; }
+    bool CanClear() const { return canClear; }
+    bool CanUndo() const { return canUndo; }
+    bool GiveDailyReward() const { return giveDailyReward; }
+
+signals:
+    void viewsChanged();
+    void templatesChanged();
+    void picturesChanged();
+    void backgroundChanged();
+    void layoutChanged();
+
+protected:
+    void Start() override;
+    void OnRectSizeChanged() override;
+
+private:
+    QQmlListProperty<QQmlComponent> ToolbarList();
+    QQmlListProperty<QQmlComponent> KeypadList();
+
+    void InitCells();
+    void NewPuzzle();
+    void SetBackground();
+    void SetEditIcons();
+    // Stops the timer and starts it again: only one ever runs.
+    void StartTimer();
+    void StopTimer();
+    // The timer runs only while a puzzle is played (not typed in, not shown solved).
+    static bool IsPlay();
+    void ShowStatus();
+    void ShowPuzzleId();
+    // The puzzle has just been solved by the player: status, timer and win sequence.
+    void OnSolved();
+    // A new or cleared puzzle ends the win sequence of the last one: its cells show again, its
+    // messages stay away.
+    void EndWinSequence();
+    bool IsFixedCell(int cell) const;
+    bool WheelOpen() const;
+    // A question with "Yes" answering `yesMethod` and a "No" that only closes.
+    void AskYesNo(const QString& msg, const char* yesMethod);
+
+    Routine CountTime();
+    Routine AutoSave();
+    Routine JustSolved();
+    Routine DelayAskNext();
+
+    // Steps that belong to the hint flows and to custom editing.
+    void PlayAssist();
+    void ShowSolve();
+    void EditAssist();
+    void EditSolver();
+
+    QPointer<QQuickItem> gameArea;
+    QPointer<View> puzzleArea;
+    QPointer<View> backImage;
+    QPointer<QQuickItem> cellParent;
+    QPointer<QQuickItem> pausedLabel;
+    QList<QQmlComponent*> toolbarList;
+    QList<QQmlComponent*> keypadList;
+    QList<QUrl> editSprites;
+    QList<QUrl> tableSprites;
+    QList<QUrl> effectSprites;
+    QQmlComponent* cellTemplate = nullptr;
+    QQmlComponent* dailyRewardTemplate = nullptr;
+
+    QColor tableColor;
+    QUrl backPicture;
+    bool backTiled = true;
+
+    Layout layout = Layout::None;
+    QPointer<ToolbarController> toolbar;
+    QPointer<KeypadController> keypad;
+    std::array<CellController*, NUM_CELLS> cellViews{};
+    std::array<CellController::Highlight, NUM_CELLS> highlights{};
+    std::optional<Puzzle> puzzle;
+    QPointer<SlotInputController> slotInput;
+    int selected = -1;
+    int showDigit = -1;
+    int hintLevel = 0;
+    std::optional<Hinter::HintInfo> hintInfo;
+    bool needSave = false;
+    bool canClear = false;
+    bool canUndo = false;
+    bool giveDailyReward = false;
+    QPointer<QQuickItem> dailyReward;
+    // The question after a win, shown again after a short delay.
+    QPointer<MessageBoxController> askNext;
+};

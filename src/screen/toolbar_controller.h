@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/view.h"
+
+#include "model/color.h"
+
+#include <QColor>
+#include <QPointF>
+#include <QString>
+#include <QUrl>
+
+// The puzzle screen's toolbar: a press anywhere on it picks one of five tools by where it
+// lands ("ToolClicked"); it shows whether Undo and Clear can be used and the hint-point or
+// solve-ticket count on the Assist tool.
+class ToolbarController : public View {
+    Q_OBJECT
+    QML_ELEMENT
+    // The enabled and disabled pictures of Undo and Clear, and the Assist tool's own picture.
+    Q_PROPERTY(QUrl canUndo MEMBER canUndo NOTIFY buttonsChanged)
+    Q_PROPERTY(QUrl noUndo MEMBER noUndo NOTIFY buttonsChanged)
+    Q_PROPERTY(QUrl canClear MEMBER canClear NOTIFY buttonsChanged)
+    Q_PROPERTY(QUrl noClear MEMBER noClear NOTIFY buttonsChanged)
+    Q_PROPERTY(QUrl hintSprite MEMBER hintSprite NOTIFY assistChanged)
+    // What the tools show.
+    Q_PROPERTY(QUrl undoImage READ UndoImage NOTIFY buttonsChanged)
+    Q_PROPERTY(QUrl clearImage READ ClearImage NOTIFY buttonsChanged)
+    Q_PROPERTY(QUrl assistImage READ AssistImage NOTIFY assistChanged)
+    Q_PROPERTY(bool undoEnabled READ UndoEnabled NOTIFY buttonsChanged)
+    Q_PROPERTY(bool clearEnabled READ ClearEnabled NOTIFY buttonsChanged)
+    Q_PROPERTY(QColor undoTextColor READ UndoTextColor NOTIFY buttonsChanged)
+    Q_PROPERTY(QColor clearTextColor READ ClearTextColor NOTIFY buttonsChanged)
+    // The colour of the Assist, Settings and Exit labels.
+    Q_PROPERTY(QColor textColor READ TextColor NOTIFY buttonsChanged)
+    Q_PROPERTY(QString assistText READ AssistText NOTIFY assistChanged)
+    Q_PROPERTY(QString hintText READ HintText NOTIFY assistChanged)
+    // The tool under a press that is still held, -1 for none.
+    Q_PROPERTY(int pressedTool READ PressedTool NOTIFY pressedToolChanged)
+
+public:
+    enum class Tool : int { Undo = 0, Clear = 1, Assist = 2, Settings = 3, Exit = 4, LAST = 5 };
+    Q_ENUM(Tool)
+
+    // Label colour of a disabled tool.
+    static constexpr Color disabledText{0.5f, 0.5f, 0.5f, 1.0f};
+    // Counts from this on are shown as "Lots".
+    static constexpr int LOTS = 1000;
+
+    explicit ToolbarController(QQuickItem* parent = nullptr);
+
+    // The colour of texts on the current table (tool labels, the keypad's status line).
+    static QColor ToolTextColor();
+
+    void UpdateButtons(bool allowUndo, bool allowClear);
+    void ShowHintPoints();
+    void ShowSolveTickets();
+    // Shows `sprite` on the Assist tool in place of its own picture (an empty one restores it)
+    // and `label` under it.
+    void SetAssistSprite(const QUrl& sprite, const QString& label);
+
+    // The tool under `point` (item coordinates: origin top-left, y down): the toolbar is cut
+    // into five equal zones along its longer side, counted from its pivot's edge.
+    Tool ToolAt(QPointF point) const;
+    // Bound to a press on the toolbar: sends "ToolClicked" with the tool under the point.
+    Q_INVOKABLE void Press(QPointF point);
+    Q_INVOKABLE void Release();
+
+    QUrl UndoImage() const { return allowUndo ? canUndo : noUndo; }
+    QUrl ClearImage() const { return allowClear ? canClear : noClear; }
+    QUrl AssistImage() const { return assistSprite.isEmpty() ? hintSprite : assistSprite; }
+    bool UndoEnabled() const { return allowUndo; }
+    bool ClearEnabled() const { return allowClear; }
+    QColor UndoTextColor() const { return allowUndo ? textColor : DisabledColor(); }
+    QColor ClearTextColor() const { return allowClear ? textColor : DisabledColor(); }
+    QColor TextColor() const { return textColor; }
+    QString AssistText() const { return assistText; }
+    QString HintText() const { return hintText; }
+    int PressedTool() const { return pressedTool; }
+
+signals:
+    void buttonsChanged();
+    void assistChanged();
+    void pressedToolChanged();
+
+private:
+    static QColor DisabledColor();
+    static QString CountText(int count);
+    void SetPressedTool(int tool);
+
+    QUrl canUndo;
+    QUrl noUndo;
+    QUrl canClear;
+    QUrl noClear;
+    QUrl hintSprite;
+    QUrl assistSprite;
+    bool allowUndo = false;
+    bool allowClear = false;
+    QColor textColor;
+    QString assistText = QStringLiteral("Hint");
+    QString hintText;
+    int pressedTool = -1;
+};

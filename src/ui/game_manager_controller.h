@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/routine.h"
+
+#include "model/game_manager.h"
+#include "platform/view.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QString>
+
+#include <array>
+#include <utility>
+
+class MessageBoxController;
+class NumberInputController;
+class SlotInputController;
+
+// The game manager's live instance: the one view, kept across scenes, that holds the templates
+// of the dialogs, panels and banners, creates them, switches scenes, runs the game manager's
+// timed routines and forwards store links, the review prompt and auto-rotation to the platform.
+// The first scene declares it; a second one, brought by a reloaded scene, removes itself.
+class GameManagerController : public View, public GameManager::Instance {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlComponent* settingsTemplate MEMBER settingsTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* msgBoxTemplate MEMBER msgBoxTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* privacyTemplate MEMBER privacyTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* numInputTemplate MEMBER numInputTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* slotInputTemplate MEMBER slotInputTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* helpTemplate MEMBER helpTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* achBannerTemplate MEMBER achBannerTemplate NOTIFY templatesChanged)
+
+public:
+    // Store pages, by platform: each prefix is followed by the app's id (its Android package
+    // name), or on iOS by its App Store path.
+    static constexpr const char* GOOGLE_STORE_LINK = "market://details?id=";
+    static constexpr const char* AMAZON_STORE_LINK = "https://www.amazon.com/gp/mas/dl/android?p=";
+    static constexpr const char* APPLE_STORE_LINK = "itms-apps://apps.apple.com/app/";
+    static constexpr const char* WEB_STORE_LINK = "https://play.google.com/store/apps/details?id=";
+    // App Store paths of our apps by package name (build constants); other ids are used as they are.
+    static const std::array<std::pair<const char*, const char*>, 1> APP_STORE_PATHS;
+    // Seconds each achievement banner stays.
+    static constexpr double BANNER_SECONDS = 2.0;
+
+    QQmlComponent* settingsTemplate = nullptr;
+    QQmlComponent* msgBoxTemplate = nullptr;
+    QQmlComponent* privacyTemplate = nullptr;
+    QQmlComponent* numInputTemplate = nullptr;
+    QQmlComponent* slotInputTemplate = nullptr;
+    QQmlComponent* helpTemplate = nullptr;
+    QQmlComponent* achBannerTemplate = nullptr;
+
+    // The panels and the last message box, all of the current scene: they count as absent once
+    // their scene is gone.
+    static inline QPointer<QQuickItem> settingsPanel;
+    static inline QPointer<QQuickItem> helpPanel;
+    static inline QPointer<MessageBoxController> msgBox;
+
+    explicit GameManagerController(QQuickItem* parent = nullptr);
+    ~GameManagerController() override;
+
+    // The live instance, or nullptr.
+    static GameManagerController* Live();
+
+    // Replaces the current scene by `sceneName` after the current frame.
+    static void LoadScene(const QString& sceneName);
+    // Plays a new puzzle of `level` in the puzzle scene; level 0 resumes the slot's stored one.
+    static void StartPuzzle(int level);
+    // Types in a puzzle in the puzzle scene.
+    static void EditPuzzle();
+
+    // The dialogs, made under the top-most canvas of the current scene; none without a canvas.
+    static MessageBoxController* ShowMessage(const QString& msg);
+    static NumberInputController* ShowNumberInput(const QString& msg, QObject* msgObj, const QString& method);
+    static SlotInputController* ShowSlotInput(const QString& msg, QObject* msgObj, const QString& method);
+    // The settings panel, made once and then brought back; an open help panel closes.
+    static void ShowSettings();
+    // A new help panel.
+    static void ShowHelp();
+
+    // The puzzle's clock must stand still: a manual pause, or settings or a message box showing.
+    static bool IsPaused();
+    // Allows every orientation exactly when the device rotates its screen, then rotates
+    // automatically.
+    static void SetAutoRotation();
+    // Whether the device rotates its screen with its position; true when that cannot be told.
+    static bool DeviceAutoRotationIsOn();
+
+    // Asks for a store review where the platform has an in-app review prompt (Google).
+    static void ShowRateMe();
+    // Opens the store page of the app whose package name is `storeId`.
+    static void ShowAppStore(const QString& storeId);
+
+    // Shows the queued achievement banners one after another, then drops the queue.
+    Routine ShowAchBanners();
+    // The in-app review flow.
+    Routine ShowReviewAsync();
+
+    using View::StartRoutine;
+    // Starts one of the routines above by its name.
+    void StartRoutine(const char* name) override;
+
+signals:
+    void templatesChanged();
+
+protected:
+    void Awake() override;
+    void Start() override;
+};

@@ -1,0 +1,151 @@
+// How the puzzle screen looks in the states a player meets, in each window shape and for both
+// hands: the grid fits beside the strips, digits are large and clues stand apart from the
+// player's digits. With NUMERELLA_SCREENSHOT_DIR=folder the screens are saved there as PNGs.
+#include "puzzle_fixture.h"
+
+#include "engine/sudoku_utils.h"
+#include "model/game_options.h"
+#include "screen/cell_controller.h"
+#include "screen/keypad_controller.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using GameMode = GameManager::GameMode;
+
+struct Shape {
+    const char* name;
+    QSize window;
+    bool rightHanded;
+};
+
+const Shape SHAPES[] = {
+    {"Portrait", {390, 844}, true},        {"Landscape", {844, 390}, true},     {"Tablet", {1280, 800}, true},
+    {"LeftPortrait", {390, 844}, false},   {"LeftLandscape", {844, 390}, false},
+};
+
+enum class State { Fresh, InProgress, Paused, Solved };
+
+struct LooksCase {
+    Shape shape;
+    State state;
+};
+
+const char* StateName(State s) {
+    switch (s) {
+        case State::Fresh: return "Fresh";
+        case State::InProgress: return "InProgress";
+        case State::Paused: return "Paused";
+        case State::Solved: return "Solved";
+    }
+    return "";
+}
+
+std::string CaseName(const LooksCase& c) { return std::string(c.shape.name) + StateName(c.state); }
+
+void PrintTo(const LooksCase& c, std::ostream* os) { *os << CaseName(c); }
+
+class PuzzleLooks : public PuzzleScreenTest, public ::testing::WithParamInterface<LooksCase> {
+public:
+    // A Medium puzzle part-way through: digits of the player's, notes, a clash, a selected
+    // cell with its groups, and a hint.
+    void PlayAWhile() {
+        const std::vector<int> empty = EmptyCells();
+        for (size_t k = 0; k < empty.size(); k += 4) {
+            TapCell(empty[k]);
+            PressDigit(Current().solution[empty[k]]);
+        }
+        ToggleNoteMode();
+        for (const size_t k : {1u, 5u, 9u}) {
+            TapCell(empty[k]);
+            for (const int d : {1, 4, 8}) PressDigit(d);
+        }
+        ToggleNoteMode();
+        // A digit that clashes with a clue in its row.
+        const int wrong = empty[2];
+        for (int c = 0; c < 9; ++c) {
+            const int peer = wrong / 9 * 9 + c;
+            if (Current().cellStates[peer] == Puzzle::CellState::Clue) {
+                TapCell(wrong);
+                PressDigit(Current().cellValues[peer]);
+                break;
+            }
+        }
+        Current().hint = empty[7];
+        TapCell(empty[10]);
+    }
+
+    void Solve() {
+        for (int cell = 0; cell < Puzzle::NUM_CELLS; ++cell) {
+            if (Current().cellValues[cell] == Current().solution[cell]) continue;
+            TapCell(cell);
+            PressDigit(Current().solution[cell]);
+        }
+        EXPECT_TRUE(Current().solved);
+        harness.Advance(4.0);
+    }
+};
+
+TEST_P(PuzzleLooks, FitsAndReads) {
+    const LooksCase& c = GetParam();
+    harness.Resize(c.shape.window);
+    GameOptions::rightHanded = c.shape.rightHanded;
+    ASSERT_NE(Resume(Puzzle(int32_t{123456782})), nullptr);
+    if (c.state != State::Fresh) PlayAWhile();
+    if (c.state == State::Paused) {
+        ASSERT_TRUE(harness.Tap("PauseButton"));
+    }
+    if (c.state == State::Solved) Solve();
+    harness.Frame();
+
+    // The grid: square, inside the window, clear of the strips.
+    const auto windowRect = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    const QRectF window(QPointF(0, 0), QSizeF(c.shape.window));
+    const QRectF board = windowRect(harness.Find("Board"));
+    EXPECT_TRUE(window.contains(board));
+    EXPECT_FALSE(board.intersects(windowRect(screen->Toolbar()).adjusted(1, 1, -1, -1)));
+    EXPECT_FALSE(board.intersects(windowRect(screen->Keypad()).adjusted(1, 1, -1, -1)));
+
+    // Cells at least 36 pixels and lined up on whole pixels; clues in another colour and weight
+    // than the player's digits.
+    const QRectF cell = windowRect(screen->CellView(0));
+    EXPECT_GE(cell.width(), 36.0);
+    EXPECT_NEAR(cell.x(), std::round(cell.x()), 0.01);
+    EXPECT_NEAR(cell.width(), std::round(cell.width()), 0.01);
+    if (c.state == State::InProgress) {
+        int clue = 0, own = 0;
+        while (Current().cellStates[clue] != Puzzle::CellState::Clue) ++clue;
+        while (Current().cellStates[own] != Puzzle::CellState::Normal || Current().cellValues[own] == 0 ||
+               Current().cellClashes[own]) {
+            ++own;
+        }
+        EXPECT_NE(screen->CellView(clue)->TextColor(), screen->CellView(own)->TextColor());
+        EXPECT_TRUE(screen->CellView(clue)->IsClue());
+        EXPECT_FALSE(screen->CellView(own)->IsClue());
+    }
+
+    if (const QByteArray dir = qgetenv("NUMERELLA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        const QString file = QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromStdString("puzzle-" + CaseName(c) + ".png"));
+        EXPECT_TRUE(harness.SaveScreenshot(file)) << file.toStdString();
+    }
+}
+
+std::vector<LooksCase> AllCases() {
+    std::vector<LooksCase> cases;
+    for (const Shape& shape : SHAPES) {
+        for (const State state : {State::Fresh, State::InProgress, State::Paused, State::Solved}) cases.push_back({shape, state});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PuzzleLooks, ::testing::ValuesIn(AllCases()),
+                         [](const auto& info) { return CaseName(info.param); });
+
+}  // namespace
