@@ -15,6 +15,7 @@ Scene {
         slotInputTemplate: Component { SlotInput {} }
         achBannerTemplate: Component { AchBanner {} }
         helpTemplate: Component { HelpPanel {} }
+        privacyTemplate: Component { PrivacyPanel {} }
     }
 
     EventSystem {

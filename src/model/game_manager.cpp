@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/preference_store.h"
 #include "progress/achievements.h"
+#include "services/ad_manager.h"
 #include "progress/saga_state.h"
 #include "progress/statistics.h"
 
@@ -159,6 +160,7 @@ void GameManager::ResetProcessState() {
     Statistics::Reset();
     SagaState::Reset();
     Achievements::Reset();
+    AdManager::ResetProcessState();
     inst = nullptr;
     mode = GameMode::None;
     yesterday = false;

@@ -128,6 +128,8 @@ void GameManagerController::Awake() {
 void GameManagerController::Start() {
     Analytics::SetCollectionEnabled(!TreatAsEU());
     SetShowBanners(true);
+    // Achievements earned before the live instance existed are still announced.
+    if (Achievements::bannerQueue && !IsRoutineRunning("ShowAchBanners")) StartRoutine("ShowAchBanners");
 }
 
 void GameManagerController::StartRoutine(const char* name) {
