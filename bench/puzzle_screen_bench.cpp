@@ -150,8 +150,12 @@ int main(int argc, char** argv) {
 
     // Key entries on the full board: a wrong digit into the open cell, then its erasure, with
     // the cell selected before each (not timed).
+    GameManager::puzzleLevel = 0;
     PuzzleController* screen = OpenPuzzleScene(app);
-    if (!screen || !screen->CurrentPuzzle()) return 1;
+    if (!screen || !screen->CurrentPuzzle() || screen->CurrentPuzzle()->cellValues != board.cellValues) {
+        std::fputs("the puzzle screen did not open the stored board\n", stderr);
+        return 1;
+    }
     FrameAndDraw(app);
     const int wrong = screen->CurrentPuzzle()->solution[open] % 9 + 1;
     std::vector<double> keyMs;

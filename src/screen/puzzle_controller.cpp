@@ -5,14 +5,13 @@
 #include "model/game_manager.h"
 #include "model/game_options.h"
 #include "model/names.h"
-#include "platform/log.h"
 #include "platform/screen.h"
 #include "progress/achievements.h"
 #include "progress/saga_state.h"
 #include "progress/statistics.h"
 #include "screen/keypad_controller.h"
-#include "services/ad_manager.h"
 #include "screen/toolbar_controller.h"
+#include "services/ad_manager.h"
 #include "ui/game_manager_controller.h"
 #include "ui/message_box_controller.h"
 #include "ui/rate_me_controller.h"
@@ -45,8 +44,6 @@ constexpr double BOX_GAP = 0.015;
 constexpr double CELL_HALF = 0.05;
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
-
-QColor ToQColor(const Color& c) { return QColor::fromRgbF(c.r, c.g, c.b, c.a); }
 
 // The anchors of the background picture and the puzzle area for one layout; f is the banner's
 // share of the height.
@@ -172,7 +169,7 @@ void PuzzleController::NewPuzzle() {
 
 void PuzzleController::SetBackground() {
     const int table = std::clamp(GameOptions::tableNum, 0, static_cast<int>(GameOptions::TABLE_COLORS.size()) - 1);
-    tableColor = ToQColor(GameOptions::TABLE_COLORS[table]);
+    tableColor = CellController::ToQColor(GameOptions::TABLE_COLORS[table]);
     bool shown = true;
     if (GameOptions::tableNum >= FIRST_PICTURE_TABLE) {
         backPicture = At(tableSprites, GameOptions::tableNum - FIRST_PICTURE_TABLE);

@@ -4,9 +4,12 @@
 
 #include "engine/sudoku_utils.h"
 #include "model/game_options.h"
+#include "progress/achievements.h"
+#include "progress/saga_state.h"
 #include "progress/statistics.h"
 #include "screen/cell_controller.h"
 #include "screen/keypad_controller.h"
+#include "platform/scene.h"
 #include "ui/message_box_controller.h"
 
 #include <gmock/gmock.h>
@@ -122,6 +125,89 @@ TEST_P(WholeGame, FromNewPuzzleToTheCongratulationAndTheNextPuzzle) {
 
 INSTANTIATE_TEST_SUITE_P(WinAnimation, WholeGame, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Animated" : "NotAnimated"; });
+
+// ---- What a win records, by mode --------------------------------------------------------------
+
+constexpr int32_t DAY = 20000;
+
+bool AchievementDone(Achievements::AchType type, int goal) {
+    for (const Achievements::Item& item : Achievements::allItems) {
+        if (item.type == type && item.goal == goal) return item.state == Achievements::AchState::Done;
+    }
+    return false;
+}
+
+struct WinCase {
+    const char* name;
+    GameMode mode;
+    int slot;
+    // Sets the mode's fields and what was recorded before.
+    std::function<void(Puzzle&)> before;
+    const char* kind;
+    bool advert, dailyReward;
+    std::function<void(const Puzzle&)> check;
+};
+
+void PrintTo(const WinCase& c, std::ostream* os) { *os << c.name; }
+
+class WinByMode : public PuzzleScreenTest, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(WinByMode, RecordsTheWinAndOffersAnotherPuzzleOfItsKind) {
+    const WinCase& c = GetParam();
+    Puzzle almost = KnownPuzzle();
+    almost.dayNum = DAY;
+    int last = -1;
+    for (int i = 0; i < Puzzle::NUM_CELLS; ++i) {
+        if (almost.cellValues[i] != 0) continue;
+        if (last < 0) last = i;
+        else almost.cellValues[i] = almost.solution[i];
+    }
+    GameManager::mode = c.mode;
+    c.before(almost);
+    ASSERT_NE(Resume(almost, c.mode, c.slot), nullptr);
+    GameOptions::winAnim = false;
+    ASSERT_TRUE(TapCell(last));
+    PressDigit(almost.solution[last]);
+    ASSERT_TRUE(Current().solved);
+    EXPECT_EQ(GameManager::showAdvert, c.advert);
+    c.check(Current());
+    EXPECT_EQ(screen->GiveDailyReward(), c.dailyReward);
+
+    harness.Advance(1.0);
+    Answer(2);  // OK
+    harness.Advance(1.05);
+    EXPECT_EQ(MessageText(), QString("Do you wish to do\nanother ") + c.kind + " puzzle?");
+    Answer(1);  // Yes: a new puzzle in the Plain mode, else back to the menus
+    EXPECT_EQ(harness.ActiveScene()->SceneName(), c.mode == GameMode::Plain ? "Puzzle" : "MainMenu");
+}
+
+const WinCase WIN_CASES[] = {
+    {"Plain", GameMode::Plain, 1, [](Puzzle&) {}, "medium", true, false,
+     [](const Puzzle& p) { EXPECT_EQ(Statistics::GetStats(p).numSolves, 1); }},
+    {"DailyFirstSolve", GameMode::Daily, 3, [](Puzzle&) {}, "daily", false, true,
+     [](const Puzzle& p) {
+         EXPECT_EQ(Statistics::GetStats(p).numSolves, 1);
+         EXPECT_EQ(Statistics::GetStats(p).latestDayNum, DAY);
+     }},
+    {"DailyAgainOnTheSameDay", GameMode::Daily, 3, [](Puzzle& p) { Statistics::GetStats(p).latestDayNum = DAY; },
+     "daily", false, false, [](const Puzzle& p) { EXPECT_EQ(Statistics::GetStats(p).numSolves, 0); }},
+    {"DailyOfYesterday", GameMode::Daily, 8, [](Puzzle&) { GameManager::yesterday = true; }, "daily", false, false,
+     [](const Puzzle& p) { EXPECT_EQ(Statistics::GetStats(p).numSolves, 0); }},
+    {"PyramidBrick", GameMode::Sagas, 205,
+     [](Puzzle&) {
+         GameManager::sagaTower = 2;
+         GameManager::sagaLevel = 1;
+     },
+     "pyramid", true, false, [](const Puzzle&) { EXPECT_TRUE(SagaState::bricksDone[1][5]); }},
+    {"SavedCustomPuzzle", GameMode::Custom, 2, [](Puzzle&) {}, "custom", true, false,
+     [](const Puzzle&) {
+         EXPECT_TRUE(AchievementDone(Achievements::AchType::Custom, 2)) << "playing it";
+         EXPECT_TRUE(AchievementDone(Achievements::AchType::Custom, 3)) << "completing it";
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, WinByMode, ::testing::ValuesIn(WIN_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Selection and keys -------------------------------------------------------------------------
 

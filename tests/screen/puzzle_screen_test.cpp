@@ -118,9 +118,11 @@ TEST_F(LayoutChanges, ToolbarAndKeypadAreRebuiltOnlyWhenTheLayoutChanges) {
     EXPECT_NE(screen->Toolbar(), toolbar.data());
 }
 
-// The advert manager's view of the screen: the harness's window.
+// The advert manager's view of the screen: the harness's window, for as long as it lives.
 class WindowScreen : public AdManager::Instance {
 public:
+    WindowScreen() { AdManager::inst = this; }
+    ~WindowScreen() override { AdManager::inst = nullptr; }
     double Now() const override { return 0.0; }
     AdManager::ScreenSize Screen() const override { return {double(::Screen::Width()), double(::Screen::Height())}; }
     void RestartRewardLoad() override {}
@@ -132,8 +134,7 @@ public:
 };
 
 TEST_F(LayoutChanges, TheBannerTakesItsShareBesideTheGridInLandscapeOnly) {
-    WindowScreen windowScreen;
-    AdManager::inst = &windowScreen;
+    const WindowScreen windowScreen;
     struct Case {
         QSize window;
         double areaMin, areaMax;
@@ -149,7 +150,6 @@ TEST_F(LayoutChanges, TheBannerTakesItsShareBesideTheGridInLandscapeOnly) {
         EXPECT_DOUBLE_EQ(area->AnchorMax().y(), c.areaMax);
     }
     EXPECT_GT(AdManager::BannerAdvertFraction(1280, 800, 1.0), 0.0);
-    AdManager::inst = nullptr;
 }
 
 TEST_F(LayoutChanges, TheBackgroundFollowsTableAndEffect) {
