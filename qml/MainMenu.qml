@@ -1,7 +1,7 @@
 import QtQuick
 import Numerella
 
-// The main-menu scene: the game's title on its background. The menus are built on top of it.
+// The main-menu scene: the home screen with its menus, panels and windows.
 Scene {
     id: scene
 
@@ -16,16 +16,38 @@ Scene {
         achBannerTemplate: Component { AchBanner {} }
         helpTemplate: Component { HelpPanel {} }
         privacyTemplate: Component { PrivacyPanel {} }
+        settingsTemplate: Component { Settings {} }
     }
 
     EventSystem {
         objectName: "EventSystem"
     }
 
-    UiCanvas {
+    // The main-menu screen on its canvas: the scattered grids, the counters and one menu at a
+    // time inside the aspect-limited area.
+    MainMenuController {
         id: canvas
         objectName: "Canvas"
         sortingOrder: 0
+        limitedAspect: menuArea
+        background: backGrids
+        backOverlay: overlay
+        hintImage: hintCounter
+        ticketImage: ticketCounter
+        backGridTemplate: Component { BackGrid {} }
+        backGridSprites: [
+            "8.6..7.1..4.2....9..9.5.3...2.7.8.....5...2.....1.9.6...7.3.4..3....8.7..1.4..6.5",
+            "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..",
+            "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......",
+            "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1"
+        ]
+        // Menus by number; a mode without a menu here (none yet) leaves the top menu showing.
+        menuTemplates: [topMenu, plainMenu, customMenu, null, null, solverMenu]
+        readonly property Component topMenu: Component { TopMenu {} }
+        readonly property Component plainMenu: Component { PlainMenu {} }
+        readonly property Component customMenu: Component { CustomMenu {} }
+        readonly property Component solverMenu: Component { SolverMenu {} }
+        fullTopTemplate: Component { TopMenu { full: true } }
 
         Backdrop {
             objectName: "Background"
@@ -33,59 +55,63 @@ Scene {
         }
 
         View {
+            id: backGrids
+            objectName: "BackGrids"
+            anchorMin: Qt.point(0.5, 0.5)
+            anchorMax: Qt.point(0.5, 0.5)
+        }
+
+        // Over the background when a menu asks for a tiled picture or a plain colour.
+        Item {
+            id: overlay
+            objectName: "BackOverlay"
+            anchors.fill: parent
+            visible: false
+            property color color: "#ffffff"
+            property string sprite
+            property bool tiled: false
+            Rectangle {
+                anchors.fill: parent
+                visible: overlay.sprite.length === 0
+                color: overlay.color
+            }
+            Image {
+                anchors.fill: parent
+                visible: overlay.sprite.length > 0
+                source: overlay.sprite
+                fillMode: overlay.tiled ? Image.Tile : Image.Stretch
+            }
+        }
+
+        View {
             objectName: "SafeArea"
 
-            View {
-                objectName: "Emblem"
-                anchorMin: Qt.point(0.5, 0.5)
-                anchorMax: Qt.point(0.5, 0.5)
-                sizeDelta: Qt.point(emblem.implicitWidth, emblem.implicitHeight)
-                anchoredPosition: canvas.landscape ? Qt.point(-200, 0) : Qt.point(0, 130)
-
-                TileEmblem {
-                    id: emblem
-                    anchors.fill: parent
-                }
+            LimitedAspectFitter {
+                id: menuArea
+                objectName: "LimitedAspect"
             }
 
-            View {
-                objectName: "TitleBlock"
-                anchorMin: Qt.point(0.5, 0.5)
-                anchorMax: Qt.point(0.5, 0.5)
-                sizeDelta: Qt.point(440, titleLines.implicitHeight)
-                anchoredPosition: canvas.landscape ? Qt.point(140, 0) : Qt.point(0, -90)
-
-                // Stacked by a column: this scene outlives its first showing (it made the game
-                // manager), and bindings between siblings would see each other go when it ends.
-                Column {
-                    id: titleLines
-                    width: parent.width
-
-                    Text {
-                        objectName: "Title"
-                        width: parent.width
-                        text: "Numerella"
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.textTitle
-                        font.bold: true
-                        color: Theme.textOnBackground
-                        horizontalAlignment: Text.AlignHCenter
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Theme.textHeading
-                    }
-                    Text {
-                        objectName: "Subtitle"
-                        width: parent.width
-                        text: "SUDOKU"
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.textBody
-                        font.bold: true
-                        font.letterSpacing: 8
-                        leftPadding: font.letterSpacing  // the spacing after the last letter, balanced
-                        color: Theme.textOnBackgroundMuted
-                        horizontalAlignment: Text.AlignHCenter
-                    }
-                }
+            InvCounter {
+                id: hintCounter
+                objectName: "HintImage"
+                countName: "HintCount"
+                icon: "qrc:/assets/puzzle/hint.svg"
+                count: canvas.hintCount
+                anchorMin: Qt.point(0, 1)
+                anchorMax: Qt.point(0, 1)
+                pivot: Qt.point(0, 1)
+                anchoredPosition: Qt.point(16, -14)
+            }
+            InvCounter {
+                id: ticketCounter
+                objectName: "TicketImage"
+                countName: "TicketCount"
+                icon: "qrc:/assets/puzzle/solve.svg"
+                count: canvas.ticketCount
+                anchorMin: Qt.point(1, 1)
+                anchorMax: Qt.point(1, 1)
+                pivot: Qt.point(1, 1)
+                anchoredPosition: Qt.point(-16, -14)
             }
         }
     }

@@ -24,7 +24,9 @@ MessageBoxController {
         anchorMax: dialog.boxAnchor
         sizeDelta: Qt.point(dialog.cardWidth, content.implicitHeight + 2 * card.padding)
         // A low box still stays inside the screen.
-        anchoredPosition: Qt.point(0, Math.max(0, sizeDelta.y / 2 + Theme.margin - dialog.boxAnchor.y * dialog.height))
+        // (From the card's height, not from sizeDelta: both notify through one signal.)
+        anchoredPosition: Qt.point(0, Math.max(0, (content.implicitHeight + 2 * card.padding) / 2 + Theme.margin
+                                                  - dialog.boxAnchor.y * dialog.height))
 
         DialogCard {
             id: card

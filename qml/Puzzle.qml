@@ -26,6 +26,7 @@ Scene {
             pausedLabel: pausedLabel
 
             cellTemplate: Component { Cell {} }
+            dailyRewardTemplate: Component { DailyReward {} }
             // One per layout: RightLand, LeftLand, RightPort, LeftPort.
             toolbarList: [
                 Component { ToolbarRightLand {} },

@@ -13,10 +13,7 @@ TopMenuController::TopMenuController(QQuickItem* parent) : MenuController(parent
 
 void TopMenuController::MenuBtn(int menuNum) { SendUp("ShowMenu", menuNum); }
 
-void TopMenuController::ShowAchievements() {
-    // The achievements panel's template joins the top menu's templates when that panel exists.
-    ShowPanel(achPanelTemplate);
-}
+void TopMenuController::ShowAchievements() { ShowPanel(achPanelTemplate); }
 
 void TopMenuController::ShowLeaderboards() {
     if (SocialAPI::CheckPlatform() == SocialAPI::Platform::Amazon) {

@@ -4,6 +4,7 @@
 #include "platform/scene.h"
 #include "platform/scene_manager.h"
 #include "platform/view.h"
+#include "services/social_api.h"
 
 #include <QDir>
 #include <QImage>
@@ -63,6 +64,8 @@ private:
 
 TEST(Scenes, EachSceneOpensWithoutWarningsAndNamesItsRootViews) {
     AppHarness harness;
+    // The main menu asks for the platform; without an Android bridge that logs a failure.
+    SocialAPI::platform = SocialAPI::Platform::NotMobile;
     for (const char* name : {"MainMenu", "Puzzle"}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(harness.OpenScene(name));
@@ -72,6 +75,7 @@ TEST(Scenes, EachSceneOpensWithoutWarningsAndNamesItsRootViews) {
         EXPECT_EQ(harness.ActiveScene()->FindRootView("canvas"), nullptr);
     }
     EXPECT_THAT(harness.Warnings(), IsEmpty());
+    SocialAPI::platform = SocialAPI::Platform::Unset;
 }
 
 // What the player sees of the title must fit the window and not overlap, in every shape.
@@ -80,19 +84,23 @@ TEST(Scenes, MainMenuTitleFitsEveryWindowShape) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
         AppHarness harness(size);
         ASSERT_TRUE(harness.OpenScene("MainMenu"));
-        EXPECT_EQ(harness.Text("Title"), "Numerella");
+        harness.Frame();
         const QRectF window(QPointF(0, 0), QSizeF(size));
-        const QRectF emblem = WindowRect(harness, "Emblem");
-        const QRectF title = WindowRect(harness, "Title");
-        const QRectF subtitle = WindowRect(harness, "Subtitle");
-        for (const QRectF& r : {emblem, title, subtitle}) {
+        const QRectF first = WindowRect(harness, "HeaderSudoku");
+        const QRectF second = WindowRect(harness, "HeaderGames");
+        const QRectF hints = WindowRect(harness, "HintImage");
+        const QRectF tickets = WindowRect(harness, "TicketImage");
+        const QRectF button = WindowRect(harness, "ModePlain");
+        for (const QRectF& r : {first, second, hints, tickets, button}) {
+            EXPECT_FALSE(r.isEmpty());
             EXPECT_TRUE(window.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
         }
-        EXPECT_FALSE(emblem.intersects(title));
-        EXPECT_FALSE(title.intersects(subtitle));
-        // The title's text fits its line.
-        auto* titleItem = harness.Find("Title");
-        EXPECT_LE(titleItem->property("contentWidth").toDouble(), titleItem->width() + 0.5);
+        for (const QRectF& word : {first, second}) {
+            EXPECT_FALSE(word.intersects(hints));
+            EXPECT_FALSE(word.intersects(tickets));
+            EXPECT_FALSE(word.intersects(button));
+        }
+        EXPECT_FALSE(first.intersects(second));
     }
 }
 

@@ -58,9 +58,13 @@ protected:
         });
     }
 
+    // The menu of a player who has played before (no first-run message), with the platform
+    // already decided, as the menu's start leaves it.
     void OpenMainMenu() {
+        if (GameManager::lastPlayDay == 0) GameManager::lastPlayDay = 1;
         ASSERT_TRUE(harness.OpenScene("MainMenu"));
         ASSERT_NE(GameManagerController::Live(), nullptr);
+        harness.ClearWarnings();
     }
 
     std::string SceneName() const { return harness.ActiveScene()->SceneName().toStdString(); }

@@ -1,0 +1,16 @@
+import QtQuick
+import Numerella
+
+// The bottom row of a mode menu: back to the top menu, settings and help.
+Row {
+    id: bar
+    property Item menu
+    anchors.horizontalCenter: parent.horizontalCenter
+    anchors.bottom: parent.bottom
+    // Clear of the banner advert along the bottom edge.
+    anchors.bottomMargin: menu && menu.landscape ? 64 : 124
+    spacing: Theme.spacing
+    BarButton { objectName: "BackButton"; text: "Back"; onClicked: bar.menu.ExitMenu() }
+    BarButton { objectName: "SettingsButton"; text: "Settings"; onClicked: bar.menu.ShowSettings() }
+    BarButton { objectName: "HelpButton"; text: "Help"; onClicked: bar.menu.ShowHelp() }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import Numerella
+
+// The Plain menu: resume, a new random puzzle per level, and the statistics window.
+PlainMenuController {
+    id: menu
+    objectName: "PlainMenu"
+    anchorMin: Qt.point(0, 0)
+    anchorMax: Qt.point(1, 1)
+    headerRandom: wordRandom
+    headerSudoku: wordSudoku
+    resumeImage: resume
+    statsTemplate: Component { PlainStats {} }
+
+    readonly property bool landscape: width > height
+
+    MenuHeader {
+        landscape: menu.landscape
+        anchoredPosition: menu.landscape ? Qt.point(0, 0) : Qt.point(0, -64)
+        HeaderWord { id: wordRandom; objectName: "HeaderRandom"; text: "RANDOM" }
+        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: "SUDOKU" }
+    }
+
+    Grid {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: menu.landscape ? 104 : 240
+        columns: menu.landscape ? 3 : 1
+        spacing: 12
+        columnSpacing: 20
+        readonly property real buttonWidth: menu.landscape ? 240 : 360
+
+        MenuButton {
+            id: resume
+            objectName: "ResumeButton"
+            // Dimmed by the menu when there is nothing to resume.
+            property color color: "#ffffff"
+            text: "Resume"
+            width: parent.buttonWidth
+            opacity: color.r < 0.9 ? 0.55 : 1
+            onClicked: menu.StartPuzzle(0)
+        }
+        Repeater {
+            model: ["Gentle", "Easy", "Medium", "Hard", "Master"]
+            MenuButton {
+                required property string modelData
+                required property int index
+                objectName: "Level" + (index + 1)
+                text: modelData
+                width: parent.buttonWidth
+                primary: false
+                onClicked: menu.StartPuzzle(index + 1)
+            }
+        }
+        MenuButton {
+            objectName: "StatisticsButton"
+            text: "Statistics"
+            width: parent.buttonWidth
+            primary: false
+            onClicked: menu.ShowStatistics()
+        }
+    }
+
+    ModeMenuBar { menu: menu }
+}

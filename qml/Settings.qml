@@ -1,0 +1,208 @@
+import QtQuick
+import QtQuick.Controls
+import Numerella
+
+// The settings panel over the whole screen: a preview of nine cells on the chosen table (top in
+// portrait, right in landscape) beside a scrolling list of the on/off options and the cells
+// style, table and effect thumbnails. It takes every tap below it.
+SettingsController {
+    id: panel
+    objectName: "SettingsPanel"
+    anchorMin: Qt.point(0, 0)
+    anchorMax: Qt.point(1, 1)
+
+    previewBack: previewBackItem
+    cellTemplate: Component { Cell {} }
+    optionsScroll: scroller
+    optionToggles: [rightHanded, highlightClash, highlightGroup, highlightDigits, hideDoneDigits,
+                    autoFillNotes, autoClearNotes, winAnim, confirmHints, showTimer]
+    thumbTemplate: Component { SelectableThumb {} }
+    cellsGrid: cellsFlow
+    cellsGroup: ButtonGroup {}
+    tableGrid: tableFlow
+    tableGroup: ButtonGroup {}
+    effectGrid: effectFlow
+    effectGroup: ButtonGroup {}
+
+    readonly property Item safeArea: safeAreaOf(parent)
+    readonly property real safeTop: safeArea ? safeArea.y : 0
+    readonly property real safeBottom: safeArea ? height - safeArea.y - safeArea.height : 0
+
+    function safeAreaOf(canvas) {
+        if (!canvas) return null
+        for (let i = 0; i < canvas.children.length; ++i) {
+            if (canvas.children[i].objectName === "SafeArea") return canvas.children[i]
+        }
+        return null
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        onWheel: function(wheel) { wheel.accepted = true }
+    }
+
+    Backdrop {
+        anchors.fill: parent
+    }
+
+    // The preview: the right 40 % in landscape, the top 40 % in portrait.
+    Item {
+        id: previewArea
+        objectName: "SettingsPreviewArea"
+        x: panel.landscape ? panel.width * 0.6 : 0
+        y: panel.landscape ? 0 : 0
+        width: panel.landscape ? panel.width * 0.4 : panel.width
+        height: panel.landscape ? panel.height : panel.height * 0.4
+        // Above the list, which scrolls under it in portrait.
+        z: 2
+
+        Rectangle {
+            // In portrait the preview and the bar make one header.
+            anchors.fill: parent
+            visible: !panel.landscape
+            color: Theme.backgroundTop
+
+            Rectangle {
+                // A soft shadow over the list.
+                anchors.top: parent.bottom
+                width: parent.width
+                height: Theme.spacingSmall
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Qt.rgba(0.02, 0.02, 0.10, 0.35) }
+                    GradientStop { position: 1.0; color: Qt.rgba(0.02, 0.02, 0.10, 0.0) }
+                }
+            }
+        }
+
+        Item {
+            // The square the cells are laid on, centred in the area below the bar.
+            id: previewSquare
+            readonly property real barTop: panel.landscape ? panel.safeTop : topBar.height
+            readonly property real side: Math.min(previewArea.width, previewArea.height - barTop) - 2 * Theme.spacing
+            x: (previewArea.width - side) / 2
+            y: barTop + (previewArea.height - barTop - side) / 2
+            width: side
+            height: side
+
+            Rectangle {
+                id: previewBackItem
+                objectName: "SettingsPreviewBack"
+                anchors.fill: parent
+                radius: 16
+                color: panel.previewColor
+                border.color: Qt.rgba(1, 1, 1, 0.35)
+                border.width: 2
+                clip: true
+
+                Image {
+                    objectName: "SettingsPreviewImage"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    visible: panel.previewPicture !== ""
+                    source: panel.previewPicture
+                    fillMode: panel.previewTiled ? Image.Tile : Image.Stretch
+                    smooth: true
+                }
+            }
+            MouseArea {
+                objectName: "SettingsPreviewTap"
+                anchors.fill: parent
+                z: 10
+                onClicked: function(mouse) { panel.PreviewClick(mouse.x - width / 2, height / 2 - mouse.y) }
+            }
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "SettingsScroll"
+        x: 0
+        y: panel.landscape ? 0 : previewArea.height
+        width: panel.landscape ? panel.width * 0.6 : panel.width
+        height: panel.landscape ? panel.height : panel.height * 0.6
+        contentWidth: width
+        contentHeight: list.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: list
+            objectName: "SettingsList"
+            x: 18
+            width: scroller.width - 36
+            topPadding: panel.landscape ? topBar.height + Theme.spacing : Theme.spacing
+            bottomPadding: panel.safeBottom + Theme.spacing
+            spacing: Theme.spacingSmall
+
+            component Heading: Text {
+                width: parent.width
+                topPadding: Theme.spacing
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.textBody
+                font.bold: true
+                color: Theme.primary
+            }
+            component Option: GameToggle {
+                width: parent.width
+                labelColor: Theme.textOnBackground
+                onCheckedChanged: panel.UpdateOptions()
+            }
+            component ThumbFlow: Flow {
+                width: parent.width
+                spacing: 0
+                readonly property real thumbWidth: panel.thumbWidth
+                readonly property real thumbHeight: panel.thumbHeight
+            }
+
+            Heading { text: "Options" }
+            Option { id: rightHanded; objectName: "OptRightHanded"; text: "Right-handed" }
+            Option { id: highlightClash; objectName: "OptHighlightClash"; text: "Highlight clashes" }
+            Option { id: highlightGroup; objectName: "OptHighlightGroup"; text: "Highlight row, column, box" }
+            Option { id: highlightDigits; objectName: "OptHighlightDigits"; text: "Highlight same digits" }
+            Option { id: hideDoneDigits; objectName: "OptHideDoneDigits"; text: "Hide finished digits" }
+            Option { id: autoFillNotes; objectName: "OptAutoFillNotes"; text: "Fill in notes" }
+            Option { id: autoClearNotes; objectName: "OptAutoClearNotes"; text: "Clear notes automatically" }
+            Option { id: winAnim; objectName: "OptWinAnim"; text: "Winning animation" }
+            Option { id: confirmHints; objectName: "OptConfirmHints"; text: "Confirm hints" }
+            Option { id: showTimer; objectName: "OptShowTimer"; text: "Show timer" }
+
+            Heading { text: "Cells" }
+            ThumbFlow { id: cellsFlow; objectName: "SettingsCellsGrid" }
+            Heading { text: "Table" }
+            ThumbFlow { id: tableFlow; objectName: "SettingsTableGrid" }
+            Heading { objectName: "SettingsEffectHeader"; text: "Effect"; visible: panel.effectsShown }
+            ThumbFlow { id: effectFlow; objectName: "SettingsEffectGrid"; visible: panel.effectsShown }
+        }
+    }
+
+    Rectangle {
+        id: topBar
+        objectName: "SettingsTopBar"
+        z: 3
+        width: panel.landscape ? panel.width * 0.6 : panel.width
+        height: panel.safeTop + Theme.controlHeight + 2 * Theme.spacingSmall
+        color: Theme.backgroundTop
+
+        GameButton {
+            objectName: "SettingsClose"
+            primary: false
+            iconSource: "qrc:/assets/icons/back.svg"
+            Accessible.name: "Back"
+            x: Theme.margin
+            y: panel.safeTop + Theme.spacingSmall
+            onClicked: panel.CloseSettings()
+        }
+        Text {
+            objectName: "SettingsHeading"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: panel.safeTop + Theme.spacingSmall
+            height: Theme.controlHeight
+            verticalAlignment: Text.AlignVCenter
+            text: "Settings"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.textHeading
+            font.bold: true
+            color: Theme.textOnBackground
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import Numerella
+
+// A saved-puzzle slot of the Custom and Solver menus: a small grid card with its number; the
+// menu dims the picture of an empty slot by its colour.
+Item {
+    id: slot
+
+    property int number
+    property color color: "#ffffff"
+    signal clicked()
+
+    width: 72
+    height: 84
+
+    RoundedBox {
+        anchors.fill: parent
+        anchors.topMargin: 5
+        radius: 14
+        color: Qt.rgba(0.62 * slot.color.r, 0.6 * slot.color.g, 0.8 * slot.color.b, 1)
+    }
+    RoundedBox {
+        id: face
+        anchors.fill: parent
+        anchors.bottomMargin: area.pressed ? 0 : 5
+        anchors.topMargin: area.pressed ? 5 : 0
+        radius: 14
+        color: Qt.rgba(Theme.surface.r * slot.color.r, Theme.surface.g * slot.color.g, Theme.surface.b * slot.color.b, 1)
+
+        Grid {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 10
+            columns: 3
+            spacing: 3
+            Repeater {
+                model: 9
+                Rectangle {
+                    width: 13
+                    height: 13
+                    radius: 3
+                    color: Qt.rgba(0.55 * slot.color.r, 0.6 * slot.color.g, 0.95 * slot.color.b, 0.35 + 0.3 * (index % 2))
+                }
+            }
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 4
+            text: slot.number
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.textSmall + 2
+            font.bold: true
+            color: slot.color.r < 0.9 ? Theme.textOnSurfaceMuted : Theme.textOnSurface
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: slot.clicked()
+    }
+}
