@@ -1,6 +1,7 @@
 #include "model/game_manager.h"
 #include "model/game_options.h"
 #include "screen/cell_controller.h"
+#include "color_match.h"
 #include "screen_stage.h"
 
 #include <QSignalSpy>
@@ -14,21 +15,6 @@ using Highlight = CellController::Highlight;
 using CellState = Puzzle::CellState;
 
 namespace {
-
-struct Rgb {
-    double r, g, b;
-};
-
-::testing::AssertionResult SameColor(const QColor& actual, Rgb expected) {
-    const double tolerance = 0.5 / 255.0 + 1e-6;
-    if (std::abs(actual.redF() - expected.r) <= tolerance && std::abs(actual.greenF() - expected.g) <= tolerance &&
-        std::abs(actual.blueF() - expected.b) <= tolerance && actual.alphaF() > 0.999) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "colour (" << actual.redF() << ", " << actual.greenF() << ", "
-                                         << actual.blueF() << ", " << actual.alphaF() << "), expected ("
-                                         << expected.r << ", " << expected.g << ", " << expected.b << ")";
-}
 
 constexpr int NoteBit(int digit) { return 1 << (digit - 1); }
 

@@ -1,6 +1,7 @@
 #include "model/game_manager.h"
 #include "model/game_options.h"
 #include "screen/toolbar_controller.h"
+#include "color_match.h"
 #include "screen_stage.h"
 
 #include <gmock/gmock.h>
@@ -13,21 +14,6 @@ using GameMode = GameManager::GameMode;
 using Tool = ToolbarController::Tool;
 
 namespace {
-
-struct Rgb {
-    double r, g, b;
-};
-
-::testing::AssertionResult SameColor(const QColor& actual, Rgb expected) {
-    const double tolerance = 0.5 / 255.0 + 1e-6;
-    if (std::abs(actual.redF() - expected.r) <= tolerance && std::abs(actual.greenF() - expected.g) <= tolerance &&
-        std::abs(actual.blueF() - expected.b) <= tolerance) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "colour (" << actual.redF() << ", " << actual.greenF() << ", "
-                                         << actual.blueF() << "), expected (" << expected.r << ", " << expected.g
-                                         << ", " << expected.b << ")";
-}
 
 const char* const TOOL_NAMES[] = {"ToolUndo", "ToolClear", "ToolAssist", "ToolSettings", "ToolExit"};
 
