@@ -123,17 +123,7 @@ TEST_F(LeaderPanelTest, SignedInABoardOpensItsScreenAndTheScreenListsEveryBoard)
 }
 
 TEST_F(LeaderPanelTest, TheBackButtonAndTheBackKeyCloseThePanelAndBringTheMenuBack) {
-    QPointer<LeaderPanelController> panel = OpenPanel();
-    ASSERT_TRUE(harness.Tap("LeaderClose"));
-    harness.Frame();
-    EXPECT_FALSE(panel);
-    EXPECT_EQ(menu->closed, 1);
-
-    panel = OpenPanel();
-    harness.PressKey(Qt::Key_Escape);
-    harness.Frame();
-    EXPECT_FALSE(panel);
-    EXPECT_EQ(menu->closed, 2);
+    ExpectClosedByButtonAndBackKey<LeaderPanelController>("LeaderPanel.qml", "LeaderClose");
 }
 
 }  // namespace

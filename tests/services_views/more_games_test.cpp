@@ -96,17 +96,7 @@ TEST_F(MoreGamesTest, OnGoogleTheEntriesOpenThePlayStoresPages) {
 }
 
 TEST_F(MoreGamesTest, TheBackButtonAndTheBackKeyCloseThePanelAndBringTheMenuBack) {
-    QPointer<MoreGamesController> panel = OpenPanel();
-    ASSERT_TRUE(harness.Tap("MoreGamesClose"));
-    harness.Frame();
-    EXPECT_FALSE(panel);
-    EXPECT_EQ(menu->closed, 1);
-
-    panel = OpenPanel();
-    harness.PressKey(Qt::Key_Escape);
-    harness.Frame();
-    EXPECT_FALSE(panel);
-    EXPECT_EQ(menu->closed, 2);
+    ExpectClosedByButtonAndBackKey<MoreGamesController>("MoreGames.qml", "MoreGamesClose");
 }
 
 }  // namespace

@@ -50,6 +50,23 @@ protected:
         harness.Frame();
         return view;
     }
+    // Opens the panel of template `file` and closes it with its button `closeButton`, then opens
+    // it again and closes it with the back key: each time the panel is gone and its
+    // "WindowClosed" reached the menu.
+    template <class T>
+    void ExpectClosedByButtonAndBackKey(const QString& file, const QString& closeButton) {
+        QPointer<T> panel = Open<T>(file);
+        ASSERT_TRUE(harness.Tap(closeButton));
+        harness.Frame();
+        EXPECT_FALSE(panel);
+        EXPECT_EQ(menu->closed, 1);
+
+        panel = Open<T>(file);
+        harness.PressKey(Qt::Key_Escape);
+        harness.Frame();
+        EXPECT_FALSE(panel);
+        EXPECT_EQ(menu->closed, 2);
+    }
     bool Shown(const QString& objectName) const;
     // The named item's rectangle in window pixels (empty when there is none).
     QRectF WindowRect(const QString& objectName) const;
