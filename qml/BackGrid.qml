@@ -16,37 +16,10 @@ View {
     opacity: 0.09
     visible: false
 
-    Rectangle {
+    GridPicture {
         anchors.fill: parent
-        radius: 8
-        color: "transparent"
-        border.color: grid.color
-        border.width: 3
-    }
-    Repeater {
-        model: 2
-        Item {
-            required property int index
-            anchors.fill: parent
-            Rectangle { x: 4 + (index + 1) * 3 * grid.cell - 1; y: 4; width: 2; height: 9 * grid.cell; color: grid.color }
-            Rectangle { y: 4 + (index + 1) * 3 * grid.cell - 1; x: 4; height: 2; width: 9 * grid.cell; color: grid.color }
-        }
-    }
-    Repeater {
-        model: 81
-        Text {
-            required property int index
-            x: 4 + (index % 9) * grid.cell
-            y: 4 + Math.floor(index / 9) * grid.cell
-            width: grid.cell
-            height: grid.cell
-            text: grid.sprite.charAt(index) === "." ? "" : grid.sprite.charAt(index)
-            font.family: Theme.fontFamily
-            font.pixelSize: 13
-            font.bold: true
-            color: grid.color
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
+        sprite: grid.sprite
+        color: grid.color
+        fontFamily: Theme.fontFamily
     }
 }
