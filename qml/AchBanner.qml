@@ -2,7 +2,8 @@ import QtQuick
 import Numerella
 
 // The achievement banner: a card with a gold medal and the achievement's name, across the top of
-// the screen just below its safe area's edge. It takes no taps.
+// the screen just below its safe area's edge. It slides down into place, stays above dialogs
+// and takes no taps.
 AchBannerController {
     id: banner
     objectName: "AchBanner"
@@ -10,8 +11,9 @@ AchBannerController {
     anchorMax: Qt.point(1, 1)
     pivot: Qt.point(0.5, 1)
     sizeDelta: Qt.point(-2 * Theme.margin, card.implicitHeight)
+    z: 900
 
-    readonly property real medalSize: 52
+    readonly property real medalSize: 56
     // The card hugs the medal and the name, within these bounds.
     readonly property real minCardWidth: 300
     readonly property real maxCardWidth: 460
@@ -19,6 +21,9 @@ AchBannerController {
     Panel {
         id: card
         anchors.horizontalCenter: parent.horizontalCenter
+        // Hidden above the top edge until it appears.
+        y: -(1 - banner.appear) * (height + banner.anchoredPosition.y * -1 + 24)
+        opacity: banner.appear
         width: Math.min(banner.width, banner.maxCardWidth,
                         Math.max(banner.minCardWidth,
                                  banner.medalSize + Theme.spacing + titleText.implicitWidth + 2 * padding))
@@ -34,20 +39,26 @@ AchBannerController {
                 height: width
 
                 RoundedBox {
-                    // The medal's rim.
+                    // The medal's rim, then its face with a lighter ring.
                     anchors.fill: parent
                     radius: width / 2
                     color: Theme.primaryEdge
                 }
                 RoundedBox {
                     anchors.fill: parent
-                    anchors.margins: 4
+                    anchors.margins: 3
+                    radius: width / 2
+                    color: Theme.primaryHighlight
+                }
+                RoundedBox {
+                    anchors.fill: parent
+                    anchors.margins: 7
                     radius: width / 2
                     color: Theme.primary
                 }
                 Image {
                     anchors.centerIn: parent
-                    width: parent.width * 0.62
+                    width: parent.width * 0.56
                     height: width
                     source: "qrc:/assets/icons/star.svg"
                     sourceSize: Qt.size(width * 3, height * 3)

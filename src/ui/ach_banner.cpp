@@ -1,6 +1,9 @@
 #include "ach_banner.h"
 
+#include "platform/engine_clock.h"
 #include "platform/screen.h"
+
+#include <algorithm>
 
 AchBanner::AchBanner(QQuickItem* parent) : View(parent) {}
 
@@ -12,7 +15,36 @@ void AchBanner::SetAch(const Achievements::Item* ach) {
     emit titleChanged();
 }
 
-void AchBanner::Awake() { FollowSafeArea(); }
+void AchBanner::Awake() {
+    createdAt = EngineClock::Now();
+    FollowSafeArea();
+}
+
+void AchBanner::Start() { StartRoutine("Slide", Slide()); }
+
+bool AchBanner::SetAppearAt(double age) {
+    double t = std::min(1.0, age / SLIDE_SECONDS);
+    if (lifetime > 0.0) t = std::min(t, (lifetime - age) / SLIDE_SECONDS);
+    t = std::clamp(t, 0.0, 1.0);
+    const double eased = 1.0 - (1.0 - t) * (1.0 - t) * (1.0 - t);
+    if (eased != appear) {
+        appear = eased;
+        emit appearChanged();
+    }
+    return age >= SLIDE_SECONDS;
+}
+
+Routine AchBanner::Slide() {
+    while (!SetAppearAt(EngineClock::Now() - createdAt)) co_await NextFrame();
+    if (lifetime <= 0.0) co_return;
+    const double outAt = lifetime - SLIDE_SECONDS;
+    if (const double wait = outAt - (EngineClock::Now() - createdAt); wait > 0.0) co_await WaitSeconds(wait);
+    for (;;) {
+        SetAppearAt(EngineClock::Now() - createdAt);
+        if (appear <= 0.0) co_return;
+        co_await NextFrame();
+    }
+}
 
 void AchBanner::OnRectSizeChanged() { FollowSafeArea(); }
 

@@ -222,6 +222,7 @@ Routine GameManagerController::ShowAchBanners() {
             banner = View::InstantiateAs<AchBanner>(achBannerTemplate, UIUtils::FindCanvas());
             if (!banner) throw std::runtime_error("the achievement banner could not be made");
             banner->SetLocalScale(1.0);
+            banner->SetLifetime(BANNER_SECONDS);
             banner->SetAch((*Achievements::bannerQueue)[i]);
         } catch (const std::exception& e) {
             Log::Warning(std::string("Exception: ") + e.what());

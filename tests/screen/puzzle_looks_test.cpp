@@ -5,12 +5,17 @@
 
 #include "engine/sudoku_utils.h"
 #include "model/game_options.h"
+#include "progress/achievements.h"
+#include "ui/ach_banner.h"
+#include "ui/game_manager_controller.h"
 #include "screen/cell_controller.h"
 #include "screen/keypad_controller.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -144,6 +149,47 @@ std::vector<LooksCase> AllCases() {
     }
     return cases;
 }
+
+// An achievement banner over the puzzle screen and an open dialog: it slides down into view,
+// shows undimmed above the dialog's shade, and slides away again at the end of its time.
+class PuzzleBanner : public PuzzleScreenTest, public ::testing::WithParamInterface<Shape> {};
+
+TEST_P(PuzzleBanner, SlidesInAboveDialogsAndOutAgain) {
+    harness.Resize(GetParam().window);
+    ASSERT_NE(Resume(Puzzle(int32_t{123456782})), nullptr);
+    ASSERT_NE(GameManagerController::ShowMessage("Congratulations."), nullptr);
+    ASSERT_TRUE(Achievements::Achieved(Achievements::AchType::Completes, 1000));
+    harness.Frame();
+    harness.Frame();
+    QPointer<AchBanner> banner = harness.Window()->contentItem()->findChild<AchBanner*>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_LT(banner->Appear(), 0.5);
+
+    harness.Advance(AchBanner::SLIDE_SECONDS + 0.05);
+    EXPECT_DOUBLE_EQ(banner->Appear(), 1.0);
+    // A spot on the card beside the name: the card's own colour, not darkened by the shade.
+    QQuickItem* title = harness.Find("AchBannerTitle");
+    ASSERT_NE(title, nullptr);
+    const QRectF name = title->mapRectToScene(QRectF(QPointF(), title->size()));
+    const QImage shot = harness.Grab();
+    const qreal ratio = shot.devicePixelRatio();
+    const QColor card = shot.pixelColor(QPoint(qRound((name.left() - 4) * ratio), qRound(name.top() * ratio + 2)));
+    EXPECT_GT(card.lightnessF(), 0.9) << card.name().toStdString();
+    if (const QByteArray dir = qgetenv("NUMERELLA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        const QString file = QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("banner-%1.png").arg(GetParam().name));
+        EXPECT_TRUE(harness.SaveScreenshot(file)) << file.toStdString();
+    }
+
+    harness.Advance(GameManagerController::BANNER_SECONDS - 2 * AchBanner::SLIDE_SECONDS);
+    EXPECT_LT(banner->Appear(), 1.0);
+    EXPECT_GT(banner->Appear(), 0.0);
+    harness.Advance(AchBanner::SLIDE_SECONDS + 0.1);
+    EXPECT_TRUE(banner.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PuzzleBanner, ::testing::Values(SHAPES[0], SHAPES[1], SHAPES[2]),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Screens, PuzzleLooks, ::testing::ValuesIn(AllCases()),
                          [](const auto& info) { return CaseName(info.param); });
