@@ -118,19 +118,24 @@ SettingsController {
         id: scroller
         objectName: "SettingsScroll"
         x: 0
-        y: panel.landscape ? 0 : previewArea.height
+        // Below the bar in landscape, below the preview in portrait.
+        y: panel.landscape ? topBar.height : previewArea.height
         width: panel.landscape ? panel.width * 0.6 : panel.width
-        height: panel.landscape ? panel.height : panel.height * 0.6
+        height: panel.height - y
         contentWidth: width
         contentHeight: list.height
         boundsBehavior: Flickable.StopAtBounds
+        // Rows scrolled out of the list's own area are cut off there rather than left to the
+        // preview to cover: the software renderer otherwise kept drawing one of them at its
+        // old place.
+        clip: true
 
         Column {
             id: list
             objectName: "SettingsList"
             x: 18
             width: scroller.width - 36
-            topPadding: panel.landscape ? topBar.height + Theme.spacing : Theme.spacing
+            topPadding: Theme.spacing
             bottomPadding: panel.safeBottom + Theme.spacing
             spacing: Theme.spacingSmall
 
