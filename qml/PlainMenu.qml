@@ -46,7 +46,7 @@ PlainMenuController {
                 required property int index
                 objectName: "Level" + (index + 1)
                 text: modelData
-                width: parent.buttonWidth
+                width: parent ? parent.buttonWidth : 0  // no parent while the menu is taken down
                 primary: false
                 onClicked: menu.StartPuzzle(index + 1)
             }
