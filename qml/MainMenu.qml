@@ -41,13 +41,15 @@ Scene {
             "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......",
             "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1"
         ]
-        // Menus by number; a mode without a menu here (none yet) leaves the top menu showing.
-        menuTemplates: [topMenu, plainMenu, customMenu, null, null, solverMenu]
+        // Menus by number; a mode without a menu here leaves the top menu showing.
+        menuTemplates: [topMenu, plainMenu, customMenu, null, sagaMenu, solverMenu]
         readonly property Component topMenu: Component { TopMenu {} }
         readonly property Component plainMenu: Component { PlainMenu {} }
         readonly property Component customMenu: Component { CustomMenu {} }
+        readonly property Component sagaMenu: Component { SagaMenu {} }
         readonly property Component solverMenu: Component { SolverMenu {} }
         fullTopTemplate: Component { TopMenu { full: true } }
+        sagaTemplate: Component { SagaTower {} }
 
         Backdrop {
             objectName: "Background"

@@ -140,9 +140,9 @@ TEST_F(MainMenuTest, ShowMenuSwitchesToTheMenuOfTheModeAndResetsTheChoice) {
         {2, "CustomMenu", GameManager::GameMode::Custom, false},
         {5, "SolverMenu", GameManager::GameMode::Solver, true},
         {0, "TopMenu", GameManager::GameMode::None, false},
-        // Modes whose menus this screen does not have leave the top menu showing.
         {3, "TopMenu", GameManager::GameMode::None, false},
-        {4, "TopMenu", GameManager::GameMode::None, false},
+        {4, "SagaMenu", GameManager::GameMode::Sagas, false},
+        // Modes whose menus this screen does not have leave the top menu showing.
         {17, "TopMenu", GameManager::GameMode::None, false},
     };
     for (const Case& c : cases) {
