@@ -42,13 +42,15 @@ Scene {
             "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1"
         ]
         // Menus by number; a mode without a menu here leaves the top menu showing.
-        menuTemplates: [topMenu, plainMenu, customMenu, null, sagaMenu, solverMenu]
+        menuTemplates: [topMenu, plainMenu, customMenu, dailyMenu, sagaMenu, solverMenu]
         readonly property Component topMenu: Component { TopMenu {} }
         readonly property Component plainMenu: Component { PlainMenu {} }
         readonly property Component customMenu: Component { CustomMenu {} }
+        readonly property Component dailyMenu: Component { DailyMenu {} }
         readonly property Component sagaMenu: Component { SagaMenu {} }
         readonly property Component solverMenu: Component { SolverMenu {} }
         fullTopTemplate: Component { TopMenu { full: true } }
+        yesterdayTemplate: Component { YesterdayMenu {} }
         sagaTemplate: Component { SagaTower {} }
 
         Backdrop {

@@ -140,7 +140,7 @@ TEST_F(MainMenuTest, ShowMenuSwitchesToTheMenuOfTheModeAndResetsTheChoice) {
         {2, "CustomMenu", GameManager::GameMode::Custom, false},
         {5, "SolverMenu", GameManager::GameMode::Solver, true},
         {0, "TopMenu", GameManager::GameMode::None, false},
-        {3, "TopMenu", GameManager::GameMode::None, false},
+        {3, "DailyMenu", GameManager::GameMode::Daily, false},
         {4, "SagaMenu", GameManager::GameMode::Sagas, false},
         // Modes whose menus this screen does not have leave the top menu showing.
         {17, "TopMenu", GameManager::GameMode::None, false},

@@ -1,0 +1,76 @@
+#include "daily_stats_controller.h"
+
+#include "model/unix_time.h"
+#include "platform/input.h"
+#include "platform/notifications.h"
+#include "progress/statistics.h"
+
+#include <QPointer>
+
+DailyStatsController::DailyStatsController(QQuickItem* parent) : View(parent) {
+    for (int i = 0; i < NUM_BLOCKS; ++i) {
+        countText << QString("0");
+        statsText << QString();
+    }
+}
+
+void DailyStatsController::SetStatsText(const QStringList& texts) {
+    statsText = texts;
+    while (statsText.size() < NUM_BLOCKS) statsText << QString();
+    emit statsChanged();
+}
+
+void DailyStatsController::Start() {
+    LayoutGrid();
+    FillStats();
+}
+
+QString DailyStatsController::LastSolvedText(int32_t latestDayNum, int32_t today) {
+    const int32_t days = today - latestDayNum;
+    QString when;
+    if (days == 0) {
+        when = "Today";
+    } else if (days == 1) {
+        when = "Yesterday";
+    } else {
+        when = QString::number(days) + " days ago";
+    }
+    return "Last solved\n" + when;
+}
+
+void DailyStatsController::FillStats() {
+    const int32_t today = UnixTime::LocalTimeDays();
+    Statistics::Stats total;
+    for (int index = 0; index < NUM_BLOCKS; ++index) {
+        Statistics::Stats s;
+        if (index < NUM_BLOCKS - 1) {
+            s = Statistics::GetStats(index);
+            total.Add(s);
+        } else {
+            s = total;
+        }
+        countText[index] = QString::number(s.numSolves);
+        if (s.numSolves > 0) statsText[index] = LastSolvedText(s.latestDayNum, today);
+    }
+    emit statsChanged();
+}
+
+void DailyStatsController::LayoutGrid() {
+    const int wanted = width() > height() ? 3 : 2;
+    if (wanted == columns) return;
+    columns = wanted;
+    emit columnsChanged();
+}
+
+void DailyStatsController::OnRectSizeChanged() { LayoutGrid(); }
+
+void DailyStatsController::Update() {
+    if (Input::GetKeyDown(Input::KeyCode::Escape)) CloseStats();
+}
+
+void DailyStatsController::CloseStats() {
+    if (IsDestroyed()) return;
+    const QPointer<QQuickItem> above = parentItem();
+    View::Destroy(this);
+    if (above) Notifications::SendUp(above, "WindowClosed");
+}
