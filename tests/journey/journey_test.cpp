@@ -1,7 +1,7 @@
 // A player's first session on a fresh data folder, and the game started again on that folder in
 // a new process. The first session: the first-run grant, a Medium puzzle played to its win with
-// its statistics and achievement banner, and a second puzzle left half done with notes and undo
-// steps. After the restart every counter, statistic and achievement and the unfinished puzzle,
+// its statistics and achievement banner, today's Hard daily with its star and the wheel, a brick
+// of the first pyramid, and a second puzzle left half done with notes and undo steps. After the restart every counter, statistic and achievement and the unfinished puzzle,
 // notes and undo history included, are back.
 //
 // Journey.FirstSessionThenRestart runs the two phases (JourneyPhase.*) as child processes of this
@@ -11,6 +11,7 @@
 #include "model/puzzle.h"
 #include "platform/preference_store.h"
 #include "platform/sqlite_preference_store.h"
+#include "progress/saga_state.h"
 #include "progress/statistics.h"
 #include "screen/puzzle_controller.h"
 #include "services/social_api.h"
@@ -118,6 +119,16 @@ protected:
         for (double t = 0.0; !Box() && t < seconds; t += 0.25) harness->Advance(0.25);
         return Box();
     }
+    // A shown message box whose text starts with `start`, within `seconds` of engine time.
+    MessageBoxController* WaitForMessage(const std::string& start, double seconds) {
+        for (double t = 0.0;; t += 0.25) {
+            for (auto* box : harness->Window()->contentItem()->findChildren<MessageBoxController*>()) {
+                if (!box->IsDestroyed() && box->isVisible() && box->Message().toStdString().rfind(start, 0) == 0) return box;
+            }
+            if (t >= seconds) return nullptr;
+            harness->Advance(0.25);
+        }
+    }
     // Presses button `num` of the message box: 1 the first answer, 2 the close button of a box
     // without answers.
     void Answer(int num) {
@@ -136,6 +147,29 @@ protected:
         harness->Frame();
         harness->PressKey(static_cast<Qt::Key>(Qt::Key_0 + digit));
         harness->Frame();
+    }
+    // Enters the solution into every empty cell, then waits for the congratulation and closes it.
+    void SolveAndWin() {
+        PuzzleController* screen = Screen();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->CurrentPuzzle(), nullptr);
+        Puzzle& puzzle = *screen->CurrentPuzzle();
+        for (int cell = 0; cell < Puzzle::NUM_CELLS; ++cell) {
+            if (puzzle.cellValues[cell] == 0) Enter(screen, cell, puzzle.solution[cell]);
+        }
+        EXPECT_TRUE(puzzle.solved);
+        MessageBoxController* box = WaitForMessage("Congratulations.\n\nPuzzle successfully solved.", 8.0);
+        ASSERT_NE(box, nullptr);
+        box->ButtonPressed(2);
+        harness->Frame();
+    }
+    // Declines the offer of another puzzle of the same kind and leaves the puzzle screen.
+    void DeclineNextAndExit(const std::string& kind) {
+        MessageBoxController* box = WaitForMessage("Do you wish to do\nanother " + kind + " puzzle?", 5.0);
+        ASSERT_NE(box, nullptr);
+        box->ButtonPressed(3);  // "No"
+        harness->Frame();
+        TapAndSettle("ToolExit");
     }
     // The names on the banners shown while the engine runs `seconds` on.
     std::set<std::string> BannersDuring(double seconds) {
@@ -186,11 +220,46 @@ TEST_F(JourneyPhase, FirstSession) {
     EXPECT_EQ(Box()->Message().toStdString(), "Congratulations.\n\nPuzzle successfully solved.");
     Answer(2);
 
-    // The next puzzle, offered after a moment: a second one, left half done with digits, notes
-    // and a wrong digit.
-    ASSERT_NE(WaitForBox(5.0), nullptr);
-    EXPECT_EQ(Box()->Message().toStdString(), "Do you wish to do\nanother medium puzzle?");
-    Answer(1);  // "Yes"
+    DeclineNextAndExit("medium");
+    ASSERT_NE(harness->Find("PlainMenu"), nullptr) << "back in the menu the puzzle came from";
+    TapAndSettle("BackButton");
+
+    // Today's Hard daily: its star, the wheel's free spin, the done picture on the menu.
+    TapAndSettle("ModeDaily");
+    TapAndSettle("Level4");
+    ASSERT_NE(Screen(), nullptr);
+    const Puzzle daily = *Screen()->CurrentPuzzle();
+    EXPECT_EQ(daily.clueInfo.level, SudokuInfo::Level::Hard);
+    const int pointsBeforeWheel = GameManager::hintPoints;
+    const int ticketsBeforeWheel = GameManager::solveTickets;
+    SolveAndWin();
+    EXPECT_EQ(Statistics::GetStats(daily).numSolves, 1);
+    ASSERT_NE(harness->Find("DailyReward"), nullptr) << "the wheel after a daily star";
+    ASSERT_TRUE(harness->Tap("SpinButton"));
+    MessageBoxController* prize = WaitForMessage("Won ", 6.0);
+    ASSERT_NE(prize, nullptr);
+    EXPECT_GT(GameManager::hintPoints + GameManager::solveTickets, pointsBeforeWheel + ticketsBeforeWheel);
+    prize->ButtonPressed(3);  // no advert for a second spin
+    harness->Frame();
+    DeclineNextAndExit("daily");
+    ASSERT_NE(harness->Find("DailyMenu"), nullptr);
+    EXPECT_TRUE(harness->Find("LevelImage4")->property("sprite").toString().endsWith("done.svg"));
+    TapAndSettle("BackButton");
+
+    // A brick of the first pyramid.
+    TapAndSettle("ModeSagas");
+    TapAndSettle("Tower1");
+    TapAndSettle("Brick35");
+    SolveAndWin();
+    DeclineNextAndExit("pyramid");
+    ASSERT_NE(harness->Find("SagaTower"), nullptr);
+    EXPECT_EQ(SagaState::GetBrickState(35), SagaState::BrickState::Done);
+    TapAndSettle("BackButton");
+    TapAndSettle("BackButton");
+
+    // A second Medium puzzle, left half done: digits, notes, a wrong digit.
+    TapAndSettle("ModePlain");
+    TapAndSettle("Level3");
     screen = Screen();
     ASSERT_NE(screen, nullptr);
     Puzzle& open = *screen->CurrentPuzzle();
@@ -229,6 +298,17 @@ TEST_F(JourneyPhase, AfterRestart) {
     EXPECT_EQ(std::to_string(GameManager::solveTickets), record.at("solveTickets"));
     EXPECT_EQ(harness->Text("HintCount").toStdString(), record.at("hintPoints"));
     EXPECT_EQ(StateWithoutClock(GameManager::StateText()), StateWithoutClock(record.at("state")));
+
+    // Today's star on the daily menu, the brick on the pyramid.
+    TapAndSettle("ModeDaily");
+    ASSERT_NE(harness->Find("LevelImage4"), nullptr);
+    EXPECT_TRUE(harness->Find("LevelImage4")->property("sprite").toString().endsWith("done.svg"));
+    TapAndSettle("BackButton");
+    TapAndSettle("ModeSagas");
+    TapAndSettle("Tower1");
+    EXPECT_EQ(SagaState::GetBrickState(35), SagaState::BrickState::Done);
+    TapAndSettle("BackButton");
+    TapAndSettle("BackButton");
 
     // The unfinished puzzle resumes with its notes and its undo history.
     TapAndSettle("ModePlain");
