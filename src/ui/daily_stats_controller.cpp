@@ -1,13 +1,10 @@
 #include "daily_stats_controller.h"
 
 #include "model/unix_time.h"
-#include "platform/input.h"
-#include "platform/notifications.h"
 #include "progress/statistics.h"
 
-#include <QPointer>
 
-DailyStatsController::DailyStatsController(QQuickItem* parent) : View(parent) {
+DailyStatsController::DailyStatsController(QQuickItem* parent) : StatsWindow(parent) {
     for (int i = 0; i < NUM_BLOCKS; ++i) {
         countText << QString("0");
         statsText << QString();
@@ -53,24 +50,4 @@ void DailyStatsController::FillStats() {
         if (s.numSolves > 0) statsText[index] = LastSolvedText(s.latestDayNum, today);
     }
     emit statsChanged();
-}
-
-void DailyStatsController::LayoutGrid() {
-    const int wanted = width() > height() ? 3 : 2;
-    if (wanted == columns) return;
-    columns = wanted;
-    emit columnsChanged();
-}
-
-void DailyStatsController::OnRectSizeChanged() { LayoutGrid(); }
-
-void DailyStatsController::Update() {
-    if (Input::GetKeyDown(Input::KeyCode::Escape)) CloseStats();
-}
-
-void DailyStatsController::CloseStats() {
-    if (IsDestroyed()) return;
-    const QPointer<QQuickItem> above = parentItem();
-    View::Destroy(this);
-    if (above) Notifications::SendUp(above, "WindowClosed");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/view.h"
+#include "ui/stats_window.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,13 +9,12 @@
 
 // The daily statistics window: for each level and for all levels together, the stars earned
 // and when the latest was.
-class DailyStatsController : public View {
+class DailyStatsController : public StatsWindow {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList countText READ CountText NOTIFY statsChanged)
     // The template gives the texts of blocks without a solve.
     Q_PROPERTY(QStringList statsText READ StatsText WRITE SetStatsText NOTIFY statsChanged)
-    Q_PROPERTY(int columns READ Columns NOTIFY columnsChanged)
 
 public:
     static constexpr int NUM_BLOCKS = 6;
@@ -25,28 +24,19 @@ public:
     QStringList CountText() const { return countText; }
     QStringList StatsText() const { return statsText; }
     void SetStatsText(const QStringList& texts);
-    int Columns() const { return columns; }
 
     // "Last solved\n" and how long ago `latestDayNum` was from `today`.
     static QString LastSolvedText(int32_t latestDayNum, int32_t today);
 
-    // Destroys the window and brings the menu back.
-    Q_INVOKABLE void CloseStats();
-
 signals:
     void statsChanged();
-    void columnsChanged();
 
 protected:
     void Start() override;
-    void Update() override;
-    void OnRectSizeChanged() override;
 
 private:
-    void LayoutGrid();
     void FillStats();
 
     QStringList countText;
     QStringList statsText;
-    int columns = 2;
 };

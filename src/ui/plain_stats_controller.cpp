@@ -1,11 +1,8 @@
 #include "plain_stats_controller.h"
 
 #include "model/format_num.h"
-#include "platform/input.h"
-#include "platform/notifications.h"
 #include "progress/statistics.h"
 
-#include <QPointer>
 
 #include <array>
 #include <string>
@@ -24,7 +21,7 @@ QString BlockText(const Statistics::Stats& s) {
 }
 }  // namespace
 
-PlainStatsController::PlainStatsController(QQuickItem* parent) : View(parent) {}
+PlainStatsController::PlainStatsController(QQuickItem* parent) : StatsWindow(parent) {}
 
 void PlainStatsController::Start() {
     LayoutGrid();
@@ -42,24 +39,4 @@ void PlainStatsController::FillStats() {
     texts << BlockText(total);
     statsText = texts;
     emit statsChanged();
-}
-
-void PlainStatsController::LayoutGrid() {
-    const int wanted = width() > height() ? 3 : 2;
-    if (wanted == columns) return;
-    columns = wanted;
-    emit columnsChanged();
-}
-
-void PlainStatsController::OnRectSizeChanged() { LayoutGrid(); }
-
-void PlainStatsController::Update() {
-    if (Input::GetKeyDown(Input::KeyCode::Escape)) CloseStats();
-}
-
-void PlainStatsController::CloseStats() {
-    if (IsDestroyed()) return;
-    const QPointer<QQuickItem> above = parentItem();
-    View::Destroy(this);
-    if (above) Notifications::SendUp(above, "WindowClosed");
 }

@@ -1,13 +1,10 @@
 #include "saga_stats_controller.h"
 
 #include "model/format_num.h"
-#include "platform/input.h"
-#include "platform/notifications.h"
 #include "progress/saga_state.h"
 #include "progress/statistics.h"
 #include "ui/saga_tower_controller.h"
 
-#include <QPointer>
 
 #include <algorithm>
 
@@ -16,7 +13,7 @@ namespace {
 int32_t OpenBricks(int tower) { return std::max(SagaState::levelsOpen[tower], 1) * SagaState::NUM_BRICKS; }
 }  // namespace
 
-SagaStatsController::SagaStatsController(QQuickItem* parent) : View(parent) {}
+SagaStatsController::SagaStatsController(QQuickItem* parent) : StatsWindow(parent) {}
 
 void SagaStatsController::Start() {
     LayoutGrid();
@@ -60,25 +57,6 @@ QVariantList SagaStatsController::FillImage() const {
     return list;
 }
 
-void SagaStatsController::LayoutGrid() {
-    const int wanted = width() > height() ? 3 : 2;
-    if (wanted == columns) return;
-    columns = wanted;
-    emit columnsChanged();
-}
-
-void SagaStatsController::OnRectSizeChanged() { LayoutGrid(); }
-
-void SagaStatsController::Update() {
-    if (Input::GetKeyDown(Input::KeyCode::Escape)) CloseStats();
-}
-
-void SagaStatsController::CloseStats() {
-    if (IsDestroyed()) return;
-    const QPointer<QQuickItem> above = parentItem();
-    View::Destroy(this);
-    if (above) Notifications::SendUp(above, "WindowClosed");
-}
 
 QStringList SagaStatsController::TowerNames() { return SagaTowerController::TowerNames(); }
 

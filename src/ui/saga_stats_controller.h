@@ -2,7 +2,7 @@
 
 #include "platform/routine.h"
 
-#include "platform/view.h"
+#include "ui/stats_window.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,7 @@
 
 // The pyramid statistics window: per tower the bricks solved of those opened, the total time,
 // and a bar that grows to the solved share.
-class SagaStatsController : public View {
+class SagaStatsController : public StatsWindow {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList towerNames READ TowerNames CONSTANT)
@@ -20,7 +20,6 @@ class SagaStatsController : public View {
     Q_PROPERTY(QStringList timeText READ TimeText NOTIFY statsChanged)
     // Per tower, how much of its bar is filled (0-1).
     Q_PROPERTY(QVariantList fillImage READ FillImage NOTIFY fillChanged)
-    Q_PROPERTY(int columns READ Columns NOTIFY columnsChanged)
 
 public:
     // The bars grow in this many steps, one every FILL_STEP_SECS.
@@ -32,10 +31,6 @@ public:
     QStringList SolvedText() const { return solvedText; }
     QStringList TimeText() const { return timeText; }
     QVariantList FillImage() const;
-    int Columns() const { return columns; }
-
-    // Destroys the window and brings the menu back.
-    Q_INVOKABLE void CloseStats();
 
     static QStringList TowerNames();
     static QVariantList TowerColors();
@@ -43,20 +38,15 @@ public:
 signals:
     void statsChanged();
     void fillChanged();
-    void columnsChanged();
 
 protected:
     void Start() override;
-    void Update() override;
-    void OnRectSizeChanged() override;
 
 private:
-    void LayoutGrid();
     void FillStats();
     Routine FillBars();
 
     QStringList solvedText;
     QStringList timeText;
     QList<double> fills;
-    int columns = 2;
 };
