@@ -5,6 +5,7 @@
 #include "model/game_manager.h"
 #include "model/game_options.h"
 #include "model/names.h"
+#include "model/unix_time.h"
 #include "platform/screen.h"
 #include "progress/achievements.h"
 #include "progress/saga_state.h"
@@ -12,6 +13,7 @@
 #include "screen/keypad_controller.h"
 #include "screen/toolbar_controller.h"
 #include "services/ad_manager.h"
+#include "services/views/ad_manager_controller.h"
 #include "ui/game_manager_controller.h"
 #include "ui/message_box_controller.h"
 #include "ui/rate_me_controller.h"
@@ -74,6 +76,43 @@ void LoadMainMenu() {
         QString::fromUtf8(Names::MainMenuScene.data(), static_cast<qsizetype>(Names::MainMenuScene.size())));
 }
 
+// The wait for the next hint advert is told in minutes above this many seconds, else in
+// seconds rounded up to tens.
+constexpr int64_t SECONDS_SHOWN_LIMIT = 90;
+constexpr int64_t SECS_PER_MINUTE = 60;
+constexpr int64_t SECONDS_STEP = 10;
+
+constexpr const char* NO_SOLUTION_MSG =
+    "The puzzle currently has no valid solutions. There must be an mistake somewhere.";
+
+// value / divisor to the nearest whole number, a half going to the even one.
+int64_t RoundHalfEven(int64_t value, int64_t divisor) {
+    const int64_t quotient = value / divisor;
+    const int64_t twice = 2 * (value % divisor);
+    if (twice > divisor || (twice == divisor && quotient % 2 != 0)) return quotient + 1;
+    return quotient;
+}
+
+// A saved custom puzzle is played. A puzzle being typed in is none, whatever slot the menu
+// left behind: it lives in the edit buffer.
+bool PlaysSavedCustom() {
+    return GameManager::mode == GameManager::GameMode::Custom && GameManager::puzzleSlot >= 1 &&
+           !GameManager::editMode;
+}
+
+// Whether custom slot `slot` holds a saved puzzle; asked outside edit mode, whose key is the
+// edit buffer's.
+bool CustomSlotTaken(int slot) {
+    const bool editMode = GameManager::editMode;
+    const int32_t puzzleSlot = GameManager::puzzleSlot;
+    GameManager::editMode = false;
+    GameManager::puzzleSlot = slot;
+    const bool taken = GameManager::HavePuzzle();
+    GameManager::editMode = editMode;
+    GameManager::puzzleSlot = puzzleSlot;
+    return taken;
+}
+
 std::string LowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -106,8 +145,7 @@ void PuzzleController::Start() {
         }
         NewGame();
     }
-    if (GameManager::mode == GameMode::Custom && GameManager::puzzleSlot >= 1 &&
-        Achievements::Achieved(Achievements::AchType::Custom, 2)) {
+    if (PlaysSavedCustom() && Achievements::Achieved(Achievements::AchType::Custom, 2)) {
         GameManager::SaveState();
     }
     if (GameManager::mode == GameMode::Daily && GameManager::solveOnly) ShowSolve();
@@ -322,7 +360,7 @@ void PuzzleController::KeyPressed(int keyNum) {
         if (keypad) keypad->UpdateKeys(CurrentPuzzle(), selected);
         return;
     }
-    if (puzzle->solved || slotInput || WheelOpen()) return;
+    if (puzzle->solved || SlotDialogOpen() || WheelOpen()) return;
     if (selected < 0 || selected >= NUM_CELLS) {
         if (keyNum > 0 && !GameManager::editMode) {
             showDigit = keyNum;
@@ -427,13 +465,16 @@ void PuzzleController::ToolClicked(int toolId) {
     }
 }
 
-void PuzzleController::AskYesNo(const QString& msg, const char* yesMethod) {
+MessageBoxController* PuzzleController::AskYesNo(const QString& msg, const char* yesMethod) {
     MessageBoxController* box = GameManagerController::ShowMessage(msg);
-    if (!box) return;
+    if (!box) return nullptr;
     box->SetMsgObj(this);
     box->AddButton(Text("Yes"), Text(yesMethod), false);
     box->SetClose(Text("No"), QString());
+    return box;
 }
+
+void PuzzleController::Notice(const QString& msg) { GameManagerController::ShowMessage(msg); }
 
 void PuzzleController::ClearPuzzle() {
     if (!puzzle) return;
@@ -496,7 +537,7 @@ Routine PuzzleController::JustSolved() {
             }
             break;
         default:
-            if (GameManager::mode == GameMode::Custom && GameManager::puzzleSlot >= 1) {
+            if (PlaysSavedCustom()) {
                 Achievements::Achieved(Achievements::AchType::Custom, 3);
             } else if (Statistics::HasStats()) {
                 Statistics::RecordFinish(*puzzle);
@@ -616,14 +657,235 @@ void PuzzleController::SettingsChanged() {
     ShowStatus();
 }
 
-// ---- Hint flows and custom editing --------------------------------------------------------------
-// These steps come with the hint ladder and the typing-in of custom puzzles; until then the
-// Assist tool does nothing and an entry is not re-solved.
+// ---- Hints, assist and solving ----------------------------------------------------------------
 
-void PuzzleController::PlayAssist() {}
+void PuzzleController::RefreshCount() {
+    if (toolbar) toolbar->ShowHintPoints();
+}
 
-void PuzzleController::ShowSolve() {}
+void PuzzleController::PlayAssist() {
+    if (GameManager::solveOnly) {
+        CheckSolveTicket();
+        return;
+    }
+    if (puzzle->solved) {
+        Notice(Text("The puzzle has been solved,\nso no hints are necessary."));
+        return;
+    }
+    if (std::any_of(puzzle->cellClashes.begin(), puzzle->cellClashes.end(), [](bool clash) { return clash; })) {
+        Notice(Text("The puzzle has conflicting numbers which need removing before you can get hints."));
+        return;
+    }
+    if (puzzle->clueInfo.numSolutions == 0) {
+        Notice(Text(NO_SOLUTION_MSG));
+        return;
+    }
+    if (puzzle->hint == -1) hintLevel = 0;
+    if (GameManager::hintPoints <= 0) {
+        NoHintPoints();
+        return;
+    }
+    if (!GameOptions::confirmHints) {
+        GiveHint();
+        return;
+    }
+    const char* question = hintLevel == 1   ? "Do you want to spend\nanother Hint Point to\nknow what to look for?"
+                           : hintLevel == 2 ? "Do you want to spend\none more Hint Point to\nreveal the number?"
+                                            : "Do you want to spend\na Hint Point for a hint\nof where to look?";
+    if (MessageBoxController* box = AskYesNo(Text(question), "GiveHint")) box->ShowAskOption();
+}
 
-void PuzzleController::EditAssist() {}
+void PuzzleController::NoHintPoints() {
+    const int64_t now = UnixTime::CurrentTimeSecs();
+    // A time further ahead than one delay (a changed clock) never makes the player wait longer.
+    if (GameManager::hintAdTime > now + AdManager::AD_HINT_DELAY) {
+        GameManager::hintAdTime = now + AdManager::AD_HINT_DELAY;
+        GameManager::SaveState();
+    }
+    const int64_t wait = GameManager::hintAdTime - now;
+    if (wait < 1) {
+        AskYesNo(Text("You have no hint points left.\n\nWatch a complete advert\nto earn ") +
+                     QString::number(AdManager::AD_HINT_POINTS) + Text(" hint points?"),
+                 "HintAdvert");
+        return;
+    }
+    QString amount;
+    if (wait > SECONDS_SHOWN_LIMIT) {
+        amount = QString::number(RoundHalfEven(wait, SECS_PER_MINUTE)) + Text(" minutes");
+    } else {
+        amount = QString::number((wait + SECONDS_STEP - 1) / SECONDS_STEP * SECONDS_STEP) + Text(" seconds");
+    }
+    Notice(Text("You have no hint points left.\n\nIn about ") + amount + Text(" you can watch an advert for points."));
+}
 
-void PuzzleController::EditSolver() {}
+void PuzzleController::GiveHint() {
+    if (!puzzle) return;
+    // The player's digits may leave no step to take even without a clash; that costs no point.
+    if (hintLevel == 0) {
+        hintInfo = puzzle->Hint();
+        if (!hintInfo) {
+            Notice(Text(NO_SOLUTION_MSG));
+            return;
+        }
+    }
+    ++hintLevel;
+    CheckStarted();
+    GameManager::hintPoints = std::max(0, GameManager::hintPoints - 1);
+    GameManager::SaveState();
+    RefreshCount();
+    if (Achievements::Achieved(Achievements::AchType::Solver, 1)) GameManager::SaveState();
+
+    switch (hintLevel) {
+        case 1:
+            CellSelected(-1);
+            return;
+        case 2:
+            if (!hintInfo) return;
+            if (hintInfo->reason == Hinter::Reason::NakedSingle && puzzle->hint >= 0) {
+                selected = puzzle->hint;
+                showDigit = -1;
+                UpdateDisplay(false);
+            }
+            // On a portrait screen the explanation sits low, over the keypad, so that the lit
+            // cell and its groups stay in sight.
+            if (MessageBoxController* box = GameManagerController::ShowMessage(
+                    QString::fromStdString(hintInfo->Explain(CurrentPuzzle())));
+                box && Screen::Height() > Screen::Width()) {
+                box->SetBoxLow();
+            }
+            return;
+        case 3:
+            puzzle->Reveal(puzzle->hint);
+            selected = -1;
+            showDigit = -1;
+            UpdateDisplay(true);
+            needSave = true;
+            if (puzzle->solved) OnSolved();
+            return;
+        default:
+            return;
+    }
+}
+
+void PuzzleController::HintAdvert() { AdManagerController::ShowRewardAd(this); }
+
+void PuzzleController::RewardAdResult(int result) {
+    using Result = AdManager::Result;
+    const auto value = static_cast<Result>(result);
+    if (value == Result::Skipped) {
+        Notice(Text("Advert skipped and not watched"));
+        return;
+    }
+    // An advert that could not be shown is rewarded like a watched one.
+    if (value != Result::Finished && value != Result::Failed) return;
+    GameManager::hintAdTime = UnixTime::CurrentTimeSecs() + AdManager::AD_HINT_DELAY;
+    GameManager::hintPoints += AdManager::AD_HINT_POINTS;
+    GameManager::SaveState();
+    Notice(Text("Added ") + QString::number(AdManager::AD_HINT_POINTS) + Text(" more Hint Points"));
+    RefreshCount();
+    const SudokuInfo::Level level = puzzle ? puzzle->clueInfo.level : SudokuInfo::Level::None;
+    GameManager::LogEvent("reward_ad_complete", {{"reward_context", std::string("puzzle_hints")},
+                                                 {"game_mode", std::string(GameManager::ModeName(GameManager::mode))},
+                                                 {"puzzle_level", std::string(SudokuInfo::LevelEnumName(level))}});
+}
+
+void PuzzleController::CheckSolveTicket() {
+    if (!puzzle) return;
+    if (GameManager::mode != GameMode::Solver || puzzle->usedTicket) {
+        ShowSolve();
+    } else if (GameManager::solveTickets <= 0) {
+        Notice(Text("You have no solve tickets.\nDaily Sudokus can give\nsolve tickets as rewards."));
+    } else {
+        AskYesNo(Text("Do you want to\nspend a solve ticket?"), "ShowSolve");
+    }
+}
+
+void PuzzleController::ShowSolve() {
+    if (!puzzle || puzzle->solved) return;
+    const bool solver = GameManager::mode == GameMode::Solver;
+    if (solver && !puzzle->usedTicket) {
+        puzzle->usedTicket = true;
+        GameManager::SavePuzzle(*puzzle);
+        --GameManager::solveTickets;
+        GameManager::SaveState();
+        RefreshCount();
+        const int32_t slot = GameManager::puzzleSlot;
+        const char* context = slot == GameManager::SEED_PUZZLE_SLOT ? "solve_standard"
+                              : slot >= 1                          ? "solve_custom"
+                                                                   : "solve_entered";
+        GameManager::LogEvent("item_spent", {{"item_id", std::string("solver_ticket")},
+                                             {"transaction_context", std::string(context)},
+                                             {"amount", int64_t{1}}});
+    }
+    if (GameManager::editMode) puzzle->SetClueStates();
+    puzzle->Clear(false);
+    puzzle->SolveAgain();
+    // One undo step that empties the player's cells again.
+    puzzle->RecordUndo(Puzzle::UNDO_SOLVE, true);
+    puzzle->cellValues = puzzle->solution;
+    puzzle->solved = true;
+    selected = -1;
+    showDigit = -1;
+    ShowStatus();
+    ShowPuzzleId();
+    UpdateDisplay(true);
+    if (solver) {
+        const int goal = GameManager::puzzleSlot == GameManager::SEED_PUZZLE_SLOT ? 2 : 3;
+        if (Achievements::Achieved(Achievements::AchType::Solver, goal)) GameManager::SaveState();
+    }
+}
+
+// ---- Custom puzzle editing ------------------------------------------------------------------------
+
+bool PuzzleController::SlotDialogOpen() const { return slotInput && !slotInput->IsDestroyed(); }
+
+SlotInputController* PuzzleController::SlotInput() const { return SlotDialogOpen() ? slotInput.data() : nullptr; }
+
+void PuzzleController::EditSolver() {
+    if (!puzzle || !GameManager::editMode) return;
+    puzzle->seed = -1;
+    puzzle->SolveAgain();
+    ShowStatus();
+    ShowPuzzleId();
+}
+
+void PuzzleController::EditAssist() {
+    const SudokuInfo& info = puzzle->clueInfo;
+    if (info.numSolutions != 1 || info.numClues >= NUM_CELLS) {
+        Notice(Text("You can only do that for a puzzle with a single solution."));
+        return;
+    }
+    needSave = false;
+    GameManager::SavePuzzle(*puzzle);
+    if (GameManager::mode == GameMode::Custom) {
+        slotInput = GameManagerController::ShowSlotInput(
+            Text("Enter the number of the custom puzzle you wish to overwrite."), this, Text("EditCheckSave"));
+        if (!slotInput) return;
+        for (int slot = 1; slot <= SlotInputController::NUM_SLOTS; ++slot) {
+            if (!CustomSlotTaken(slot)) slotInput->EmptySlot(slot);
+        }
+    } else if (GameManager::solveOnly) {
+        CheckSolveTicket();
+    }
+}
+
+void PuzzleController::EditCheckSave(int saveNum) {
+    if (!puzzle || !GameManager::editMode || saveNum < 1 || saveNum > SlotInputController::NUM_SLOTS) return;
+    GameManager::puzzleSlot = saveNum;
+    if (!CustomSlotTaken(saveNum)) {
+        EditSave();
+        return;
+    }
+    AskYesNo(Text("Overwrite exist custom puzzle ") + QString::number(saveNum) + Text(" ?"), "EditSave");
+}
+
+void PuzzleController::EditSave() {
+    if (!puzzle || !GameManager::editMode) return;
+    GameManager::editMode = false;
+    SetEditIcons();
+    puzzle->SetClueStates();
+    GameManager::SavePuzzle(*puzzle);
+    GameManager::LogEvent("custom_save", "custom_number", std::to_string(GameManager::puzzleSlot));
+    LoadMainMenu();
+    if (Achievements::Achieved(Achievements::AchType::Custom, 1)) GameManager::SaveState();
+}

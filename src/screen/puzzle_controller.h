@@ -93,6 +93,15 @@ public:
     Q_INVOKABLE void NewGame();
     Q_INVOKABLE void ClearPuzzle();
     Q_INVOKABLE void AfterWin();
+    // The hint ladder, the advert for hint points and the solution.
+    Q_INVOKABLE void GiveHint();
+    Q_INVOKABLE void HintAdvert();
+    Q_INVOKABLE void RewardAdResult(int result);
+    Q_INVOKABLE void CheckSolveTicket();
+    Q_INVOKABLE void ShowSolve();
+    // Saving a typed-in puzzle into a custom slot.
+    Q_INVOKABLE void EditCheckSave(int saveNum);
+    Q_INVOKABLE void EditSave();
 
     // Background, layout, toolbar and keypad for the screen's shape and the options.
     void CheckLayout();
@@ -117,6 +126,9 @@ public:
     bool CanClear() const { return canClear; }
     bool CanUndo() const { return canUndo; }
     bool GiveDailyReward() const { return giveDailyReward; }
+    int HintLevel() const { return hintLevel; }
+    // The open slot dialog, or nullptr.
+    SlotInputController* SlotInput() const;
 
 signals:
     void viewsChanged();
@@ -151,19 +163,26 @@ private:
     void EndWinSequence();
     bool IsFixedCell(int cell) const;
     bool WheelOpen() const;
-    // A question with "Yes" answering `yesMethod` and a "No" that only closes.
-    void AskYesNo(const QString& msg, const char* yesMethod);
+    bool SlotDialogOpen() const;
+    // A question with "Yes" answering `yesMethod` and a "No" that only closes; the box, or null.
+    MessageBoxController* AskYesNo(const QString& msg, const char* yesMethod);
 
     Routine CountTime();
     Routine AutoSave();
     Routine JustSolved();
     Routine DelayAskNext();
 
-    // Steps that belong to the hint flows and to custom editing.
+    // The Assist tool in play and in edit mode.
     void PlayAssist();
-    void ShowSolve();
     void EditAssist();
+    // Solves the entry again after each change, for the status line.
     void EditSolver();
+    // A plain notice.
+    void Notice(const QString& msg);
+    // No hint points: the advert offer once the wait is over, else how long it still is.
+    void NoHintPoints();
+    // The toolbar's count of hint points or solve tickets.
+    void RefreshCount();
 
     QPointer<QQuickItem> gameArea;
     QPointer<View> puzzleArea;
