@@ -135,16 +135,21 @@ int main(int argc, char** argv) {
     GameManager::SavePuzzle(board);
 
     // The screen's start with the stored puzzle.
-    std::vector<double> startMs;
+    std::vector<double> startMs, openMs, drawMs;
     for (int i = 0; i < starts + 3; ++i) {
         app.Scenes().LoadSceneNow(QStringLiteral("MainMenu"));
         Settle();
         GameManager::puzzleLevel = 0;
-        const double ms = TimeMs([&] {
-            if (!OpenPuzzleScene(app)) std::fputs("warning: no puzzle screen\n", stderr);
-            FrameAndDraw(app);
-        });
-        if (i >= 3) startMs.push_back(ms);  // the first starts warm the caches
+        const auto begin = Clock::now();
+        if (!OpenPuzzleScene(app)) std::fputs("warning: no puzzle screen\n", stderr);
+        const auto opened = Clock::now();
+        FrameAndDraw(app);
+        const auto drawn = Clock::now();
+        if (i >= 3) {  // the first starts warm the caches
+            startMs.push_back(std::chrono::duration<double, std::milli>(drawn - begin).count());
+            openMs.push_back(std::chrono::duration<double, std::milli>(opened - begin).count());
+            drawMs.push_back(std::chrono::duration<double, std::milli>(drawn - opened).count());
+        }
         Settle();
     }
 
@@ -180,5 +185,7 @@ int main(int argc, char** argv) {
                 key.p95);
     std::printf("screen start, stored puzzle (%3zu starts): median %6.2f ms  p95 %6.2f ms\n", startMs.size(),
                 start.median, start.p95);
+    std::printf("  of which the scene made and started: median %6.2f ms; its first frame drawn: median %6.2f ms\n",
+                Summarise(openMs).median, Summarise(drawMs).median);
     return 0;
 }

@@ -1,61 +1,69 @@
 import QtQuick
-import QtQuick.Templates as T
 import Numerella
 
 // A key of the puzzle screen's keypad: a rounded tile in the key's colour on a darker edge,
-// holding a digit or an icon; it sinks when pressed.
-T.AbstractButton {
+// holding a digit or an icon; it sinks while pressed. A plain item with a mouse area rather
+// than a control: a keypad makes twelve of them each time the screen opens.
+Item {
     id: key
 
+    property string text
     property color face: "#ffffff"
     property color labelColor: "#000000"
     property real labelSize: 40
     property url iconSource
+    readonly property bool down: touch.pressed
     readonly property real depth: Math.max(3, Math.round(height * 0.06))
     readonly property real cornerRadius: Math.min(width, height) * 0.2
 
-    focusPolicy: Qt.NoFocus
-    Accessible.name: text
+    signal clicked()
 
-    background: Item {
-        RoundedBox {
-            // The edge under the face.
-            anchors.fill: parent
-            anchors.topMargin: key.depth
-            radius: key.cornerRadius
-            color: Qt.darker(key.face, 1.45)
-        }
-        RoundedBox {
-            anchors.fill: parent
-            anchors.topMargin: key.down ? key.depth : 0
-            anchors.bottomMargin: key.down ? 0 : key.depth
-            radius: key.cornerRadius
-            color: key.down ? Qt.darker(key.face, 1.08) : key.face
-        }
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: key.clicked()
+
+    RoundedBox {
+        // The edge under the face.
+        anchors.fill: parent
+        anchors.topMargin: key.depth
+        radius: key.cornerRadius
+        color: Qt.darker(key.face, 1.45)
+    }
+    RoundedBox {
+        anchors.fill: parent
+        anchors.topMargin: key.down ? key.depth : 0
+        anchors.bottomMargin: key.down ? 0 : key.depth
+        radius: key.cornerRadius
+        color: key.down ? Qt.darker(key.face, 1.08) : key.face
     }
 
-    contentItem: Item {
+    Text {
         y: key.down ? key.depth : 0
+        width: key.width
         height: key.height - key.depth
-        Text {
-            anchors.fill: parent
-            visible: key.text.length > 0
-            text: key.text
-            color: key.labelColor
-            font.family: Theme.fontFamily
-            font.pixelSize: key.labelSize
-            font.bold: true
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        Image {
-            visible: key.iconSource.toString().length > 0
-            anchors.centerIn: parent
-            height: Math.min(parent.height, parent.width) * 0.62
-            width: height
-            source: key.iconSource
-            sourceSize: Qt.size(width * 3, height * 3)
-            smooth: true
-        }
+        visible: key.text.length > 0
+        text: key.text
+        color: key.labelColor
+        font.family: Theme.fontFamily
+        font.pixelSize: key.labelSize
+        font.bold: true
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    Image {
+        visible: key.iconSource.toString().length > 0
+        x: (key.width - width) / 2
+        y: (key.down ? key.depth : 0) + (key.height - key.depth - height) / 2
+        height: Math.min(key.height - key.depth, key.width) * 0.62
+        width: height
+        source: key.iconSource
+        sourceSize: Qt.size(width * 3, height * 3)
+        smooth: true
+    }
+
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        onClicked: key.clicked()
     }
 }
