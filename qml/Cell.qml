@@ -15,11 +15,10 @@ CellController {
         antialiasing: true
     }
 
-    // The notes are made only for cells that have some.
-    Loader {
-        anchors.fill: parent
-        active: cell.noteMask !== 0 || cell.noteBackMask !== 0
-        sourceComponent: Item {
+    // The notes are made only for cells that show some.
+    notesTemplate: Component {
+        Item {
+            anchors.fill: parent
             Repeater {
                 model: 9
                 Item {
@@ -54,6 +53,8 @@ CellController {
     }
 
     Text {
+        // Above the notes, which are made later.
+        z: 1
         anchors.fill: parent
         text: cell.text
         color: cell.textColor

@@ -92,8 +92,14 @@ void CellController::SetDigit(int digit, int noteMask) {
     const int visible = digit <= 0 ? noteMask & ((1 << NUM_NOTES) - 1) : 0;
     if (visible != noteVisible) {
         noteVisible = visible;
+        MakeNotesWhenShown();
         emit notesVisibleChanged();
     }
+}
+
+void CellController::MakeNotesWhenShown() {
+    if (notes || !notesTemplate || (noteVisible == 0 && noteBackVisible == 0)) return;
+    notes = Instantiate(notesTemplate, this);
 }
 
 void CellController::SetHighlight(Highlight hl, bool force) {
@@ -117,6 +123,7 @@ void CellController::SetHighlight(Highlight hl, bool force) {
     for (int k = 0; k < NUM_NOTES; ++k) {
         if (noteBackVisible & (1 << k)) noteBackColors[k] = ToQColor(digitColoured ? backs[k + 1] : filledBack);
     }
+    MakeNotesWhenShown();
     emit highlightShown();
 }
 

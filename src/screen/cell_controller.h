@@ -6,6 +6,7 @@
 #include "model/puzzle.h"
 
 #include <QColor>
+#include <QQmlComponent>
 #include <QVariantList>
 
 #include <array>
@@ -28,6 +29,9 @@ class CellController : public View {
     // Bit k set: the small background of note k is visible; noteBackColors holds the nine colours.
     Q_PROPERTY(int noteBackMask READ NoteBackMask NOTIFY highlightShown)
     Q_PROPERTY(QVariantList noteBackColors READ NoteBackColors NOTIFY highlightShown)
+    // The nine notes with their backgrounds, made the first time the cell shows a note: most
+    // cells never do, and a grid makes 81 cells each time the puzzle screen opens.
+    Q_PROPERTY(QQmlComponent* notesTemplate MEMBER notesTemplate)
 
 public:
     enum class Highlight : int { Normal = 0, Selected = 1, Group = 2, Hint = 3, Clash = 4 };
@@ -91,6 +95,11 @@ protected:
     void PlaceInParent(QSizeF parentSize) override;
 
 private:
+    // Makes the notes view once notes or their backgrounds are to be shown.
+    void MakeNotesWhenShown();
+
+    QQmlComponent* notesTemplate = nullptr;
+    QQuickItem* notes = nullptr;
     QColor backColor;
     QString text;
     QColor textColor;
