@@ -64,8 +64,4 @@ CellController {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
-
-    TapHandler {
-        onTapped: cell.Tapped()
-    }
 }

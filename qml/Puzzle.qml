@@ -133,6 +133,15 @@ Scene {
                         View {
                             id: cellParent
                             objectName: "CellParent"
+
+                            // One handler for the whole grid rather than one per cell: it hands
+                            // the tap to the cell under it (hidden cells take none).
+                            TapHandler {
+                                onTapped: function(point) {
+                                    const cell = cellParent.childAt(point.position.x, point.position.y)
+                                    if (cell && cell.Tapped) cell.Tapped()
+                                }
+                            }
                         }
 
                         Column {

@@ -206,17 +206,6 @@ protected:
     ScreenStage stage;
 };
 
-TEST_F(CellViewTest, ATapSendsCellSelectedWithTheCellsId) {
-    auto* cell = stage.MakeAs<CellController>("Cell");
-    ASSERT_NE(cell, nullptr);
-    cell->setObjectName("Cell");
-    cell->id = 42;
-    cell->SetAnchors(QPointF(0.3, 0.3), QPointF(0.5, 0.5));
-    EXPECT_TRUE(stage.harness.Tap("Cell"));
-    EXPECT_THAT(stage.recorder->calls, ElementsAre("CellSelected(42)"));
-    EXPECT_TRUE(stage.harness.Warnings().empty());
-}
-
 // Cells placed by fractions of their parent still start and end on whole pixels of the window,
 // so that the lines between them stay sharp at any scale.
 TEST_F(CellViewTest, CellEdgesLandOnWholePixels) {

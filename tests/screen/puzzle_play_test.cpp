@@ -13,6 +13,8 @@
 #include "ui/message_box_controller.h"
 
 #include <gmock/gmock.h>
+#include <QQuickWindow>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -235,6 +237,30 @@ TEST_F(SelectionAndKeys, CluesAndRevealedCellsCannotBeSelected) {
     EXPECT_EQ(screen->Selected(), -1) << "a digit entry deselects";
     ASSERT_TRUE(TapCell(empty[2]));
     EXPECT_EQ(screen->Selected(), empty[2]);
+}
+
+// The grid hands a tap to the cell under it; a hidden cell (while the win animation runs) takes
+// none.
+TEST_F(SelectionAndKeys, ATapGoesToTheCellUnderItAndHiddenCellsTakeNone) {
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    const std::vector<int> empty = EmptyCells();
+    const auto tapAt = [&](QPointF scenePoint) {
+        QTest::mouseClick(harness.Window(), Qt::LeftButton, Qt::NoModifier, scenePoint.toPoint());
+        harness.Frame();
+    };
+    const auto centre = [](QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); };
+
+    tapAt(centre(screen->CellView(empty[0])));
+    EXPECT_EQ(screen->Selected(), empty[0]);
+    tapAt(centre(screen->CellView(empty[1])));
+    EXPECT_EQ(screen->Selected(), empty[1]);
+
+    CellController* hidden = screen->CellView(empty[2]);
+    hidden->setVisible(false);
+    tapAt(centre(hidden));
+    EXPECT_EQ(screen->Selected(), empty[1]);
+    hidden->setVisible(true);
+
 }
 
 TEST_F(SelectionAndKeys, NoteModeTogglesNotesOnEmptyCellsAndEraseOnlyRemovesDigits) {
