@@ -18,8 +18,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -113,9 +111,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName(QStringLiteral("Numerella"));
     QGuiApplication::setOrganizationName(QStringLiteral("Numerella"));
     QGuiApplication qtApp(argc, argv);
-    if (QGuiApplication::platformName() == u"offscreen" && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) {
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    }
+    App::ChooseGraphicsApi();
 
     const QString dataDir = DataDir(options);
     PreferenceStore::Install(std::make_shared<SqlitePreferenceStore>(dataDir.toStdString()));

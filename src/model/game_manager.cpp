@@ -54,7 +54,7 @@ void GameManager::SaveState() {
     lastPlayDay = UnixTime::LocalTimeDays();
     PreferenceStore& store = PreferenceStore::Instance();
     store.SetString(STATE_KEY, packer().Pack(StateText()));
-    store.Flush();
+    FlushStore();
 }
 
 void GameManager::ApplyStateText(std::string_view text) {
@@ -112,7 +112,7 @@ std::optional<Puzzle> GameManager::LoadPuzzle() {
 void GameManager::SavePuzzle(Puzzle& puzzle) {
     PreferenceStore& store = PreferenceStore::Instance();
     store.SetString(StoreKey(), packer().Pack(puzzle.Pack()));
-    store.Flush();
+    FlushStore();
 }
 
 int32_t GameManager::GetLastPuzzleId() {
@@ -122,7 +122,20 @@ int32_t GameManager::GetLastPuzzleId() {
 void GameManager::SaveLastPuzzleId(int32_t puzzleId) {
     PreferenceStore& store = PreferenceStore::Instance();
     store.SetInt(LAST_PUZZLE_ID_KEY, puzzleId);
-    store.Flush();
+    FlushStore();
+}
+
+bool GameManager::FlushStore() {
+    const bool saved = PreferenceStore::Instance().Flush();
+    if (saved == !saveFailing) return saved;
+    saveFailing = !saved;
+    if (saved) {
+        Log::Info("Progress saved again");
+    } else {
+        Log::Warning("Progress could not be saved; it is kept and saved again when possible");
+        if (inst) inst->StartRoutine("RetrySaves");
+    }
+    return saved;
 }
 
 // ---- words, events, routines ----
@@ -176,4 +189,6 @@ void GameManager::ResetProcessState() {
     showAdvert = false;
     hintAdTime = 0;
     manualPause = false;
+    saveFailing = false;
+    saveNoticeShown = false;
 }

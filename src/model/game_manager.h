@@ -51,6 +51,12 @@ public:
     static inline bool showAdvert = false;
     static inline int64_t hintAdTime = 0;
     static inline bool manualPause = false;
+    // The last save of the player's data failed (a full disk, a folder that cannot be written);
+    // the next save that works clears it. Meanwhile the store keeps every change in memory and
+    // the live instance tells the player and tries again ("RetrySaves").
+    static inline bool saveFailing = false;
+    // The player has been told that saving fails, since saving last worked.
+    static inline bool saveNoticeShown = false;
 
     // The codec of every stored record.
     static Packer& packer();
@@ -67,6 +73,9 @@ public:
     // The puzzle stored under StoreKey(), or nothing when absent, too short or unreadable.
     static std::optional<Puzzle> LoadPuzzle();
     static void SavePuzzle(Puzzle& puzzle);
+    // Writes every pending change of the preference store to disk; false, logged and handed to
+    // the live instance's retries when that failed.
+    static bool FlushStore();
     static int32_t GetLastPuzzleId();
     static void SaveLastPuzzleId(int32_t puzzleId);
 

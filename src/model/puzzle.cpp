@@ -304,6 +304,10 @@ void Puzzle::Load(std::string_view loadStr) {
 
     Regrade();
     Check(true);
+    // In a damaged string a fixed cell may hold no digit; the checker then records note
+    // changes for it that can never be taken back. They are dropped now, so that the string
+    // saved next loads back to the same undo list.
+    CheckCanUndo();
 }
 
 // The grading is not stored: solve the givens again (every cell in edit mode).

@@ -8,16 +8,70 @@
 #include "platform/system.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTimer>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
 
 namespace {
 App*& LiveApp() {
     static App* current = nullptr;
     return current;
+}
+
+// Milliseconds since the system started this process: its start time in /proc (in clock ticks,
+// so up to one tick early, which errs on the long side) against the boot-time clock it is kept
+// on. Where there is no /proc, since the first call.
+double MillisSinceProcessStart() {
+    static const auto firstCall = std::chrono::steady_clock::now();
+    std::ifstream stat("/proc/self/stat");
+    std::string text;
+    std::getline(stat, text);
+    // The fields after the command name, which is in parentheses and may hold spaces; the start
+    // time is field 22 of the line, the 20th after the name.
+    const size_t close = text.rfind(')');
+    timespec boot{};
+    if (close != std::string::npos && clock_gettime(CLOCK_BOOTTIME, &boot) == 0) {
+        std::istringstream fields(text.substr(close + 1));
+        std::string field;
+        for (int i = 0; i < 20 && fields >> field; ++i) {}
+        char* end = nullptr;
+        const unsigned long long ticks = std::strtoull(field.c_str(), &end, 10);
+        const long perSecond = sysconf(_SC_CLK_TCK);
+        if (fields && end && *end == '\0' && perSecond > 0) {
+            const double nowMs = static_cast<double>(boot.tv_sec) * 1000.0 + static_cast<double>(boot.tv_nsec) / 1e6;
+            return nowMs - static_cast<double>(ticks) * 1000.0 / static_cast<double>(perSecond);
+        }
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - firstCall).count();
+}
+
+// Whether drawing can use a GPU. On a Linux desktop the GPU drivers show as devices in /dev/dri
+// (and LIBGL_ALWAYS_SOFTWARE asks for software OpenGL); elsewhere a GPU is taken as present.
+bool HasGpuDevice() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    if (qEnvironmentVariableIntValue("LIBGL_ALWAYS_SOFTWARE") != 0) return false;
+    return !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("card*"), QStringLiteral("renderD*")},
+                                                        QDir::System | QDir::Files).isEmpty();
+#else
+    return true;
+#endif
 }
 
 // An item that always covers its parent.
@@ -70,9 +124,33 @@ App::~App() {
 
 App* App::Current() { return LiveApp(); }
 
+void App::ChooseGraphicsApi() {
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND")) return;
+    if (QGuiApplication::platformName() == u"offscreen" || !HasGpuDevice()) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+}
+
 bool App::Start(const QString& firstScene) {
     window->show();
-    return scenes->LoadSceneNow(firstScene);
+    const bool loaded = scenes->LoadSceneNow(firstScene);
+    // Connected once the scene is there, so that the frame timed is the scene's, not an empty
+    // window's.
+    if (loaded && options.reportStartupTime) ReportFirstFrame();
+    return loaded;
+}
+
+void App::ReportFirstFrame() {
+    const double sceneMs = MillisSinceProcessStart();
+    auto reported = std::make_shared<std::atomic_bool>(false);
+    // Direct: a threaded render loop swaps on its own thread, and the time is taken there.
+    connect(window.get(), &QQuickWindow::frameSwapped, this, [sceneMs, reported] {
+        if (reported->exchange(true)) return;
+        std::printf("startup: first frame drawn %.1f ms after process start (first scene made at %.1f ms)\n",
+                    MillisSinceProcessStart(), sceneMs);
+        std::fflush(stdout);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
 }
 
 void App::ScheduleScreenshot(const QString& file, double seconds) {

@@ -31,8 +31,15 @@ public:
 
     // The live app, or nullptr.
     static App* Current();
+    // Draws with Qt Quick's software renderer where a GPU would only be emulated: on the
+    // offscreen platform, and on a Linux desktop without any GPU device, where OpenGL falls
+    // back to a software rasteriser that is slower to start, heavier and busier per frame.
+    // QT_QUICK_BACKEND and QSG_RHI_BACKEND, when set, decide instead. Call after the
+    // QGuiApplication is made and before any window.
+    static void ChooseGraphicsApi();
 
-    // Shows the window and loads the first scene; false when it could not be loaded.
+    // Shows the window and loads the first scene; false when it could not be loaded. With
+    // --startup-time, the first frame drawn of that scene is timed and ends the run.
     bool Start(const QString& firstScene = QString::fromLatin1(FIRST_SCENE));
     // Saves a PNG of the window after `seconds` and then quits (exit code 1 when it failed).
     void ScheduleScreenshot(const QString& file, double seconds);
@@ -47,6 +54,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // With --startup-time: prints the time of the first frame drawn and quits.
+    void ReportFirstFrame();
+
     AppOptions options;
     // Declared in teardown order: the scenes go first, then the window, the engine, the frames.
     FrameLoop loop;

@@ -72,6 +72,8 @@ QString AppOptions::Usage() {
         "  --ads SETTING            how the house adverts behave: comma-separated fill=F (0-1),\n"
         "                           latency=S, reward=S, close=S|never, show=ok|fail, scale=X,\n"
         "                           consent=STATE (e.g. fill=0.5,latency=3 or close=2)\n"
+        "  --startup-time           print the milliseconds from process start to the first frame\n"
+        "                           drawn, then quit\n"
         "  --help                   show this text\n"
         "Ctrl+R rotates the window.\n");
 }
@@ -84,6 +86,10 @@ AppOptions::Result AppOptions::Parse(const QStringList& arguments) {
         const QString& flag = arguments[i];
         if (flag == u"--help" || flag == u"-h") {
             o.showHelp = true;
+            continue;
+        }
+        if (flag == u"--startup-time") {
+            o.reportStartupTime = true;
             continue;
         }
         const bool takesValue = flag == u"--data-dir" || flag == u"--size" || flag == u"--safe-area" ||
@@ -99,6 +105,13 @@ AppOptions::Result AppOptions::Parse(const QStringList& arguments) {
             return result;
         }
         const QString value = arguments[++i];
+        if (const qsizetype length = value.toUtf8().size(); length > MAX_VALUE_LENGTH) {
+            result.error = QStringLiteral("value for %1 is too long (%2 bytes, at most %3)")
+                               .arg(flag)
+                               .arg(length)
+                               .arg(MAX_VALUE_LENGTH);
+            return result;
+        }
         bool ok = true;
         if (flag == u"--data-dir") {
             o.dataDir = value;

@@ -13,6 +13,8 @@ public:
     // A phone-shaped window in portrait.
     static constexpr QSize DEFAULT_SIZE{390, 844};
     static constexpr double DEFAULT_SCREENSHOT_DELAY = 1.0;
+    // The longest value a flag takes, in bytes: the longest path the system opens.
+    static constexpr qsizetype MAX_VALUE_LENGTH = 4096;
 
     QString dataDir;                // empty: the platform's app-data folder
     QSize windowSize = DEFAULT_SIZE;
@@ -36,10 +38,14 @@ public:
     // --ads SETTING: how the house advert network behaves (checked by the program, which knows
     // the network); none: its defaults.
     std::optional<QString> ads;
+    // --startup-time: print how long after the process started the first frame was drawn, then
+    // quit (start-up measurements).
+    bool reportStartupTime = false;
     bool showHelp = false;
 
     struct Result;
-    // Reads the flags after the program name; a malformed or unknown flag gives an error text.
+    // Reads the flags after the program name; a malformed, unknown or overlong flag gives an
+    // error text.
     static Result Parse(const QStringList& arguments);
     static QString Usage();
 };

@@ -2,9 +2,14 @@
 
 #include "platform/log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -116,6 +121,42 @@ std::string FileUri(const std::filesystem::path& path) {
     return uri + "?immutable=1";
 }
 
+// The player's data is theirs alone: the folder we create is 0700, the database 0600.
+constexpr mode_t FOLDER_MODE = S_IRWXU;
+constexpr mode_t FILE_MODE = S_IRUSR | S_IWUSR;
+
+// Creates `folder` and any missing parents, each one private to the player. Folders that were
+// already there keep their permissions.
+void CreatePrivateFolders(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (folder.empty() || std::filesystem::exists(folder, ec)) return;
+    CreatePrivateFolders(folder.parent_path());
+    if (::mkdir(folder.c_str(), FOLDER_MODE) == 0) {
+        ::chmod(folder.c_str(), FOLDER_MODE);  // whatever the umask took away
+    } else if (errno != EEXIST) {
+        Log::Warning("Preferences: cannot create " + folder.string() + ": " + std::strerror(errno));
+    }
+}
+
+// Makes sure the database file exists with the player's permissions before SQLite opens it:
+// SQLite creates its side files (-wal, -shm) with the permissions of the database. A file left
+// readable by others by an earlier version is narrowed.
+void PrepareDatabaseFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, FILE_MODE);
+    if (fd < 0) return;  // SQLite's own open reports why
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) ::fchmod(fd, FILE_MODE);
+    ::close(fd);
+}
+
+// An absolute path, so that no folder name is ever read as an SQLite URI ("file:...").
+std::filesystem::path AbsoluteFolder(std::filesystem::path folder) {
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+    return ec ? std::filesystem::path("./") / folder : absolute;
+}
+
 std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
     std::filesystem::path result = path;
     result += std::string(suffix);
@@ -129,7 +170,7 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path dataFolder)
-    : folder(std::move(dataFolder)), file(folder / FILE_NAME) {
+    : folder(AbsoluteFolder(std::move(dataFolder))), file(folder / FILE_NAME) {
     Open();
 }
 
@@ -193,8 +234,8 @@ bool SqlitePreferenceStore::Open() {
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    CreatePrivateFolders(folder);
+    PrepareDatabaseFile(file);
 
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {

@@ -14,6 +14,9 @@
 #include <functional>
 
 namespace {
+// Views are made and deleted on the main thread only.
+int liveViews = 0;
+
 // Every view in the subtree of `item`, the item itself first.
 void ForEachView(QQuickItem* item, const std::function<void(View*)>& visit) {
     if (auto* view = qobject_cast<View*>(item)) visit(view);
@@ -22,16 +25,20 @@ void ForEachView(QQuickItem* item, const std::function<void(View*)>& visit) {
 }  // namespace
 
 View::View(QQuickItem* parent) : QQuickItem(parent) {
+    ++liveViews;
     if (FrameLoop* loop = FrameLoop::Instance()) loop->AddView(this);
     FollowParent(parent);
 }
 
 View::~View() {
+    --liveViews;
     if (FrameLoop* loop = FrameLoop::Instance()) {
         loop->Routines().StopAll(this);
         loop->RemoveView(this);
     }
 }
+
+int View::LiveCount() { return liveViews; }
 
 void View::SetAnchorMin(QPointF value) {
     if (rect.anchorMin == value) return;

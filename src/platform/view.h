@@ -73,6 +73,9 @@ public:
     void SetRectDriven(bool value);
     void SetRect(const RectTransform& value);
 
+    // How many views exist now, destroyed or not yet deleted included (leak checks).
+    static int LiveCount();
+
     // Shown and not destroyed: takes part in frames.
     bool IsActive() const;
     bool IsStarted() const { return started; }

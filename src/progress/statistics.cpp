@@ -7,6 +7,8 @@
 #include "progress/achievements.h"
 #include "services/social_api.h"
 
+#include <limits>
+
 namespace {
 
 using GameMode = GameManager::GameMode;
@@ -26,7 +28,19 @@ int32_t CeilMinutes(int64_t secs) {
 
 int PuzzleLevel(const Puzzle& puzzle) { return static_cast<int>(puzzle.clueInfo.level); }
 
+// a + b, held at the type's limit instead of overflowing: the counts come from the stored line,
+// where a damaged record may hold any number.
+template <typename T>
+T SaturatingAdd(T a, T b) {
+    T sum;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
 }  // namespace
+
+std::array<std::array<std::optional<Statistics::Stats>, Statistics::MAX_STAT_SLOTS>, Statistics::MAX_STAT_MODES>
+    Statistics::allStats{};
 
 // ---- Stats ----
 
@@ -54,11 +68,11 @@ void Statistics::Stats::Pack(std::string& builder, int mode, int slot) const {
     builder += std::to_string(latestDayNum);
 }
 
-void Statistics::Stats::RecordStart() { numStarts += 1; }
+void Statistics::Stats::RecordStart() { numStarts = SaturatingAdd(numStarts, 1); }
 
 void Statistics::Stats::RecordFinish(int64_t time, int32_t dayNum) {
-    numSolves += 1;
-    totalTime += time;
+    numSolves = SaturatingAdd(numSolves, 1);
+    totalTime = SaturatingAdd(totalTime, time);
     if (fastestTime == 0 || time < fastestTime) fastestTime = time;
     latestTime = time;
     latestWhen = UnixTime::CurrentTimeSecs();
@@ -66,9 +80,9 @@ void Statistics::Stats::RecordFinish(int64_t time, int32_t dayNum) {
 }
 
 void Statistics::Stats::Add(const Stats& s) {
-    numStarts += s.numStarts;
-    numSolves += s.numSolves;
-    totalTime += s.totalTime;
+    numStarts = SaturatingAdd(numStarts, s.numStarts);
+    numSolves = SaturatingAdd(numSolves, s.numSolves);
+    totalTime = SaturatingAdd(totalTime, s.totalTime);
     if (fastestTime == 0 || (s.fastestTime > 0 && s.fastestTime < fastestTime)) fastestTime = s.fastestTime;
     if (latestWhen < s.latestWhen) {
         latestTime = s.latestTime;
@@ -154,7 +168,7 @@ void Statistics::RecordFinish(const Puzzle& puzzle) {
 int32_t Statistics::SumSolves(int mode, int slotEnd) {
     int32_t sum = 0;
     for (int slot = 0; slot < slotEnd; ++slot) {
-        if (allStats[mode][slot]) sum += allStats[mode][slot]->numSolves;
+        if (allStats[mode][slot]) sum = SaturatingAdd(sum, allStats[mode][slot]->numSolves);
     }
     return sum;
 }

@@ -50,7 +50,9 @@ public:
 
     // Row = game mode (row 0 holds the totals by level), column = slot: level - 1, or tower - 1
     // in the pyramid row. Entries are created on first access and never removed.
-    static inline std::array<std::array<std::optional<Stats>, MAX_STAT_SLOTS>, MAX_STAT_MODES> allStats{};
+    // (Defined in the source file: an in-class definition would need Stats complete, which
+    // clang does not grant inside the enclosing class.)
+    static std::array<std::array<std::optional<Stats>, MAX_STAT_SLOTS>, MAX_STAT_MODES> allStats;
 
     // Reads the statistics line of the stored game state; malformed pieces are skipped.
     static void LoadState(std::string_view stateStr);

@@ -130,6 +130,7 @@ void GameManagerController::Start() {
     SetShowBanners(true);
     // Achievements earned before the live instance existed are still announced.
     if (Achievements::bannerQueue && !IsRoutineRunning("ShowAchBanners")) StartRoutine("ShowAchBanners");
+    if (GameManager::saveFailing) StartRoutine("RetrySaves");
 }
 
 void GameManagerController::StartRoutine(const char* name) {
@@ -138,6 +139,9 @@ void GameManagerController::StartRoutine(const char* name) {
         StartRoutine(routine, ShowAchBanners());
     } else if (routine == "ShowReviewAsync") {
         StartRoutine(routine, ShowReviewAsync());
+    } else if (routine == "RetrySaves") {
+        // One loop of retries at a time; a failure inside it must not restart it.
+        if (!IsRoutineRunning(routine)) StartRoutine(routine, RetrySaves());
     } else {
         Log::Warning("GameManager has no routine " + std::string(routine));
     }
@@ -231,6 +235,25 @@ Routine GameManagerController::ShowAchBanners() {
         if (banner) View::Destroy(banner);
     }
     Achievements::bannerQueue.reset();
+}
+
+// ---- saving ----
+
+Routine GameManagerController::RetrySaves() {
+    while (GameManager::saveFailing) {
+        // A frame first: a failure met while a scene is left is told in the next scene.
+        co_await NextFrame();
+        if (!GameManager::saveNoticeShown) {
+            if (MessageBoxController* box = ShowMessage(QString::fromUtf8(SAVE_FAILED_MESSAGE))) {
+                box->SetClose(QStringLiteral("OK"), QString());
+                GameManager::saveNoticeShown = true;
+            }
+        }
+        co_await WaitSeconds(SAVE_RETRY_SECONDS);
+        if (GameManager::saveFailing) GameManager::FlushStore();
+    }
+    // Saving works again: a later failure is news again.
+    GameManager::saveNoticeShown = false;
 }
 
 // ---- platform services ----

@@ -42,6 +42,12 @@ public:
     static const std::array<std::pair<const char*, const char*>, 1> APP_STORE_PATHS;
     // Seconds each achievement banner stays.
     static constexpr double BANNER_SECONDS = 2.0;
+    // Seconds between tries to save while saving fails.
+    static constexpr double SAVE_RETRY_SECONDS = 5.0;
+    // The notice shown once when the player's progress cannot be saved.
+    static constexpr const char* SAVE_FAILED_MESSAGE =
+        "<b>Can't save right now</b>\nThe device may be out of space. Keep playing: your progress "
+        "will be saved as soon as there is room.";
 
     QQmlComponent* settingsTemplate = nullptr;
     QQmlComponent* msgBoxTemplate = nullptr;
@@ -96,6 +102,9 @@ public:
     Routine ShowAchBanners();
     // The in-app review flow.
     Routine ShowReviewAsync();
+    // While saving fails: tells the player once, then tries to save again every
+    // SAVE_RETRY_SECONDS until it works.
+    Routine RetrySaves();
 
     using View::StartRoutine;
     // Starts one of the routines above by its name.

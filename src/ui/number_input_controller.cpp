@@ -12,7 +12,9 @@ void NumberInputController::SetMessage(const QString& msg, QObject* msgObj, cons
         text += QStringLiteral("\n<size=18><color=#ffff33>Last viewed was #") + QString::number(defaultVal) +
                 QStringLiteral("</color></size>");
     }
-    ShowText(text);
+    question = text;
+    tooLong = false;
+    ShowText(question);
     SetMsgObj(msgObj);
     msgMethod = method;
     emit defaultChanged();
@@ -24,8 +26,14 @@ void NumberInputController::Update() {
 }
 
 void NumberInputController::KeyPressed(int num) {
-    if (num >= 0 && num <= 9) {
-        if (numBuilder.size() >= MAX_DIGITS) return;
+    const bool digit = num >= 0 && num <= 9;
+    const bool refused = digit && numBuilder.size() >= MAX_DIGITS;
+    if (refused != tooLong) {
+        tooLong = refused;
+        ShowText(tooLong ? question + QString::fromUtf8(TOO_LONG_NOTE) : question);
+    }
+    if (refused) return;
+    if (digit) {
         numBuilder += QChar(u'0' + num);
     } else {
         if (numBuilder.isEmpty()) return;

@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "cli_options.h"
 #include "model/game_manager.h"
 #include "model/puzzle.h"
 #include "platform/preference_store.h"
@@ -83,6 +84,41 @@ TEST(Cli, UsageErrors) {
     EXPECT_NE(help.out.find("grade"), std::string::npos);
     EXPECT_NE(help.out.find("hint"), std::string::npos);
     EXPECT_NE(help.out.find("-1 None 0 no hint"), std::string::npos);
+}
+
+// Option values longer than a path, and numbers longer than any 64-bit one, are refused with
+// a short message that names the option.
+TEST(Cli, RefusesOverlongOptionValues) {
+    const std::string longPath(CliOptions::MAX_VALUE_LENGTH + 1, 'd');
+    const std::string longNumber = std::string(CliOptions::MAX_NUMBER_LENGTH, '0') + "7";
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"inspect", "--data-dir", longPath}, "error: inspect: --data-dir is too long (4097 characters, at most 4096)"},
+        {{"generate", "--seed", longNumber}, "error: generate: --seed needs a whole number from 0 to 999999999, not "},
+        {{"solve", "--max", longPath}, "error: solve: --max is too long"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const CliRun r = Cli(c.args, kPuzzle);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        EXPECT_LT(r.err.size(), 120u) << "the whole value was echoed";
+    }
+    EXPECT_EQ(Cli({"generate", "--seed", std::string(CliOptions::MAX_NUMBER_LENGTH - 1, '0') + "7"}, "").code, 0);
+}
+
+// A puzzle line far longer than a puzzle is an error of its own line, not a puzzle read from its
+// first 81 characters; the lines around it are still solved.
+TEST(Cli, RefusesOverlongPuzzleLines) {
+    const std::string huge = kPuzzle + std::string(200000, '1');
+    const CliRun r = Cli({"solve"}, kPuzzle + "\n" + huge + "\r\n" + kPuzzle + "   \r\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, kSolution + " 1 Hard\n" + kSolution + " 1 Hard\n");
+    EXPECT_EQ(r.err, "error: line 2: not a puzzle: 200082 characters, a puzzle has 81\n");
 }
 
 TEST(Cli, HintPrintsCellReasonExtraAndEscapedExplanation) {
@@ -176,6 +212,9 @@ TEST(Cli, GenerateAndDailyAreReproducible) {
     for (auto bad : {std::vector<std::string>{"generate"}, {"generate", "--seed", "1000000000"},
                      {"generate", "--seed", "5", "--level", "Easy"}, {"generate", "--level", "Extreme"},
                      {"generate", "--start-seed", "5"}, {"daily", "--date", "2025-02-30"},
+                     // Parts out of range must not wrap round into another valid date.
+                     {"daily", "--date", "2025-257-01"}, {"daily", "--date", "67561-01-01"},
+                     {"daily", "--date", "99999999999-01-01"},
                      {"daily", "--day", "1", "--date", "2025-01-01"}, {"daily", "--level"}}) {
         const CliRun e = Cli(bad, "");
         EXPECT_EQ(e.code, 2) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");

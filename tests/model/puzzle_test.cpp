@@ -377,6 +377,18 @@ TEST_F(PuzzleTest, PartialAndDamagedSaveStrings) {
     EXPECT_EQ(bad.PerformUndo(), 3);
 }
 
+TEST_F(PuzzleTest, DamagedStringWithAnEmptyFixedCellSavesAndLoadsBackTheSame) {
+    // A revealed cell without a digit: the automatic notes change it too, and that undo entry
+    // can never be taken back. It must not survive into the next save only to vanish on the
+    // load after it.
+    GameOptions::autoFillNotes = true;
+    Puzzle p(SaveString(std::string(81, '.'), std::string(80, '.') + "r", ";0;0:0:0:1,;False;0;False;False"));
+    ASSERT_FALSE(p.undoList.empty());
+    EXPECT_NE(p.undoList.back().cell, 80);
+    const std::string saved = p.Pack();
+    EXPECT_EQ(Puzzle(std::string_view(saved)).Pack(), saved);
+}
+
 TEST_F(PuzzleTest, UndoEntryText) {
     struct Case { const char* text; int cell, value, notes; bool manual; };
     for (const Case& c : {Case{"3:4:5:1", 3, 4, 5, true}, Case{"3:4:5:0", 3, 4, 5, false},

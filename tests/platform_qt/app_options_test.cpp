@@ -48,4 +48,21 @@ TEST(AppOptions, RejectsMalformedFlags) {
     }
 }
 
+// A value longer than any path the system opens is refused by name, for paths and the rest alike;
+// one of exactly the limit still reads.
+TEST(AppOptions, RefusesOverlongValues) {
+    const QString longest(AppOptions::MAX_VALUE_LENGTH, u'd');
+    EXPECT_EQ(AppOptions::Parse({"--data-dir", longest}).error, "");
+    // Multi-byte characters count by their bytes, as the system counts a path.
+    const QString wide(AppOptions::MAX_VALUE_LENGTH / 2 + 1, QChar(0x00e9));
+    for (const QString flag : {"--data-dir", "--screenshot", "--region", "--ads"}) {
+        SCOPED_TRACE(flag.toStdString());
+        for (const QString& value : {longest + QChar(u'd'), wide}) {
+            const QString error = AppOptions::Parse({flag, value}).error;
+            EXPECT_TRUE(error.startsWith(QStringLiteral("value for %1 is too long").arg(flag))) << error.toStdString();
+            EXPECT_LT(error.size(), 100);
+        }
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -260,6 +261,30 @@ TEST_F(StatisticsTest, StoredLineRoundTrips) {
     Statistics::LoadState(line);
     EXPECT_EQ(At(3, 4)->fastestTime, 9000000000) << "times are 64-bit";
     EXPECT_EQ(Saved(), line);
+}
+
+TEST_F(StatisticsTest, HugeStoredCountsStayAtTheirLimitInsteadOfOverflowing) {
+    // Only a damaged line holds such numbers; sums and further solves must not wrap round.
+    constexpr int32_t MAX32 = std::numeric_limits<int32_t>::max();
+    constexpr int64_t MAX64 = std::numeric_limits<int64_t>::max();
+    Statistics::LoadState("0:0:2147483647:2147483647:9223372036854775807,0:1:1:2147483647:1,"
+                          "3:0:0:2147483647,3:1:0:1,");
+    EXPECT_EQ(Statistics::TotalSolved(), MAX32);
+    EXPECT_EQ(Statistics::DailyStars(), MAX32);
+
+    Stats total;
+    total.Add(*At(0, 0));
+    total.Add(*At(0, 1));
+    EXPECT_EQ(total.numStarts, MAX32);
+    EXPECT_EQ(total.numSolves, MAX32);
+    EXPECT_EQ(total.totalTime, MAX64);
+
+    Stats& full = Statistics::allStats[0][0].value();
+    full.RecordStart();
+    full.RecordFinish(60, 0);
+    EXPECT_EQ(full.numStarts, MAX32);
+    EXPECT_EQ(full.numSolves, MAX32);
+    EXPECT_EQ(full.totalTime, MAX64);
 }
 
 TEST_F(StatisticsTest, LoadStateSkipsBadPiecesAndKeepsTheRest) {

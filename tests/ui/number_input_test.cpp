@@ -51,6 +51,29 @@ TEST_F(NumberInputTest, KeepsNineDigitsAndDeletesFromTheEnd) {
     EXPECT_THAT(answers, IsEmpty());
 }
 
+// A digit beyond the ninth is refused with a note under the question that stays while the player
+// keeps pressing digits and goes at the first delete; the nine digits typed are what is answered.
+TEST_F(NumberInputTest, RefusesATenthDigitWithANote) {
+    NumberInputController* dialog = Ask();
+    const QString question = harness.Text("MsgText");
+    TapKeys("987654321");
+    EXPECT_FALSE(dialog->TooLong());
+    EXPECT_EQ(harness.Text("MsgText"), question);
+
+    TapKeys("55");
+    EXPECT_TRUE(dialog->TooLong());
+    EXPECT_EQ(dialog->TypedText(), "987654321");
+    EXPECT_THAT(harness.Text("MsgText").toStdString(), ::testing::HasSubstr("At most 9 digits"));
+    EXPECT_TRUE(harness.Text("MsgText").startsWith(question));
+
+    ASSERT_TRUE(harness.Tap("KeyDelete"));
+    EXPECT_FALSE(dialog->TooLong());
+    EXPECT_EQ(harness.Text("MsgText"), question);
+    TapKeys("1");
+    ASSERT_TRUE(harness.Tap("ConfirmButton"));
+    EXPECT_THAT(answers, ElementsAre("asker.PuzzleChosen(987654321)", "screen.PuzzleChosen(987654321)"));
+}
+
 // Digits and the delete keys of a hardware keyboard type as the keypad does.
 TEST_F(NumberInputTest, TakesHardwareKeys) {
     NumberInputController* dialog = Ask();

@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <charconv>
 
+namespace {
+// A value as error messages quote it: long ones cut short.
+std::string Quoted(const std::string& text) {
+    constexpr size_t SHOWN = 40;
+    return "'" + (text.size() <= SHOWN ? text : text.substr(0, SHOWN) + "...") + "'";
+}
+}  // namespace
+
 CliOptions::CliOptions(const std::string& cmd, const std::vector<std::string>& args,
                        const std::vector<std::string>& known, std::ostream& errors)
     : command(cmd), err(errors) {
@@ -10,6 +18,9 @@ CliOptions::CliOptions(const std::string& cmd, const std::vector<std::string>& a
         const std::string& name = args[i];
         if (std::find(known.begin(), known.end(), name) == known.end()) Fail("unknown option '" + name + "'");
         else if (i + 1 >= args.size()) Fail(name + " needs a value");
+        else if (args[i + 1].size() > MAX_VALUE_LENGTH)
+            Fail(name + " is too long (" + std::to_string(args[i + 1].size()) + " characters, at most " +
+                 std::to_string(MAX_VALUE_LENGTH) + ")");
         else if (!values.emplace(name, args[i + 1]).second) Fail(name + " is given twice");
     }
 }
@@ -20,9 +31,9 @@ std::optional<int64_t> CliOptions::Int(const std::string& name, int64_t min, int
     const std::string& text = it->second;
     int64_t value = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || value < min || value > max) {
+    if (text.empty() || text.size() > MAX_NUMBER_LENGTH || ec != std::errc() || ptr != text.data() + text.size() || value < min || value > max) {
         Fail(name + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
-             ", not '" + text + "'");
+             ", not " + Quoted(text));
         return std::nullopt;
     }
     return value;
@@ -37,4 +48,20 @@ std::optional<std::string> CliOptions::Text(const std::string& name) const {
 void CliOptions::Fail(const std::string& message) {
     if (ok) err << "error: " << command << ": " << message << '\n';
     ok = false;
+}
+
+bool CliOptions::ReadLine(std::istream& in, std::string& line, size_t maxLength, size_t& length) {
+    line.clear();
+    length = 0;
+    bool any = false;
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (c == '\n') break;
+        if (++length <= maxLength) line.push_back(static_cast<char>(c));
+    }
+    if (!line.empty() && line.back() == '\r' && length <= maxLength) {
+        line.pop_back();
+        --length;
+    }
+    return any;
 }

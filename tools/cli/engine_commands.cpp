@@ -14,12 +14,22 @@
 
 namespace {
 
+// The longest line read as a puzzle: its 81 cells and some room for trailing blanks; longer
+// ones are refused without being held in memory.
+constexpr size_t MAX_LINE_LENGTH = 128;
+
 // Runs `handle` on every line of `in` that reads as a puzzle; reports the others.
 int ForEachPuzzle(std::istream& in, std::ostream& err, const std::function<void(Grid&)>& handle) {
     int status = 0;
     std::string line;
-    for (long lineNo = 1; std::getline(in, line); ++lineNo) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    size_t length = 0;
+    for (long lineNo = 1; CliOptions::ReadLine(in, line, MAX_LINE_LENGTH, length); ++lineNo) {
+        if (length > MAX_LINE_LENGTH) {
+            err << "error: line " << lineNo << ": not a puzzle: " << length << " characters, a puzzle has "
+                << SudokuUtils::NUM_CELLS << '\n';
+            status = 1;
+            continue;
+        }
         Grid grid;
         try {
             grid = SudokuUtils::Unpack(line);

@@ -7,10 +7,11 @@
 #include "model/unix_time.h"
 #include "progress/saga_state.h"
 
+#include <charconv>
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <ostream>
+#include <string_view>
 
 namespace {
 
@@ -39,13 +40,28 @@ std::optional<Level> LevelOption(CliOptions& options) {
     return level;
 }
 
-// The local day number of a calendar date written YYYY-MM-DD.
-std::optional<int32_t> ParseDate(const std::string& text) {
-    int y = 0;
-    unsigned m = 0, d = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%d-%u-%u%c", &y, &m, &d, &tail) != 3) return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
+// One part of a date: 1 to maxDigits decimal digits and nothing else.
+std::optional<unsigned> DatePart(std::string_view text, size_t maxDigits) {
+    unsigned value = 0;
+    if (text.empty() || text.size() > maxDigits) return std::nullopt;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The local day number of a calendar date written YYYY-MM-DD (the month and the day may have
+// one digit). Each part is checked before it becomes a date: the calendar types keep only the
+// low bits of values out of their range, which would turn month 257 into January.
+std::optional<int32_t> ParseDate(std::string_view text) {
+    const size_t first = text.find('-');
+    const size_t second = first == std::string_view::npos ? first : text.find('-', first + 1);
+    if (second == std::string_view::npos) return std::nullopt;
+    const auto y = DatePart(text.substr(0, first), 4);
+    const auto m = DatePart(text.substr(first + 1, second - first - 1), 2);
+    const auto d = DatePart(text.substr(second + 1), 2);
+    if (!y || !m || !d || *m < 1 || *m > 12 || *d < 1 || *d > 31) return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(static_cast<int>(*y)), std::chrono::month(*m),
+                                           std::chrono::day(*d)};
     if (!date.ok()) return std::nullopt;
     return static_cast<int32_t>(std::chrono::sys_days(date).time_since_epoch().count());
 }
