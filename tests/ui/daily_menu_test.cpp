@@ -1,4 +1,5 @@
 #include "harness/app_harness.h"
+#include "harness/looks_checks.h"
 #include "model/game_manager.h"
 #include "model/game_options.h"
 #include "model/puzzle.h"
@@ -485,32 +486,14 @@ TEST_P(DailyLooksTest, EveryDailyViewFitsItsWindow) {
              for (int frame = 0; frame < 5; ++frame) harness.Frame();
          }},
     };
-    const QString out = qEnvironmentVariable("NUMERELLA_SCREENSHOT_DIR");
-    const QRectF window(QPointF(0, 0), QSizeF(GetParam()));
     for (const auto& [name, open] : screens) {
         SCOPED_TRACE(name);
         if (auto* stats = harness.FindAs<DailyStatsController>("DailyStats")) stats->CloseStats();
         open();
         harness.Frame();
         harness.Settle();
-        for (QQuickItem* item : harness.Window()->contentItem()->findChildren<QQuickItem*>()) {
-            const bool tappable = item->inherits("QQuickAbstractButton") || item->inherits("QQuickMouseArea");
-            if (!tappable || item->objectName().isEmpty()) continue;
-            bool shown = true;
-            for (QQuickItem* p = item; p; p = p->parentItem()) shown = shown && p->isVisible();
-            if (!shown) continue;
-            const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            EXPECT_TRUE(window.contains(r)) << item->objectName().toStdString();
-            EXPECT_GE(r.height(), 48.0) << item->objectName().toStdString();
-            if (auto* content = item->property("contentItem").value<QQuickItem*>()) {
-                EXPECT_LE(content->implicitWidth(), content->width() + 0.5) << item->objectName().toStdString();
-            }
-        }
-        if (!out.isEmpty()) {
-            QDir().mkpath(out);
-            const QString file = QString("%1/%2-%3x%4.png").arg(out, name).arg(GetParam().width()).arg(GetParam().height());
-            EXPECT_TRUE(harness.SaveScreenshot(file)) << file.toStdString();
-        }
+        ExpectControlsFit(harness, GetParam(), {{QStringLiteral("QQuickAbstractButton"), QStringLiteral("QQuickMouseArea")}, {}, 0.0});
+        SaveLooks(harness, QStringLiteral("") + name, GetParam());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "harness/app_harness.h"
+#include "harness/looks_checks.h"
 #include "model/game_manager.h"
 #include "model/puzzle.h"
 #include "platform/scene.h"
@@ -490,32 +491,14 @@ TEST_P(MainMenuLooksTest, EveryMenuFitsItsWindow) {
         {"custom", [&] { main->ShowMenu(2); }},
         {"solver", [&] { main->ShowMenu(5); }},
     };
-    const QString out = qEnvironmentVariable("NUMERELLA_SCREENSHOT_DIR");
-    const QRectF window(QPointF(0, 0), QSizeF(GetParam()));
     for (const auto& [name, open] : screens) {
         SCOPED_TRACE(name);
         if (harness.Find("PlainStats")) harness.FindAs<PlainStatsController>("PlainStats")->CloseStats();
         open();
         harness.Frame();
         harness.Settle();
-        for (QQuickItem* item : harness.Window()->contentItem()->findChildren<QQuickItem*>()) {
-            const bool button = item->inherits("QQuickAbstractButton");
-            if (!button || !item->isVisible() || item->objectName().isEmpty()) continue;
-            bool shown = true;
-            for (QQuickItem* p = item; p; p = p->parentItem()) shown = shown && p->isVisible();
-            if (!shown) continue;
-            const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            EXPECT_TRUE(window.contains(r)) << item->objectName().toStdString();
-            EXPECT_GE(r.height(), 48.0) << item->objectName().toStdString();
-            if (auto* content = item->property("contentItem").value<QQuickItem*>()) {
-                EXPECT_LE(content->implicitWidth(), content->width() + 0.5) << item->objectName().toStdString();
-            }
-        }
-        if (!out.isEmpty()) {
-            QDir().mkpath(out);
-            const QString file = QString("%1/menu-%2-%3x%4.png").arg(out, name).arg(GetParam().width()).arg(GetParam().height());
-            EXPECT_TRUE(harness.SaveScreenshot(file)) << file.toStdString();
-        }
+        ExpectControlsFit(harness, GetParam());
+        SaveLooks(harness, QStringLiteral("menu-") + name, GetParam());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "harness/app_harness.h"
+#include "harness/looks_checks.h"
 #include "model/game_manager.h"
 #include "model/puzzle.h"
 #include "platform/memory_preference_store.h"
@@ -519,33 +520,18 @@ TEST_P(SagaLooksTest, EveryPyramidScreenFitsItsWindow) {
         // The completion message over a freshly finished level.
         {"tower-complete", [&] { tower(3, allBricks); }},
     };
-    const QString out = qEnvironmentVariable("NUMERELLA_SCREENSHOT_DIR");
-    const QRectF window(QPointF(0, 0), QSizeF(GetParam()));
     for (const auto& [name, open] : screens) {
         SCOPED_TRACE(name);
         if (auto* stats = harness.FindAs<SagaStatsController>("SagaStats")) stats->CloseStats();
         open();
         harness.Frame();
         harness.Settle();
-        for (QQuickItem* item : harness.Window()->contentItem()->findChildren<QQuickItem*>()) {
-            const bool button = item->inherits("QQuickAbstractButton") || item->inherits("TowerBrickController");
-            if (!button || item->objectName().isEmpty()) continue;
-            bool shown = true;
-            for (QQuickItem* p = item; p; p = p->parentItem()) shown = shown && p->isVisible();
-            if (!shown) continue;
-            const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            EXPECT_TRUE(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(r)) << item->objectName().toStdString();
-            // Eight bricks share a row of a phone's short side: they get what the row allows.
-            EXPECT_GE(r.height(), item->inherits("TowerBrickController") ? 36.0 : 48.0) << item->objectName().toStdString();
-            if (auto* content = item->property("contentItem").value<QQuickItem*>()) {
-                EXPECT_LE(content->implicitWidth(), content->width() + 0.5) << item->objectName().toStdString();
-            }
-        }
-        if (!out.isEmpty()) {
-            QDir().mkpath(out);
-            const QString file = QString("%1/saga-%2-%3x%4.png").arg(out, name).arg(GetParam().width()).arg(GetParam().height());
-            EXPECT_TRUE(harness.SaveScreenshot(file)) << file.toStdString();
-        }
+        ExpectControlsFit(harness, GetParam(),
+                          {{QStringLiteral("QQuickAbstractButton"), QStringLiteral("TowerBrickController")},
+                           // Eight bricks share a row of a phone's short side: they get what the row allows.
+                           [](const QQuickItem* item) { return item->inherits("TowerBrickController") ? 36.0 : 48.0; },
+                           0.5});
+        SaveLooks(harness, QStringLiteral("saga-") + name, GetParam());
     }
 }
 

@@ -1,0 +1,33 @@
+#include "harness/looks_checks.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+void ExpectControlsFit(AppHarness& harness, QSize window, const LooksRule& rule) {
+    const QRectF bounds = QRectF(QPointF(0, 0), QSizeF(window)).adjusted(-rule.slack, -rule.slack, rule.slack, rule.slack);
+    for (QQuickItem* item : harness.Window()->contentItem()->findChildren<QQuickItem*>()) {
+        bool checked = false;
+        for (const QString& type : rule.types) checked = checked || item->inherits(type.toLatin1().constData());
+        if (!checked || item->objectName().isEmpty()) continue;
+        bool shown = true;
+        for (QQuickItem* p = item; p; p = p->parentItem()) shown = shown && p->isVisible();
+        if (!shown) continue;
+        const std::string name = item->objectName().toStdString();
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        EXPECT_TRUE(bounds.contains(r)) << name;
+        EXPECT_GE(r.height(), rule.minHeight ? rule.minHeight(item) : 48.0) << name;
+        if (auto* content = item->property("contentItem").value<QQuickItem*>()) {
+            EXPECT_LE(content->implicitWidth(), content->width() + 0.5) << name;
+        }
+    }
+}
+
+void SaveLooks(AppHarness& harness, const QString& name, QSize window) {
+    const QString out = qEnvironmentVariable("NUMERELLA_SCREENSHOT_DIR");
+    if (out.isEmpty()) return;
+    QDir().mkpath(out);
+    const QString file = QStringLiteral("%1/%2-%3x%4.png").arg(out, name).arg(window.width()).arg(window.height());
+    EXPECT_TRUE(harness.SaveScreenshot(file)) << file.toStdString();
+}

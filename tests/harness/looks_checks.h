@@ -1,0 +1,27 @@
+#pragma once
+
+#include "harness/app_harness.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QQuickItem;
+
+// What the looks tests check of every screen: each named control of the given types that is
+// shown lies inside the window, is tall enough to tap and has room for its whole label.
+struct LooksRule {
+    // Class names of the controls to check (QObject::inherits).
+    QStringList types{QStringLiteral("QQuickAbstractButton")};
+    // The least height in pixels of a control; 48 unless the function says otherwise.
+    std::function<double(const QQuickItem*)> minHeight;
+    // Pixels a control may reach past the window's edge (rounding of fractional layouts).
+    double slack = 0.0;
+};
+
+void ExpectControlsFit(AppHarness& harness, QSize window, const LooksRule& rule = {});
+
+// Saves the window as <NUMERELLA_SCREENSHOT_DIR>/<name>-<W>x<H>.png when that variable is set.
+void SaveLooks(AppHarness& harness, const QString& name, QSize window);
