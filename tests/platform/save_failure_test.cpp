@@ -1,6 +1,7 @@
 #include "platform/log.h"
 #include "platform/sqlite_preference_store.h"
 #include "temp_folder.h"
+#include "warning_counter.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -92,23 +93,6 @@ private:
 
     sqlite3_vfs* real = nullptr;
     sqlite3_vfs vfs{};
-};
-
-// Counts the warnings logged while it lives.
-class WarningCounter {
-public:
-    WarningCounter()
-        : previous(Log::SetSink([this](Log::Level level, const std::string&) {
-              if (level == Log::Level::Warning) ++count;
-          })) {}
-    ~WarningCounter() { Log::SetSink(std::move(previous)); }
-    WarningCounter(const WarningCounter&) = delete;
-    WarningCounter& operator=(const WarningCounter&) = delete;
-
-    int count = 0;
-
-private:
-    Log::Sink previous;
 };
 
 mode_t Mode(const fs::path& path) {

@@ -1,6 +1,7 @@
 #include "platform/log.h"
 #include "platform/sqlite_preference_store.h"
 #include "temp_folder.h"
+#include "warning_counter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -75,23 +76,6 @@ public:
 
 private:
     sqlite3* db = nullptr;
-};
-
-// Counts the warnings logged while it lives.
-class WarningCounter {
-public:
-    WarningCounter()
-        : previous(Log::SetSink([this](Log::Level level, const std::string&) {
-              if (level == Log::Level::Warning) ++count;
-          })) {}
-    ~WarningCounter() { Log::SetSink(std::move(previous)); }
-    WarningCounter(const WarningCounter&) = delete;
-    WarningCounter& operator=(const WarningCounter&) = delete;
-
-    int count = 0;
-
-private:
-    Log::Sink previous;
 };
 
 class SqliteStoreTest : public ::testing::Test {
