@@ -24,6 +24,18 @@ need_targets() {
   (cd "$here" && cmake --preset bench >/dev/null && cmake --build --preset bench --target "${missing[@]}" >/dev/null)
 }
 
+# Runs COMMAND `runs` times, each run printing one number; prints the numbers after NAME and
+# leaves their median in `med`.
+#   repeat_runs NAME UNIT COMMAND...
+repeat_runs() {
+  local name=$1 unit=$2
+  shift 2
+  local values=()
+  for ((i = 0; i < runs; i++)); do values+=("$("$@")"); done
+  echo "$name: ${values[*]} $unit"
+  med=$(printf '%s\n' "${values[@]}" | median)
+}
+
 # The median of the numbers on standard input, one a line.
 median() {
   sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; if (NR % 2) print v[(NR + 1) / 2]; else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'

@@ -41,10 +41,8 @@ inside() {
 measure() {
   local name=$1
   shift
-  local values=()
-  for ((i = 0; i < runs; i++)); do values+=("$("$@")"); done
-  echo "$name: ${values[*]} %"
-  echo "$name: median $(printf '%s\n' "${values[@]}" | median) % of one core"
+  repeat_runs "$name" % "$@"
+  echo "$name: median $med % of one core"
 }
 
 platform() {

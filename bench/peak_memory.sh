@@ -10,16 +10,12 @@ runs=${1:-5}
 need_targets game_session
 session="$build/bench/game_session"
 
+one_peak() { "$session" session 2>/dev/null | sed -n 's/^peak resident \([0-9]*\) KiB.*/\1/p'; }
+
 measure() {
   local name=$1
-  local values=()
-  for ((i = 0; i < runs; i++)); do
-    values+=("$("$session" session 2>/dev/null | sed -n 's/^peak resident \([0-9]*\) KiB.*/\1/p')")
-  done
-  echo "$name: ${values[*]} KiB"
-  local kib
-  kib=$(printf '%s\n' "${values[@]}" | median)
-  echo "$name: median peak $kib KiB ($(awk -v k="$kib" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }') MB; bar: 150 MB)"
+  repeat_runs "$name" KiB one_peak
+  echo "$name: median peak $med KiB ($(awk -v k="$med" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }') MB; bar: 150 MB)"
 }
 
 QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software measure "offscreen, software"

@@ -22,10 +22,8 @@ one_start() {
 measure() {
   local name=$1
   shift
-  local times=()
-  for ((i = 0; i < runs; i++)); do times+=("$(one_start "$@")"); done
-  echo "$name: ${times[*]} ms"
-  echo "$name: median $(printf '%s\n' "${times[@]}" | median) ms (bar: 500 ms)"
+  repeat_runs "$name" ms one_start "$@"
+  echo "$name: median $med ms (bar: 500 ms)"
 }
 
 measure "offscreen, software" env QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
