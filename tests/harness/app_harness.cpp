@@ -17,6 +17,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <cstdio>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(NumerellaPlugin)
 
@@ -87,6 +88,12 @@ bool AppHarness::Tap(const QString& objectName) {
     Settle();
     QQuickItem* item = Find(objectName);
     if (!item || !item->isVisible() || !item->isEnabled()) return false;
+    // Rows, columns and other positioners place their children when the window next polishes
+    // its items, which is when it next draws, on a real-time timer; polish the item's
+    // ancestors now, from the top, so the tap lands where the item will be drawn.
+    std::vector<QQuickItem*> chain;
+    for (QQuickItem* p = item; p; p = p->parentItem()) chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ensurePolished();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(app->Window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     Frame();
