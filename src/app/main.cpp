@@ -9,6 +9,7 @@
 #include "platform/preference_store.h"
 #include "platform/qt_log_bridge.h"
 #include "platform/sqlite_preference_store.h"
+#include "progress/saga_state.h"
 #include "services/house_ad_network.h"
 #include "services/local_game_services.h"
 #include "services/social_api.h"
@@ -60,6 +61,12 @@ void StartPuzzleScreen(const AppOptions& options) {
     if (!options.startPuzzle) return;
     GameManager::mode = static_cast<GameManager::GameMode>(options.startPuzzle->mode);
     GameManager::puzzleSlot = 1;
+    if (GameManager::mode == GameManager::GameMode::Sagas) {
+        // The pyramid's slots are its bricks': the first brick of the Jungle pyramid.
+        GameManager::sagaTower = 1;
+        GameManager::sagaLevel = 1;
+        GameManager::puzzleSlot = SagaState::PuzzleNumber(1, 1, SagaState::NUM_BRICKS - 1);
+    }
     GameManagerController::StartPuzzle(options.startPuzzle->level);
 }
 
