@@ -8,6 +8,8 @@ constexpr size_t KEY_COUNT = static_cast<size_t>(Input::KeyCode::Count);
 struct KeyState {
     std::bitset<KEY_COUNT> pending;
     std::bitset<KEY_COUNT> down;
+    const void* takerOwner = nullptr;
+    Input::KeyTaker taker;
 };
 
 KeyState& State() {
@@ -54,7 +56,24 @@ Input::KeyCode Input::FromQt(int qtKey, Qt::KeyboardModifiers modifiers) {
 
 void Input::Press(KeyCode key) {
     if (key == KeyCode::None || key == KeyCode::Count) return;
+    if (State().taker) {
+        // A copy: the taker may give the keys back while it handles this one.
+        const KeyTaker taker = State().taker;
+        taker(key);
+        return;
+    }
     State().pending.set(Index(key));
+}
+
+void Input::TakeKeys(const void* owner, KeyTaker taker) {
+    State().takerOwner = owner;
+    State().taker = std::move(taker);
+}
+
+void Input::ReleaseKeys(const void* owner) {
+    if (State().takerOwner != owner) return;
+    State().takerOwner = nullptr;
+    State().taker = nullptr;
 }
 
 bool Input::HasPending() { return State().pending.any(); }

@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+#include <functional>
+
 // The hardware keys the game reads, as "went down this frame" tests. Presses that arrive between
 // two frames are collected and count as down during the next frame only; auto-repeats of a held
 // key are no new presses.
@@ -31,6 +33,12 @@ public:
 
     // Records a key that went down (from the window's events).
     static void Press(KeyCode key);
+    // A view over the whole game that takes the keys itself, as another app's screen on top of
+    // the game would (a full-screen advert): while it is set, every key goes to it and none
+    // reaches the game. `owner` names it, so that only the one that took the keys gives them back.
+    using KeyTaker = std::function<void(KeyCode)>;
+    static void TakeKeys(const void* owner, KeyTaker taker);
+    static void ReleaseKeys(const void* owner);
     static bool HasPending();
     // Called by the frame loop around each frame.
     static void BeginFrame();

@@ -1,5 +1,6 @@
 #include "harness/app_harness.h"
 #include "model/game_manager.h"
+#include "platform/input.h"
 #include "platform/system.h"
 #include "platform/view.h"
 #include "services/ad_manager.h"
@@ -36,6 +37,22 @@ public:
     explicit AdAsker(QQuickItem* parent = nullptr) : View(parent) {}
     std::vector<Result> results;
     Q_INVOKABLE void RewardAdResult(int result) { results.push_back(static_cast<Result>(result)); }
+};
+
+// A view of the scene that counts the back key and the digit 5 as the game's views read them.
+class KeyWatcher : public View {
+    Q_OBJECT
+
+public:
+    explicit KeyWatcher(QQuickItem* parent = nullptr) : View(parent) {}
+    int backs = 0;
+    int fives = 0;
+
+protected:
+    void Update() override {
+        if (Input::GetKeyDown(Input::KeyCode::Escape)) ++backs;
+        if (Input::GetKeyDown(Input::Digit(5))) ++fives;
+    }
 };
 
 namespace {
@@ -161,6 +178,44 @@ TEST_F(AdViewsTest, InterstitialCoversTheScreenUntilItsCloseButton) {
     harness.Frame();
     EXPECT_FALSE(Showing("InterstitialAd"));
     EXPECT_EQ(AdManager::intersAd, nullptr) << "closed: the loop loads a new one";
+}
+
+// A full-screen advert has the keys while it shows, as an advert's own screen would on a phone:
+// the back key closes it (a rewarded one unearned, so skipped) and no key reaches the game.
+TEST_F(AdViewsTest, TheBackKeyClosesAFullScreenAdvertAndNoKeyReachesTheGame) {
+    for (const bool rewarded : {false, true}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+        Shutdown();
+        Boot("latency=1,reward=5");
+        auto* watcher = new KeyWatcher(UIUtils::FindCanvas());
+        harness.Frame();
+        if (rewarded) {
+            AdManagerController::ShowRewardAd(asker);
+        } else {
+            harness.Advance(36.5);  // the first interstitial loads after 30 s
+            AdManager::ShowIntersAd();
+        }
+        harness.Advance(1.5);
+        const char* view = rewarded ? "RewardedAd" : "InterstitialAd";
+        ASSERT_TRUE(Showing(view));
+
+        harness.PressKey(Qt::Key_5);
+        harness.PressKey(Qt::Key_Escape);
+        EXPECT_FALSE(Showing(view));
+        EXPECT_EQ(watcher->fives, 0);
+        EXPECT_EQ(watcher->backs, 0);
+        if (rewarded) {
+            EXPECT_THAT(asker->results, ElementsAre(Result::Skipped));
+        }
+
+        // Closed, the keys are the game's again.
+        harness.PressKey(Qt::Key_5);
+        harness.PressKey(Qt::Key_Escape);
+        EXPECT_EQ(watcher->fives, 1);
+        EXPECT_EQ(watcher->backs, 1);
+        View::Destroy(watcher);
+        harness.Frame();
+    }
 }
 
 TEST_F(AdViewsTest, PromotionsOpenTheirStorePageAndTipsCloseTheAdvert) {

@@ -1,5 +1,6 @@
 #include "full_screen_ad_controller.h"
 
+#include "platform/input.h"
 #include "platform/screen.h"
 
 #include <QQuickWindow>
@@ -16,8 +17,19 @@ std::optional<HouseAdNetwork::Shown> FullScreenAdController::Current(const House
     return shownNow;
 }
 
+FullScreenAdController::~FullScreenAdController() { Input::ReleaseKeys(this); }
+
 void FullScreenAdController::Refreshed() {
     setVisible(Shown());
+    // While it shows, the advert has the keys, as an advert's own screen would on a phone: the
+    // back key closes it (forgoing a reward not yet earned) and nothing reaches the game below.
+    if (Shown()) {
+        Input::TakeKeys(this, [this](Input::KeyCode key) {
+            if (key == Input::KeyCode::Escape) Close();
+        });
+    } else {
+        Input::ReleaseKeys(this);
+    }
     UpdateSafeArea();
     UpdateReward();
     const bool counting = Shown() && rewarded && !RewardEarned();

@@ -29,6 +29,7 @@ public:
     static constexpr double COUNTDOWN_SECONDS = 0.1;
 
     explicit FullScreenAdController(QQuickItem* parent = nullptr);
+    ~FullScreenAdController() override;
 
     // Which format this view shows: rewarded adverts, or else interstitials.
     bool rewarded = false;
