@@ -1,5 +1,7 @@
 #include "harness/looks_checks.h"
 
+#include "model/game_manager.h"
+
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -31,3 +33,12 @@ void SaveLooks(AppHarness& harness, const QString& name, QSize window) {
     const QString file = QStringLiteral("%1/%2-%3x%4.png").arg(out, name).arg(window.width()).arg(window.height());
     EXPECT_TRUE(harness.SaveScreenshot(file)) << file.toStdString();
 }
+
+WindowLooksTest::WindowLooksTest() : harness(GetParam()) {
+    GameManager::ResetProcessState();
+    GameManager::lastPlayDay = 20000;
+    GameManager::hintPoints = 25;
+    GameManager::solveTickets = 3;
+}
+
+WindowLooksTest::~WindowLooksTest() { GameManager::ResetProcessState(); }

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -25,3 +26,13 @@ void ExpectControlsFit(AppHarness& harness, QSize window, const LooksRule& rule 
 
 // Saves the window as <NUMERELLA_SCREENSHOT_DIR>/<name>-<W>x<H>.png when that variable is set.
 void SaveLooks(AppHarness& harness, const QString& name, QSize window);
+
+// A looks test's fixture: the game in a window of the parameter's size, on a fresh state that
+// has played before (no first-run message) and holds some hint points and tickets to show.
+class WindowLooksTest : public ::testing::TestWithParam<QSize> {
+protected:
+    WindowLooksTest();
+    ~WindowLooksTest() override;
+
+    AppHarness harness;
+};

@@ -468,17 +468,9 @@ TEST_F(MainMenuTest, ReturningFromThePuzzleSceneReopensTheMenuOfTheMode) {
 // Each screen of the main menu in the shapes the game runs in: buttons stay inside the window,
 // big enough to tap, with their labels whole. NUMERELLA_SCREENSHOT_DIR=folder saves a picture
 // of each.
-class MainMenuLooksTest : public ::testing::TestWithParam<QSize> {
-protected:
-    MainMenuLooksTest() : harness(GetParam()) { GameManager::ResetProcessState(); }
-    ~MainMenuLooksTest() override { GameManager::ResetProcessState(); }
-    AppHarness harness;
-};
+using MainMenuLooksTest = WindowLooksTest;
 
 TEST_P(MainMenuLooksTest, EveryMenuFitsItsWindow) {
-    GameManager::lastPlayDay = 20000;
-    GameManager::hintPoints = 25;
-    GameManager::solveTickets = 3;
     SocialAPI::platform = SocialAPI::Platform::Google;
     ASSERT_TRUE(harness.OpenScene("MainMenu"));
     harness.Frame();

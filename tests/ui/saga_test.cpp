@@ -480,17 +480,9 @@ TEST_F(SagaTest, TheBackKeyLeadsOutOfEveryPyramidScreen) {
 // The pyramid screens in the shapes the game runs in: buttons inside the window, big enough
 // to tap, labels whole, and the bricks inside the window. NUMERELLA_SCREENSHOT_DIR=folder
 // saves a picture of each.
-class SagaLooksTest : public ::testing::TestWithParam<QSize> {
-protected:
-    SagaLooksTest() : harness(GetParam()) { GameManager::ResetProcessState(); }
-    ~SagaLooksTest() override { GameManager::ResetProcessState(); }
-    AppHarness harness;
-};
+using SagaLooksTest = WindowLooksTest;
 
 TEST_P(SagaLooksTest, EveryPyramidScreenFitsItsWindow) {
-    GameManager::lastPlayDay = 20000;
-    GameManager::hintPoints = 25;
-    GameManager::solveTickets = 3;
     GameManager::mode = GameManager::GameMode::Sagas;
     SagaState::levelsDone = {0, 1, 2, 4, 5, 3};
     SagaState::levelsOpen = {1, 2, 3, 5, 5, 4};
