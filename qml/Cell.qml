@@ -8,6 +8,35 @@ CellController {
 
     readonly property real noteSize: height / 3
 
+    // What a screen reader says: "Row 4, column 7, 5, given", "Row 4, column 7, empty, notes
+    // 2 5 8", then whether it clashes and whether the hint marks it. The selected cell takes the
+    // focus, so the reader speaks it, and tells each change of it.
+    Accessible.role: Accessible.Cell
+    Accessible.name: spokenName()
+    Accessible.focusable: true
+    Accessible.selectable: true
+    Accessible.selected: cell.selected
+    Accessible.onPressAction: cell.Tapped()
+    onSelectedChanged: if (cell.selected && !Accessible.ignored) cell.forceActiveFocus()
+
+    function spokenName() {
+        const place = qsTr("Row %1, column %2").arg(cell.row).arg(cell.column)
+        let what
+        if (cell.digit > 0) {
+            what = cell.clue ? qsTr("%1, given").arg(cell.digit)
+                 : cell.revealed ? qsTr("%1, revealed").arg(cell.digit)
+                 : String(cell.digit)
+        } else if (cell.noteDigits !== "") {
+            what = qsTr("empty, notes %1").arg(cell.noteDigits)
+        } else {
+            what = qsTr("empty")
+        }
+        let name = place + ", " + what
+        if (cell.clashes) name += ", " + qsTr("clashes")
+        if (cell.hinted) name += ", " + qsTr("marked by the hint")
+        return name
+    }
+
     Rectangle {
         anchors.fill: parent
         radius: Math.round(width * 0.1)
@@ -40,7 +69,7 @@ CellController {
                         anchors.fill: parent
                         visible: (cell.noteMask >> parent.index) & 1
                         text: parent.index + 1
-                        color: cell.textColor
+                        color: cell.noteColor
                         font.family: Theme.fontFamily
                         font.pixelSize: cell.noteSize * 0.86
                         font.bold: true
@@ -63,5 +92,18 @@ CellController {
         font.bold: cell.clue
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+    }
+
+    // A clash told by more than its colour, on the styles that ask for it.
+    Rectangle {
+        objectName: cell.objectName + "ClashFrame"
+        z: 2
+        anchors.fill: parent
+        visible: cell.clashFramed
+        radius: Math.round(width * 0.1)
+        color: "transparent"
+        border.color: cell.lineColor
+        border.width: Math.max(2, Math.round(width * 0.08))
+        antialiasing: true
     }
 }

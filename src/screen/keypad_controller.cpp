@@ -15,8 +15,6 @@
 namespace {
 constexpr Color NOTE_MODE_ON{0.4f, 1.0f, 0.4f, 1.0f};
 constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-// A noted digit's key on styles whose filled cells look like empty ones.
-constexpr Color NOTED_KEY{0.4f, 0.4f, 1.0f, 1.0f};
 
 // The key colour of digit d outside note mode.
 const Color& BaseColor(int styleRow, int d) {
@@ -134,6 +132,7 @@ void KeypadController::UpdateKeys(const Puzzle* puzzle, int selected) {
     const bool filledLooksEmpty = CellController::DIGIT_BACKS[row][1] == empty;
     const int notes = noteMode && selected >= 0 && selected < NUM_CELLS ? puzzle->noteMasks[selected] : 0;
 
+    for (int d = 1; d <= 9; ++d) keyLeft[d] = std::max(0, 9 - counts[d]);
     for (int d = 1; d <= 9; ++d) {
         const bool visible = noteMode || !(counts[d] >= 9 && GameOptions::hideDoneDigits);
         keyVisible[d] = visible;
@@ -178,6 +177,12 @@ void KeypadController::ShowPuzzleId(const std::optional<Puzzle>& puzzle) {
 QVariantList KeypadController::KeyVisibles() const {
     QVariantList list;
     for (bool visible : keyVisible) list.append(visible);
+    return list;
+}
+
+QVariantList KeypadController::KeyLeft() const {
+    QVariantList list;
+    for (int left : keyLeft) list.append(left);
     return list;
 }
 

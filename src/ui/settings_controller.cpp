@@ -30,8 +30,9 @@ double ScrollRange(const QQuickItem* scroll) {
 
 const QStringList SettingsController::CELLS_NAMES = {
     "Classic", "Pastel", "Vivid", "Pink", "Purple", "Blue", "Amber", "Moss", "Green", "Yellow", "Night", "Dawn",
+    "High contrast", "Colour-blind safe",
 };
-const std::vector<int> SettingsController::CELLS_ORDER = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+const std::vector<int> SettingsController::CELLS_ORDER = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 const QStringList SettingsController::TABLE_NAMES = {
     "Red",    "Green", "Blue",  "Gray", "Black", "Purple", "White", "Cyan",  "Pine",  "Oak",
     "Walnut", "Metal", "Nebula", "Cosmic", "Night", "Hot", "Lava", "Algae", "Cells", "Candy",
@@ -132,7 +133,8 @@ void SettingsController::OnShown() {
     for (int i = 0; i < NUM_OPTIONS && i < optionToggles.size(); ++i) {
         if (optionToggles[i]) optionToggles[i]->setProperty("checked", *OPTIONS[i]);
     }
-    SwitchOn(cells, GameOptions::cellsNum);
+    // A stored style out of range shows, and is marked as, the first.
+    SwitchOn(cells, CellController::StyleRow() + 1);
     SwitchOn(tables, GameOptions::tableNum);
     SwitchOn(effects, GameOptions::swirlNum);
     RefreshPreview();
