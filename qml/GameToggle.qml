@@ -17,6 +17,9 @@ T.Switch {
 
     font.family: Theme.fontFamily
     font.pixelSize: Theme.textBody
+    Accessible.name: text
+    Accessible.onPressAction: if (control.enabled) control.toggle()
+    Accessible.onToggleAction: if (control.enabled) control.toggle()
 
     contentItem: Text {
         text: control.text

@@ -12,7 +12,7 @@ SettingsController {
     anchorMax: Qt.point(1, 1)
 
     previewBack: previewBackItem
-    cellTemplate: Component { Cell {} }
+    cellTemplate: Component { Cell { Accessible.ignored: true } }
     optionsScroll: scroller
     optionToggles: [rightHanded, highlightClash, highlightGroup, highlightDigits, hideDoneDigits,
                     autoFillNotes, autoClearNotes, winAnim, confirmHints, showTimer]

@@ -36,6 +36,7 @@ SolveMenuController {
             id: slotRow
             anchors.horizontalCenter: parent.horizontalCenter
             y: menu.landscape ? 196 : 352
+            opens: qsTr("solve it")
             onPicked: (slot) => menu.SolveCustom(slot)
         }
         MenuButton {
