@@ -15,7 +15,7 @@ SettingsController {
     cellTemplate: Component { Cell { Accessible.ignored: true } }
     optionsScroll: scroller
     optionToggles: [rightHanded, highlightClash, highlightGroup, highlightDigits, hideDoneDigits,
-                    autoFillNotes, autoClearNotes, winAnim, confirmHints, showTimer]
+                    autoFillNotes, autoClearNotes, winAnim, confirmHints, showTimer, largeNotes]
     thumbTemplate: Component { SelectableThumb {} }
     cellsGrid: cellsFlow
     cellsGroup: ButtonGroup {}
@@ -170,6 +170,7 @@ SettingsController {
             Option { id: winAnim; objectName: "OptWinAnim"; text: "Winning animation" }
             Option { id: confirmHints; objectName: "OptConfirmHints"; text: "Confirm hints" }
             Option { id: showTimer; objectName: "OptShowTimer"; text: "Show timer" }
+            Option { id: largeNotes; objectName: "OptLargeNotes"; text: qsTr("Large notes") }
 
             Heading { text: "Cells" }
             ThumbFlow { id: cellsFlow; objectName: "SettingsCellsGrid" }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -107,6 +108,7 @@ CellController::CellController(QQuickItem* parent) : View(parent) {
     textColor = ToQColor(DIGIT_COLORS[row][0]);
     noteColor = ToQColor(NOTE_COLORS[row]);
     lineColor = ToQColor(LINE_COLORS[row]);
+    largeNotes = GameOptions::largeNotes;
 }
 
 int CellController::StyleRow() {
@@ -121,6 +123,7 @@ void CellController::SetState(Puzzle::CellState st, bool force) {
     textColor = ToQColor(DIGIT_COLORS[row][StateIndex(st)]);
     noteColor = ToQColor(NOTE_COLORS[row]);
     lineColor = ToQColor(LINE_COLORS[row]);
+    largeNotes = GameOptions::largeNotes;
     clashFramed = clash && CLASH_FRAMED[row];
     emit stateShown();
     emit marksShown();
@@ -134,6 +137,8 @@ void CellController::SetMarks(bool clashes, bool hinted) {
     clashFramed = framed;
     emit marksShown();
 }
+
+int CellController::NoteCount() const { return std::popcount(static_cast<unsigned>(noteVisible)); }
 
 QString CellController::NoteDigits() const {
     QStringList digits;

@@ -33,6 +33,9 @@ class CellController : public View {
     // cells never do, and a grid makes 81 cells each time the puzzle screen opens.
     Q_PROPERTY(QQmlComponent* notesTemplate MEMBER notesTemplate)
     Q_PROPERTY(QColor noteColor READ NoteColor NOTIFY stateShown)
+    // The option of large notes: a cell with up to four notes shows only those, larger.
+    Q_PROPERTY(bool largeNotes READ LargeNotes NOTIFY stateShown)
+    Q_PROPERTY(int noteCount READ NoteCount NOTIFY notesVisibleChanged)
     // A frame in the style's line colour around a clashing cell, on styles that mark clashes by
     // more than their colour.
     Q_PROPERTY(bool clashFramed READ ClashFramed NOTIFY marksShown)
@@ -111,6 +114,8 @@ public:
     int NoteBackMask() const { return noteBackVisible; }
     QVariantList NoteBackColors() const;
     QColor NoteColor() const { return noteColor; }
+    bool LargeNotes() const { return largeNotes; }
+    int NoteCount() const;
     QColor LineColor() const { return lineColor; }
     bool ClashFramed() const { return clashFramed; }
     int Row() const { return id / 9 + 1; }
@@ -145,6 +150,7 @@ private:
     QColor textColor;
     QColor noteColor;
     QColor lineColor;
+    bool largeNotes = false;
     bool clash = false;
     bool hint = false;
     bool clashFramed = false;

@@ -14,7 +14,7 @@ const std::array<bool*, SettingsController::NUM_OPTIONS> OPTIONS = {
     &GameOptions::rightHanded,   &GameOptions::highlightClash, &GameOptions::highlightGroup,
     &GameOptions::highlightDigits, &GameOptions::hideDoneDigits, &GameOptions::autoFillNotes,
     &GameOptions::autoClearNotes, &GameOptions::winAnim,       &GameOptions::confirmHints,
-    &GameOptions::showTimer,
+    &GameOptions::showTimer,     &GameOptions::largeNotes,
 };
 
 QColor TableColor(int tableNum) {

@@ -4,10 +4,13 @@
 #include "puzzle_fixture.h"
 
 #include "engine/sudoku_utils.h"
+#include "harness/looks_checks.h"
 #include "model/game_options.h"
 #include "screen/cell_controller.h"
+#include "ui/settings_controller.h"
 
 #include <QAccessible>
+#include <QFont>
 #include <QAccessibleInterface>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -20,6 +23,17 @@ using Tool = ToolbarController::Tool;
 
 // A Medium puzzle (seed 12347) for tests that need a known grid.
 Puzzle KnownPuzzle() { return Puzzle(int32_t{12347}); }
+
+// An empty cell with a clue among its peers, and that clue's digit.
+std::pair<int, int> ClashingEntryIn(const Puzzle& puzzle) {
+    for (int cell = 0; cell < Puzzle::NUM_CELLS; ++cell) {
+        if (puzzle.cellValues[cell] != 0) continue;
+        for (int peer : SudokuUtils::linkCells[cell]) {
+            if (puzzle.cellStates[peer] == Puzzle::CellState::Clue) return {cell, puzzle.cellValues[peer]};
+        }
+    }
+    return {-1, 0};
+}
 
 class PuzzleAccessTest : public PuzzleScreenTest {
 protected:
@@ -37,15 +51,7 @@ protected:
         return "Row " + std::to_string(cell / 9 + 1) + ", column " + std::to_string(cell % 9 + 1) + ", ";
     }
 
-    // An empty cell with a clue among its peers, and that clue's digit.
-    std::pair<int, int> ClashingEntry() {
-        for (int cell : EmptyCells()) {
-            for (int peer : SudokuUtils::linkCells[cell]) {
-                if (Current().cellStates[peer] == Puzzle::CellState::Clue) return {cell, Current().cellValues[peer]};
-            }
-        }
-        return {-1, 0};
-    }
+    std::pair<int, int> ClashingEntry() { return ClashingEntryIn(Current()); }
 };
 
 TEST_F(PuzzleAccessTest, CellsSayTheirPlaceWhatTheyHoldAndHowTheyAreMarked) {
@@ -161,17 +167,24 @@ TEST_F(PuzzleAccessTest, TheNewStylesFrameAClashTheOldOnesDoNot) {
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->isVisible(), c.framed);
         if (!c.framed) continue;
-        // Drawn: the pixel just inside the cell's left edge, half-way down, is the line colour.
+        // Drawn: half-way down, the ring in the line colour lies inside the cell, apart from the
+        // board's line by the clash colour.
         QQuickItem* view = screen->CellView(cell);
-        const QPointF edge = view->mapToScene(QPointF(3, view->height() / 2));
+        const QPointF ring = frame->mapToScene(QPointF(1.5, frame->height() / 2));
+        const QPointF gap = view->mapToScene(QPointF(1.5, view->height() / 2));
         const QImage shot = harness.Grab();
         const double ratio = shot.devicePixelRatio();
-        const QColor seen = shot.pixelColor(static_cast<int>(edge.x() * ratio), static_cast<int>(edge.y() * ratio));
+        const auto seen = [&](QPointF p) {
+            return shot.pixelColor(static_cast<int>(p.x() * ratio), static_cast<int>(p.y() * ratio));
+        };
+        const auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 30;
+        };
         const QColor line = CellController::ToQColor(CellController::LINE_COLORS[c.style - 1]);
-        EXPECT_LE(std::abs(seen.red() - line.red()) + std::abs(seen.green() - line.green()) +
-                      std::abs(seen.blue() - line.blue()),
-                  30)
-            << seen.name().toStdString();
+        const QColor clash = CellController::ToQColor(CellController::CELL_COLORS[c.style - 1][4]);
+        EXPECT_GE(frame->x(), 3.0);
+        EXPECT_TRUE(near(seen(ring), line)) << seen(ring).name().toStdString();
+        EXPECT_TRUE(near(seen(gap), clash)) << seen(gap).name().toStdString();
         // The board between the cells shows the style's line colour too.
         EXPECT_EQ(harness.Color("BoardFrame"), line);
         // Erased, the frame goes.
@@ -180,5 +193,134 @@ TEST_F(PuzzleAccessTest, TheNewStylesFrameAClashTheOldOnesDoNot) {
         EXPECT_FALSE(frame->isVisible());
     }
 }
+
+// ---- Large notes and the new styles in each window shape --------------------------------------
+
+// The note digits a cell shows: their font size and place in the window.
+struct ShownNote {
+    int digit;
+    double pixelSize;
+    QRectF place;
+};
+
+void Descendants(QQuickItem* item, std::vector<QQuickItem*>& into) {
+    for (QQuickItem* child : item->childItems()) {
+        into.push_back(child);
+        Descendants(child, into);
+    }
+}
+
+std::vector<ShownNote> ShownNotes(QQuickItem* cell) {
+    std::vector<ShownNote> notes;
+    std::vector<QQuickItem*> items;
+    Descendants(cell, items);
+    for (QQuickItem* item : items) {
+        if (!item->inherits("QQuickText") || !item->isVisible() || item->parentItem() == cell) continue;
+        const int digit = item->property("text").toInt();
+        if (digit < 1) continue;
+        const double size = item->property("font").value<QFont>().pixelSize();
+        // The digit's box: a digit is about 0.6 of the font size wide and 0.75 of it tall,
+        // centred in the text's area.
+        const QPointF mid = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        notes.push_back({digit, size, QRectF(mid.x() - size * 0.3, mid.y() - size * 0.375, size * 0.6, size * 0.75)});
+    }
+    return notes;
+}
+
+class PuzzleAccessLooks : public PuzzleScreenTest, public ::testing::WithParamInterface<QSize> {
+public:
+    PuzzleAccessLooks() : PuzzleScreenTest(GetParam()) {}
+
+    // Notes `digits` in `cell`, keyed in as the player does.
+    void Note(int cell, std::initializer_list<int> digits) {
+        ASSERT_TRUE(TapCell(cell));
+        ToggleNoteMode();
+        for (int d : digits) PressDigit(d);
+        ToggleNoteMode();
+    }
+
+    // The player switches large notes on in Settings, from the puzzle screen's tool.
+    void SwitchOnLargeNotes() {
+        TapTool(Tool::Settings);
+        auto* panel = harness.FindAs<SettingsController>("SettingsPanel");
+        ASSERT_NE(panel, nullptr);
+        // Scrolled down to the toggle, as the player would.
+        QQuickItem* toggle = harness.Find("OptLargeNotes");
+        ASSERT_NE(toggle, nullptr);
+        QQuickItem* scroll = harness.Find("SettingsScroll");
+        scroll->setProperty("contentY", toggle->y() - 40);
+        harness.Settle();
+        ASSERT_TRUE(harness.Tap("OptLargeNotes"));
+        EXPECT_TRUE(GameOptions::largeNotes);
+        ASSERT_TRUE(harness.Tap("SettingsClose"));
+    }
+};
+
+TEST_P(PuzzleAccessLooks, LargeNotesShowUpToFourNotesLargerInsideTheirCell) {
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    const std::vector<int> empty = EmptyCells();
+    const int one = empty[1], three = empty[4], six = empty[8];
+    Note(one, {6});
+    Note(three, {2, 5, 9});
+    Note(six, {1, 2, 3, 4, 5, 6});
+    const double small = ShownNotes(screen->CellView(three)).at(0).pixelSize;
+
+    SwitchOnLargeNotes();
+    harness.Frame();
+    for (int cell : {one, three}) {
+        SCOPED_TRACE(cell);
+        QQuickItem* view = screen->CellView(cell);
+        const QRectF box = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        const std::vector<ShownNote> notes = ShownNotes(view);
+        ASSERT_EQ(notes.size(), cell == one ? 1u : 3u);
+        for (size_t i = 0; i < notes.size(); ++i) {
+            EXPECT_GE(notes[i].pixelSize, 1.4 * small) << notes[i].digit;
+            EXPECT_GE(notes[i].pixelSize, 14.0) << "legible on a phone";
+            EXPECT_TRUE(box.contains(notes[i].place)) << notes[i].digit;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(notes[i].place.intersects(notes[j].place));
+        }
+    }
+    // More than four: the nine small places again, every note shown.
+    EXPECT_EQ(ShownNotes(screen->CellView(six)).size(), 6u);
+    EXPECT_DOUBLE_EQ(ShownNotes(screen->CellView(six)).at(0).pixelSize, small);
+    // A screen reader still hears every note.
+    EXPECT_EQ(screen->CellView(three)->NoteDigits(), "2 5 9");
+    SaveLooks(harness, "large-notes", GetParam());
+}
+
+// The two new styles on a puzzle part-way through (entries, notes, a clash, a hint, the
+// selection and its groups), for the screenshots; the clash is framed in every shape.
+TEST_P(PuzzleAccessLooks, HighContrastAndColourBlindSafeOnAPuzzleInPlay) {
+    for (int style : {CellController::HIGH_CONTRAST, CellController::COLOUR_BLIND_SAFE}) {
+        GameOptions::cellsNum = style;
+        ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+        const std::vector<int> empty = EmptyCells();
+        for (size_t k = 0; k < empty.size(); k += 5) {
+            ASSERT_TRUE(TapCell(empty[k]));
+            PressDigit(Current().solution[empty[k]]);
+        }
+        Note(empty[1], {3, 7});
+        Note(empty[6], {1, 4, 8});
+        const auto [cell, digit] = ClashingEntryIn(Current());
+        ASSERT_TRUE(TapCell(cell));
+        PressDigit(digit);
+        Current().hint = empty[3];
+        const QString name = style == CellController::HIGH_CONTRAST ? "style-high-contrast" : "style-colour-blind-safe";
+        // The selection with its row, column and box; then, with none, the cells of a digit.
+        ASSERT_TRUE(TapCell(empty[7]));
+        EXPECT_TRUE(harness.Find(QStringLiteral("Cell%1ClashFrame").arg(cell))->isVisible());
+        SaveLooks(harness, name + "-selected", GetParam());
+        ASSERT_TRUE(TapCell(empty[7]));
+        PressDigit(0);
+        PressDigit(Current().solution[empty[0]]);
+        EXPECT_EQ(screen->CellHighlight(empty[0]), CellController::Highlight::Same);
+        SaveLooks(harness, name + "-same-digit", GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PuzzleAccessLooks, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 }  // namespace
