@@ -6,6 +6,7 @@
 #include "platform/scene_manager.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "platform/text_scale.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,6 +92,7 @@ App::App(const AppOptions& startOptions, FrameLoop::Drive drive)
     System::SetLanguageOverride(options.language);
     System::SetRegionOverride(options.region);
     AppFonts::Load();
+    TextScale::SetSystemSetting(TextScale::ReadSystemSetting());
 
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     connect(&engine, &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
