@@ -6,7 +6,9 @@
 #include "engine/sudoku_utils.h"
 #include "harness/looks_checks.h"
 #include "model/game_options.h"
+#include "platform/text_scale.h"
 #include "screen/cell_controller.h"
+#include "ui/selectable_thumb.h"
 #include "ui/settings_controller.h"
 
 #include <QAccessible>
@@ -14,6 +16,7 @@
 #include <QAccessibleInterface>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -316,6 +319,42 @@ TEST_P(PuzzleAccessLooks, HighContrastAndColourBlindSafeOnAPuzzleInPlay) {
         EXPECT_EQ(screen->CellHighlight(empty[0]), CellController::Highlight::Same);
         SaveLooks(harness, name + "-same-digit", GetParam());
     }
+}
+
+// The settings panel with the large-notes option and the fourteen styles: everything fits, at
+// both text sizes.
+TEST_P(PuzzleAccessLooks, SettingsOfferLargeNotesAndTheNewStyles) {
+    GameOptions::cellsNum = CellController::COLOUR_BLIND_SAFE;
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    TapTool(Tool::Settings);
+    ASSERT_NE(harness.Find("OptLargeNotes"), nullptr);
+    ASSERT_NE(harness.Find("Cells14"), nullptr);
+    EXPECT_TRUE(harness.FindAs<SelectableThumb>("Cells14")->IsOn());
+    // Every option's label has room in its row, at both text sizes.
+    for (const double setting : {1.0, 1.5}) {
+        TextScale::SetSystemSetting(setting);
+        harness.Settle();
+        for (QQuickItem* toggle : harness.FindAs<SettingsController>("SettingsPanel")->optionToggles) {
+            auto* label = toggle->property("contentItem").value<QQuickItem*>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_LE(label->implicitWidth(), label->width() + 0.5) << toggle->objectName().toStdString() << " at " << setting;
+        }
+        if (setting > 1.0) {
+            // The toggles' knobs slide on Qt's own animation clock: let them arrive before a
+            // screenshot.
+            if (qEnvironmentVariableIsSet("NUMERELLA_SCREENSHOT_DIR")) QTest::qWait(300);
+            SaveLooks(harness, "settings-text150", GetParam());
+        }
+    }
+    TextScale::SetSystemSetting(1.0);
+    harness.Settle();
+    QQuickItem* scroll = harness.Find("SettingsScroll");
+    scroll->setProperty("contentY", harness.Find("OptShowTimer")->y());
+    harness.Settle();
+    SaveLooks(harness, "settings-options", GetParam());
+    scroll->setProperty("contentY", harness.Find("SettingsCellsGrid")->y() - 40);
+    harness.Settle();
+    SaveLooks(harness, "settings-styles", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PuzzleAccessLooks, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
