@@ -10,11 +10,36 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TIMEOUT = 15.0
 CELL = re.compile(r"^Row (\d), column (\d), (.*)$")
 MENU_BUTTONS = ["Random Sudoku", "Daily Sudoku", "Sudoku Pyramids", "Custom Sudoku", "Sudoku Solver",
                 "Settings", "Help"]
+
+
+# What the game told the bus, as a screen reader hears it: (event type, source name, detail).
+EVENTS = []
+
+
+def record(event):
+    try:
+        name = event.source.name
+    except Exception:  # the source may be gone already
+        name = None
+    EVENTS.append((event.type, name, event.detail1))
+
+
+def pump():
+    """Delivers the events that have arrived."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def told(kind, name):
+    pump()
+    return True if any(t.startswith(kind) and n == name for (t, n, _) in EVENTS) else None
 
 
 def fail(message):
@@ -26,6 +51,7 @@ def wait_for(what, probe, timeout=TIMEOUT):
     """Polls probe() until it gives something other than None; fails naming `what`."""
     end = time.monotonic() + timeout
     while True:
+        pump()
         found = probe()
         if found is not None:
             return found
@@ -97,6 +123,8 @@ def digit_key(app, digit):
 
 
 def main():
+    pyatspi.Registry.registerEventListener(record, "object:state-changed:focused",
+                                           "object:property-change:accessible-name")
     app = wait_for("the game on the accessibility bus", game)
     print("found the application %r" % app.name)
 
@@ -151,12 +179,16 @@ def main():
              lambda: True if all(cells(app)[target][0].getState().contains(s)
                                  for s in (pyatspi.STATE_SELECTED, pyatspi.STATE_FOCUSED)) else None)
     print("selected and focused: %r" % cell_name(app, target))
+    wait_for("the focus event of the selected cell", lambda: told("object:state-changed:focused", name))
 
     key, left = wait_for("the key of digit %d" % digit, lambda: digit_key(app, digit))
     press(key)
     entered = "Row %d, column %d, %d" % (target[0], target[1], digit)
     wait_for("the cell to read %r" % entered, lambda: True if cell_name(app, target) == entered else None)
     print("entered: %r" % entered)
+    wait_for("the focused cell to announce its new name",
+             lambda: told("object:property-change:accessible-name", entered))
+    print("announced: %r" % entered)
     wait_for("key %d to count one fewer left" % digit,
              lambda: True if digit_key(app, digit) and digit_key(app, digit)[1] == left - 1 else None)
     wait_for("Undo to be available", lambda: find(app, "Undo"))
