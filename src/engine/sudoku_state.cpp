@@ -12,14 +12,33 @@ const auto& cellRowGrp = SudokuUtils::cellRowGrp;
 const auto& cellColGrp = SudokuUtils::cellColGrp;
 const auto& cellBoxGrp = SudokuUtils::cellBoxGrp;
 const auto& grpCells = SudokuUtils::grpCells;
-const auto& linkCells = SudokuUtils::linkCells;
 const auto& linkStrips = SudokuUtils::linkStrips;
 const auto& numBits = BitUtils::numBits;
 constexpr int ALL_DIGITS = 511;
+
+using CellBits = std::array<uint64_t, 2>;
+constexpr CellBits ALL_CELLS = {~uint64_t{0}, (uint64_t{1} << (SudokuState::NUM_CELLS - 64)) - 1};
+
+// The 20 peers of each cell as a set of cells.
+constexpr std::array<CellBits, SudokuState::NUM_CELLS> MakePeerBits() {
+    std::array<CellBits, SudokuState::NUM_CELLS> t{};
+    for (int c = 0; c < SudokuState::NUM_CELLS; ++c) {
+        for (int p = 0; p < SudokuState::NUM_CELLS; ++p) {
+            const bool row = p / 9 == c / 9, col = p % 9 == c % 9;
+            const bool box = p / 27 == c / 27 && p % 9 / 3 == c % 9 / 3;
+            if (p != c && (row || col || box)) t[c][p / 64] |= uint64_t{1} << (p % 64);
+        }
+    }
+    return t;
+}
+constexpr auto peerBits = MakePeerBits();
+
+int LowestBit(uint64_t bits) { return __builtin_ctzll(bits); }
 }  // namespace
 
 void SudokuState::Clear() {
     board.fill(ALL_DIGITS);
+    digitCells.fill(ALL_CELLS);
     solved.fill(0);
     invalid = false;
     guessRemain = 0;
@@ -29,6 +48,7 @@ void SudokuState::Clear() {
 
 void SudokuState::CopyFrom(const SudokuState& from) {
     board = from.board;
+    digitCells = from.digitCells;
     solved = from.solved;
     invalid = from.invalid;
     remaining = from.remaining;
@@ -36,7 +56,13 @@ void SudokuState::CopyFrom(const SudokuState& from) {
     guessRemain = 0;
 }
 
+void SudokuState::Forget(int cell, int digits) {
+    const uint64_t keep = ~(uint64_t{1} << (cell % 64));
+    for (; digits != 0; digits &= digits - 1) digitCells[LowestBit(digits)][cell / 64] &= keep;
+}
+
 void SudokuState::Place(int cell, int mask, std::array<int, NUM_CELLS>& solutionMasks) {
+    Forget(cell, board[cell]);
     board[cell] = 0;
     solutionMasks[cell] = mask;
     solved[cellRowGrp[cell]] |= mask;
@@ -64,16 +90,28 @@ bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELL
             return false;
         }
         Place(c, m, solutionMasks);
-        for (int p : linkCells[c]) {
-            int b = board[p];
-            if (b & m) {
-                b &= ~m;
-                board[p] = b;
-                if (b == 0) {
-                    invalid = true;
-                    return false;
+        // The peers that may hold a digit of m, ascending; each loses those digits.
+        CellBits visit{};
+        for (int digits = m; digits != 0; digits &= digits - 1) {
+            auto& cells = digitCells[LowestBit(digits)];
+            for (int w = 0; w < 2; ++w) {
+                visit[w] |= cells[w] & peerBits[c][w];
+                cells[w] &= ~peerBits[c][w];
+            }
+        }
+        for (int w = 0; w < 2; ++w) {
+            for (uint64_t bits = visit[w]; bits != 0; bits &= bits - 1) {
+                const int p = 64 * w + LowestBit(bits);
+                int b = board[p];
+                if (b & m) {
+                    b &= ~m;
+                    board[p] = b;
+                    if (b == 0) {
+                        invalid = true;
+                        return false;
+                    }
+                    if (numBits[b] == 1) queue.Add(p, b, 0);
                 }
-                if (numBits[b] == 1) queue.Add(p, b, 0);
             }
         }
     }
@@ -97,6 +135,7 @@ bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& sol
         int b = board[c];
         const int used = solved[cellRowGrp[c]] | solved[cellColGrp[c]] | solved[cellBoxGrp[c]];
         if (b & used) {
+            Forget(c, b & used);
             b &= ~used;
             board[c] = b;
             if (b == 0) {
@@ -158,6 +197,7 @@ void SudokuState::LockedCandidates(DigitQueue& queue) {
                     const int c = line[q];
                     int b = board[c];
                     if (b & a) {
+                        Forget(c, b & a);
                         b &= ~a;
                         board[c] = b;
                         if (b == 0) {
