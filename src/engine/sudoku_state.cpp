@@ -4,6 +4,8 @@
 #include "digit_queue.h"
 #include "sudoku_utils.h"
 
+#include <cstring>
+
 int SudokuState::lastGuess = 0;
 std::array<int, SudokuState::NUM_STRIPS> SudokuState::strips{};
 
@@ -32,6 +34,42 @@ constexpr std::array<CellBits, SudokuState::NUM_CELLS> MakePeerBits() {
     return t;
 }
 constexpr auto peerBits = MakePeerBits();
+
+// The three cells of each strip of each band: bands 0-2 are the rows' bands, strips taken
+// along the rows; bands 3-5 the columns', strips down the columns (as grpCells orders them).
+constexpr std::array<std::array<std::array<uint8_t, 3>, 9>, SudokuState::NUM_BANDS> MakeBandStripCells() {
+    std::array<std::array<std::array<uint8_t, 3>, 9>, SudokuState::NUM_BANDS> t{};
+    for (int band = 0; band < SudokuState::NUM_BANDS; ++band) {
+        for (int j = 0; j < 9; ++j) {
+            const int line = 3 * (band % 3) + j / 3;
+            for (int q = 0; q < 3; ++q) {
+                const int along = 3 * (j % 3) + q;
+                t[band][j][q] = static_cast<uint8_t>(band < 3 ? 9 * line + along : 9 * along + line);
+            }
+        }
+    }
+    return t;
+}
+constexpr auto bandStripCells = MakeBandStripCells();
+
+// Four candidate sets side by side, worked on together.
+using Lanes = int __attribute__((vector_size(16)));
+
+Lanes LoadLanes(const int* from) {
+    Lanes v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
+}
+
+// Adds the sets (seen, seen twice or more) of more cells to those of a group, lane by lane.
+void Join(Lanes& seen, Lanes& multi, Lanes moreSeen, Lanes moreMulti) {
+    multi |= moreMulti | (seen & moreSeen);
+    seen |= moreSeen;
+}
+void JoinOne(int& seen, int& multi, int moreSeen, int moreMulti) {
+    multi |= moreMulti | (seen & moreSeen);
+    seen |= moreSeen;
+}
 
 int LowestBit(uint64_t bits) { return __builtin_ctzll(bits); }
 }  // namespace
@@ -149,21 +187,63 @@ bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& sol
 }
 
 void SudokuState::HiddenSingles(DigitQueue& queue) {
-    for (int g = 0; g < NUM_GRPS; ++g) {
-        const auto& cells = grpCells[g];
-        int seen = 0, multi = 0;
-        for (int c : cells) {
-            const int b = board[c];
-            multi |= seen & b;
-            seen |= b;
+    // The digits seen in each group and those seen twice or more, all 27 groups at once: the
+    // columns four at a time down each band (their sums per band give the boxes), the rows
+    // across. Then the groups are searched in order.
+    std::array<int, NUM_GRPS> seen, multi;
+    Lanes colSeenA{}, colMultiA{}, colSeenB{}, colMultiB{};
+    int colSeen8 = 0, colMulti8 = 0;
+    for (int band = 0; band < 3; ++band) {
+        Lanes bandSeenA{}, bandMultiA{}, bandSeenB{}, bandMultiB{};
+        int bandSeen8 = 0, bandMulti8 = 0;
+        for (int r = 3 * band; r < 3 * band + 3; ++r) {
+            const Lanes a = LoadLanes(&board[9 * r]), b = LoadLanes(&board[9 * r + 4]);
+            const int c = board[9 * r + 8];
+            Join(bandSeenA, bandMultiA, a, Lanes{});
+            Join(bandSeenB, bandMultiB, b, Lanes{});
+            JoinOne(bandSeen8, bandMulti8, c, 0);
+            Lanes rs = a | b, rm = a & b;
+            Join(rs, rm, __builtin_shufflevector(rs, rs, 2, 3, 0, 1), __builtin_shufflevector(rm, rm, 2, 3, 0, 1));
+            Join(rs, rm, __builtin_shufflevector(rs, rs, 1, 0, 3, 2), __builtin_shufflevector(rm, rm, 1, 0, 3, 2));
+            seen[r] = rs[0];
+            multi[r] = rm[0];
+            JoinOne(seen[r], multi[r], c, 0);
         }
-        if ((seen | solved[g]) != ALL_DIGITS) {
+        int* boxSeen = &seen[18 + 3 * band];
+        int* boxMulti = &multi[18 + 3 * band];
+        boxSeen[0] = bandSeenA[0];
+        boxMulti[0] = bandMultiA[0];
+        JoinOne(boxSeen[0], boxMulti[0], bandSeenA[1], bandMultiA[1]);
+        JoinOne(boxSeen[0], boxMulti[0], bandSeenA[2], bandMultiA[2]);
+        boxSeen[1] = bandSeenA[3];
+        boxMulti[1] = bandMultiA[3];
+        JoinOne(boxSeen[1], boxMulti[1], bandSeenB[0], bandMultiB[0]);
+        JoinOne(boxSeen[1], boxMulti[1], bandSeenB[1], bandMultiB[1]);
+        boxSeen[2] = bandSeenB[2];
+        boxMulti[2] = bandMultiB[2];
+        JoinOne(boxSeen[2], boxMulti[2], bandSeenB[3], bandMultiB[3]);
+        JoinOne(boxSeen[2], boxMulti[2], bandSeen8, bandMulti8);
+        Join(colSeenA, colMultiA, bandSeenA, bandMultiA);
+        Join(colSeenB, colMultiB, bandSeenB, bandMultiB);
+        JoinOne(colSeen8, colMulti8, bandSeen8, bandMulti8);
+    }
+    for (int k = 0; k < 4; ++k) {
+        seen[9 + k] = colSeenA[k];
+        multi[9 + k] = colMultiA[k];
+        seen[13 + k] = colSeenB[k];
+        multi[13 + k] = colMultiB[k];
+    }
+    seen[17] = colSeen8;
+    multi[17] = colMulti8;
+
+    for (int g = 0; g < NUM_GRPS; ++g) {
+        if ((seen[g] | solved[g]) != ALL_DIGITS) {
             invalid = true;
             return;
         }
-        int singles = seen & ~multi;
+        int singles = seen[g] & ~multi[g];
         if (singles == 0) continue;
-        for (int c : cells) {
+        for (int c : grpCells[g]) {
             if (singles == 0) break;
             const int d = board[c] & singles;
             if (d == 0) continue;
@@ -180,21 +260,16 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
 
 void SudokuState::LockedCandidates(DigitQueue& queue) {
     for (int band = 0; band < NUM_BANDS; ++band) {
-        const int firstLine = band * 3;
-        for (int j = 0; j < NUM_STRIPS; ++j) {
-            const auto& line = grpCells[firstLine + j / 3];
-            const int p = 3 * (j % 3);
-            strips[j] = board[line[p]] | board[line[p + 1]] | board[line[p + 2]];
-        }
+        const auto& cells = bandStripCells[band];
+        std::array<int, NUM_STRIPS> lines;
+        for (int j = 0; j < NUM_STRIPS; ++j) lines[j] = board[cells[j][0]] | board[cells[j][1]] | board[cells[j][2]];
+        strips = lines;
         for (int k = 0; k < NUM_STRIPS; ++k) {
             const auto& l = linkStrips[k];
-            const int a = strips[k] & ((strips[l[0]] | strips[l[1]]) ^ (strips[l[2]] | strips[l[3]]));
+            const int a = lines[k] & ((lines[l[0]] | lines[l[1]]) ^ (lines[l[2]] | lines[l[3]]));
             if (a == 0) continue;
             for (int s : l) {
-                const auto& line = grpCells[firstLine + s / 3];
-                const int p = 3 * (s % 3);
-                for (int q = p; q < p + 3; ++q) {
-                    const int c = line[q];
+                for (int c : cells[s]) {
                     int b = board[c];
                     if (b & a) {
                         Forget(c, b & a);
