@@ -77,6 +77,7 @@ int LowestBit(uint64_t bits) { return __builtin_ctzll(bits); }
 void SudokuState::Clear() {
     board.fill(ALL_DIGITS);
     digitCells.fill(ALL_CELLS);
+    digitCellsStale = false;
     solved.fill(0);
     invalid = false;
     guessRemain = 0;
@@ -87,6 +88,7 @@ void SudokuState::Clear() {
 void SudokuState::CopyFrom(const SudokuState& from) {
     board = from.board;
     digitCells = from.digitCells;
+    digitCellsStale = from.digitCellsStale;
     solved = from.solved;
     invalid = from.invalid;
     remaining = from.remaining;
@@ -99,8 +101,14 @@ void SudokuState::Forget(int cell, int digits) {
     for (; digits != 0; digits &= digits - 1) digitCells[LowestBit(digits)][cell / 64] &= keep;
 }
 
+void SudokuState::RecountDigitCells() {
+    digitCells.fill(CellBits{});
+    for (int c = 0; c < NUM_CELLS; ++c)
+        for (int b = board[c]; b != 0; b &= b - 1) digitCells[LowestBit(b)][c / 64] |= uint64_t{1} << (c % 64);
+    digitCellsStale = false;
+}
+
 void SudokuState::Place(int cell, int mask, std::array<int, NUM_CELLS>& solutionMasks) {
-    Forget(cell, board[cell]);
     board[cell] = 0;
     solutionMasks[cell] = mask;
     solved[cellRowGrp[cell]] |= mask;
@@ -119,6 +127,7 @@ void SudokuState::ProcessQueue(DigitQueue& queue, std::array<int, NUM_CELLS>& so
 
 // Returns false when a contradiction stopped it (the queue is then left as it is).
 bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks) {
+    if (digitCellsStale) RecountDigitCells();
     for (int i = 0; i < queue.count; ++i) {
         const int c = queue.cell[i];
         if (board[c] == 0) continue;
@@ -127,6 +136,7 @@ bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELL
             invalid = true;
             return false;
         }
+        Forget(c, board[c]);
         Place(c, m, solutionMasks);
         // The peers that may hold a digit of m, ascending; each loses those digits.
         CellBits visit{};
@@ -173,7 +183,6 @@ bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& sol
         int b = board[c];
         const int used = solved[cellRowGrp[c]] | solved[cellColGrp[c]] | solved[cellBoxGrp[c]];
         if (b & used) {
-            Forget(c, b & used);
             b &= ~used;
             board[c] = b;
             if (b == 0) {
@@ -183,6 +192,8 @@ bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& sol
             if (numBits[b] == 1) queue.Add(c, b, 0);
         }
     }
+    // Many cells changed: the cells per digit are taken anew from the candidates when next needed.
+    digitCellsStale = true;
     return true;
 }
 

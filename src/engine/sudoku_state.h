@@ -53,8 +53,11 @@ private:
     // still hold it: every cell whose candidates include the digit, and perhaps a few more.
     // A placement visits only the peers found here, then checks each against board.
     std::array<std::array<uint64_t, 2>, 9> digitCells{};
+    // Set when a placement in bulk has left digitCells to be taken anew from board.
+    bool digitCellsStale = false;
 
     void Forget(int cell, int digits);
+    void RecountDigitCells();
     void Place(int cell, int mask, std::array<int, NUM_CELLS>& solutionMasks);
     bool ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks);
     bool ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks);
