@@ -61,6 +61,12 @@ Lanes LoadLanes(const int* from) {
     return v;
 }
 
+// One bit per lane that is all ones (a comparison's true), lane 0 lowest.
+uint32_t LaneBits(Lanes flags) {
+    const Lanes bits = flags & Lanes{1, 2, 4, 8};
+    return static_cast<uint32_t>(bits[0] | bits[1] | bits[2] | bits[3]);
+}
+
 // Adds the sets (seen, seen twice or more) of more cells to those of a group, lane by lane.
 void Join(Lanes& seen, Lanes& multi, Lanes moreSeen, Lanes moreMulti) {
     multi |= moreMulti | (seen & moreSeen);
@@ -247,13 +253,23 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
     seen[17] = colSeen8;
     multi[17] = colMulti8;
 
-    for (int g = 0; g < NUM_GRPS; ++g) {
+    // The groups that lack a digit or hold a hidden single, as a set; then those in order.
+    uint32_t pending = 0;
+    const Lanes all = {ALL_DIGITS, ALL_DIGITS, ALL_DIGITS, ALL_DIGITS}, none{};
+    for (int g = 0; g < 24; g += 4) {
+        const Lanes s = LoadLanes(&seen[g]), m = LoadLanes(&multi[g]), v = LoadLanes(&solved[g]);
+        const Lanes flagged = ((s | v) != all) | ((s & ~m) != none);
+        pending |= LaneBits(flagged) << g;
+    }
+    for (int g = 24; g < NUM_GRPS; ++g)
+        pending |= uint32_t((seen[g] | solved[g]) != ALL_DIGITS || (seen[g] & ~multi[g]) != 0) << g;
+    for (; pending != 0; pending &= pending - 1) {
+        const int g = __builtin_ctz(pending);
         if ((seen[g] | solved[g]) != ALL_DIGITS) {
             invalid = true;
             return;
         }
         int singles = seen[g] & ~multi[g];
-        if (singles == 0) continue;
         for (int c : grpCells[g]) {
             if (singles == 0) break;
             const int d = board[c] & singles;
