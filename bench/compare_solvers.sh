@@ -6,11 +6,12 @@
 # (above 1: we are faster).
 #   bench/compare_solvers.sh [RUNS] [FILE...]   (default: 5 runs over the three shared sets)
 #   TDOKU=DIR   tdoku's solver files (default ../shared/peers/tdoku; skipped when absent)
+#   CLI=PATH    the numerella-cli to time (default: the bench preset's)
 # tdoku is built here, into the build folder, with a small driver of ours
 # (bench/tdoku_driver.cpp) for this comparison only: nothing of the game links it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-cli="$here/build/bench/tools/cli/numerella-cli"
+cli=${CLI:-$here/build/bench/tools/cli/numerella-cli}
 data="$here/../shared/data"
 tdoku_src=${TDOKU:-$here/../shared/peers/tdoku}
 runs=${1:-5}
