@@ -4,6 +4,7 @@
 #include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "model/game_options.h"
+#include "model/last_solved.h"
 #include "model/names.h"
 #include "model/unix_time.h"
 #include "platform/screen.h"
@@ -11,7 +12,7 @@
 #include "progress/saga_state.h"
 #include "progress/statistics.h"
 #include "screen/keypad_controller.h"
-#include "screen/review_controller.h"
+#include "ui/review_controller.h"
 #include "screen/toolbar_controller.h"
 #include "services/ad_manager.h"
 #include "services/views/ad_manager_controller.h"
@@ -526,6 +527,7 @@ Routine PuzzleController::AutoSave() {
 Routine PuzzleController::JustSolved() {
     needSave = false;
     GameManager::SavePuzzle(*puzzle);
+    LastSolved::Record(static_cast<int32_t>(GameManager::mode), *puzzle);
     switch (GameManager::mode) {
         case GameMode::Sagas:
             SagaState::SolvedPuzzle(*puzzle);

@@ -4,10 +4,11 @@
 #include "puzzle_fixture.h"
 
 #include "model/game_options.h"
+#include "model/last_solved.h"
 #include "platform/preference_store.h"
 #include "platform/scene.h"
 #include "progress/statistics.h"
-#include "screen/review_controller.h"
+#include "ui/review_controller.h"
 #include "ui/message_box_controller.h"
 
 #include <QDir>
@@ -101,6 +102,12 @@ public:
 
 TEST_P(Review, PagesThroughThePathByTapKeysAndSwipesAndChangesNothingStored) {
     WinAndWaitForTheQuestion();
+    // The win keeps what the statistics' review needs.
+    const auto last = LastSolved::Load(static_cast<int32_t>(GameMode::Plain));
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(SudokuUtils::Pack(last->givens), SudokuUtils::Pack(Puzzle(SEED).cellValues));
+    EXPECT_EQ(last->secs, 754);
+    EXPECT_EQ(last->hints, 1);
     ASSERT_EQ(Message()->Button2Text(), "Review");
     const auto stored = StoreContents();
     const Statistics::Stats stats = Statistics::GetStats(Current());

@@ -33,6 +33,8 @@ public:
 
     // Explains the puzzle's givens; `closeMethod` (may be empty) is run on `target` on closing.
     void Open(const Puzzle& puzzle, QObject* target, const QString& closeMethod);
+    // The same for givens with the player's time and revealed digits.
+    void Open(const Grid& givens, int32_t secs, int hints, QObject* target, const QString& closeMethod);
     const SolveReview* Review() const { return review.get(); }
 
     Q_INVOKABLE void Next();

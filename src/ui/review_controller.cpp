@@ -17,7 +17,11 @@ void ReviewController::Open(const Puzzle& puzzle, QObject* target, const QString
         if (puzzle.cellStates[c] == Puzzle::CellState::Clue) givens[c] = puzzle.solution[c];
         if (puzzle.cellStates[c] == Puzzle::CellState::Reveal) ++hints;
     }
-    review = std::make_unique<SolveReview>(givens, puzzle.secs, hints);
+    Open(givens, puzzle.secs, hints, target, method);
+}
+
+void ReviewController::Open(const Grid& givens, int32_t secs, int hints, QObject* target, const QString& method) {
+    review = std::make_unique<SolveReview>(givens, secs, hints);
     closeTarget = target;
     closeMethod = method;
     // Like a screen of its own: the back key closes it and no key reaches the puzzle below.
