@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -34,6 +36,16 @@ std::map<std::string, std::string> StoreContents() {
     for (const std::string& key : store.Keys())
         all[key] = store.GetString(key, "") + "|" + std::to_string(store.GetInt(key, -7));
     return all;
+}
+
+double Luminance(const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 class Review : public PuzzleScreenTest, public ::testing::WithParamInterface<QSize> {
@@ -89,7 +101,25 @@ public:
         harness.Frame();
     }
 
+    // Every digit and candidate drawn on the grid stands out from its cell's face.
+    void ExpectLegible() {
+        for (int cell = 0; cell < 81; ++cell) {
+            QQuickItem* face = harness.Find(QStringLiteral("ReviewCell%1").arg(cell));
+            ASSERT_NE(face, nullptr);
+            for (const char* part : {"Digit", "Mark"}) {
+                auto* text = face->findChild<QQuickItem*>(part);
+                ASSERT_NE(text, nullptr);
+                if (!text->isVisible()) continue;
+                const QColor ink = text->property("color").value<QColor>();
+                const QColor back = face->property("color").value<QColor>();
+                EXPECT_GE(Contrast(ink, back), 4.5) << "cell " << cell << " " << part << " "
+                                                    << ink.name().toStdString() << " on " << back.name().toStdString();
+            }
+        }
+    }
+
     void Save(const char* page) {
+        if (Shown()) ExpectLegible();
         const QString dir = qEnvironmentVariable("NUMERELLA_SCREENSHOT_DIR");
         if (dir.isEmpty()) return;
         QDir().mkpath(dir);
@@ -109,6 +139,7 @@ TEST_P(Review, PagesThroughThePathByTapKeysAndSwipesAndChangesNothingStored) {
     EXPECT_EQ(last->secs, 754);
     EXPECT_EQ(last->hints, 1);
     ASSERT_EQ(Message()->Button2Text(), "Review");
+    Save("question");
     const auto stored = StoreContents();
     const Statistics::Stats stats = Statistics::GetStats(Current());
 
