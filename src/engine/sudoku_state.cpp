@@ -286,10 +286,29 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
 }
 
 void SudokuState::LockedCandidates(DigitQueue& queue) {
+    std::array<std::array<int, 9>, 3> columnStrips;
     for (int band = 0; band < NUM_BANDS; ++band) {
         const auto& cells = bandStripCells[band];
         std::array<int, NUM_STRIPS> lines;
-        for (int j = 0; j < NUM_STRIPS; ++j) lines[j] = board[cells[j][0]] | board[cells[j][1]] | board[cells[j][2]];
+        if (band < 3) {
+            const int* first = &board[27 * band];
+            for (int j = 0; j < NUM_STRIPS; ++j) lines[j] = first[3 * j] | first[3 * j + 1] | first[3 * j + 2];
+        } else {
+            // The strips down the columns, all 27 once the rows' bands are done (a band's
+            // eliminations stay within its own columns, so the later bands' strips still hold):
+            // three rows at a time, four columns a lane.
+            if (band == 3) {
+                for (int t = 0; t < 3; ++t) {
+                    const int* top = &board[27 * t];
+                    const Lanes a = LoadLanes(top) | LoadLanes(top + 9) | LoadLanes(top + 18);
+                    const Lanes b = LoadLanes(top + 4) | LoadLanes(top + 13) | LoadLanes(top + 22);
+                    std::memcpy(&columnStrips[t][0], &a, sizeof a);
+                    std::memcpy(&columnStrips[t][4], &b, sizeof b);
+                    columnStrips[t][8] = top[8] | top[17] | top[26];
+                }
+            }
+            for (int j = 0; j < NUM_STRIPS; ++j) lines[j] = columnStrips[j % 3][3 * (band - 3) + j / 3];
+        }
         strips = lines;
         for (int k = 0; k < NUM_STRIPS; ++k) {
             const auto& l = linkStrips[k];
