@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "code_commands.h"
 #include "data_commands.h"
 #include "engine/sudoku_utils.h"
 #include "engine_commands.h"
@@ -49,6 +50,11 @@ constexpr const char* USAGE =
     "                   the player's stored data in DIR: the game state line by line,\n"
     "                   every saved puzzle by key, the other keys; a record that cannot\n"
     "                   be decoded is reported by key on standard error (exit code 1)\n"
+    "  code encode | code decode\n"
+    "                   each line a reference number, a puzzle code (or its link) or\n"
+    "                   81 cells; encode prints its puzzle code, decode its 81-character\n"
+    "                   line. A line that is not a puzzle with one solution is reported\n"
+    "                   with the reason\n"
     "  help, --help     this text\n"
     "\n"
     "Levels are None, Simple, Easy, Medium, Hard and Master (Simple is shown to players\n"
@@ -78,6 +84,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (command == "daily") return PuzzleCommands::Daily(args, out, err);
     if (command == "brick") return PuzzleCommands::Brick(args, out, err);
     if (command == "inspect") return DataCommands::Inspect(args, out, err);
+    if (command == "code") return CodeCommands::Code(args, in, out, err);
     err << "error: unknown command '" << command << "'\n\n" << USAGE;
     return 2;
 }
