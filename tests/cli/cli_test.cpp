@@ -253,10 +253,6 @@ TEST(Cli, InspectReportsEveryRecordAndSkipsDamagedOnes) {
     std::filesystem::remove_all(dir);
 }
 
-}  // namespace
-
-namespace {
-
 TEST(Cli, CodeEncodeAndDecodeTurnEveryFormIntoTheOthers) {
     const CliRun encoded = Cli({"code", "encode"}, kPuzzle + "\n");
     ASSERT_EQ(encoded.code, 0) << encoded.err;

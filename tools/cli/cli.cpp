@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "backup_commands.h"
 #include "code_commands.h"
 #include "data_commands.h"
 #include "engine/sudoku_utils.h"
@@ -55,6 +56,14 @@ constexpr const char* USAGE =
     "                   81 cells; encode prints its puzzle code, decode its 81-character\n"
     "                   line. A line that is not a puzzle with one solution is reported\n"
     "                   with the reason\n"
+    "  backup --data-dir DIR -o FILE\n"
+    "                   writes every stored record of the player in DIR to FILE, a\n"
+    "                   progress backup with a format version and a check sum\n"
+    "  restore --data-dir DIR [--yes] FILE\n"
+    "                   checks the whole backup FILE, says what it would replace and asks\n"
+    "                   (--yes: does not ask); then saves the current data to a\n"
+    "                   before-restore file in DIR and replaces it in one transaction.\n"
+    "                   A damaged, foreign or newer backup changes nothing\n"
     "  help, --help     this text\n"
     "\n"
     "Levels are None, Simple, Easy, Medium, Hard and Master (Simple is shown to players\n"
@@ -85,6 +94,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (command == "brick") return PuzzleCommands::Brick(args, out, err);
     if (command == "inspect") return DataCommands::Inspect(args, out, err);
     if (command == "code") return CodeCommands::Code(args, in, out, err);
+    if (command == "backup") return BackupCommands::Backup(args, out, err);
+    if (command == "restore") return BackupCommands::Restore(args, in, out, err);
     err << "error: unknown command '" << command << "'\n\n" << USAGE;
     return 2;
 }
