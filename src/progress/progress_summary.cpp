@@ -55,3 +55,9 @@ std::string ProgressSummary::Text() const {
            Count(pyramidBricks, "pyramid brick", "pyramid bricks") + ", " +
            Count(savedPuzzles, "saved puzzle", "saved puzzles");
 }
+
+std::string ProgressSummary::ShortText() const {
+    if (!stateReadable) return "no readable progress";
+    return std::to_string(puzzlesSolved) + " solved, " + Count(dailyStars, "star", "stars") + ", " +
+           Count(pyramidBricks, "brick", "bricks");
+}

@@ -21,4 +21,6 @@ public:
 
     // "12 puzzles solved, 3 daily stars, 40 pyramid bricks, 2 saved puzzles".
     std::string Text() const;
+    // "12 solved, 3 stars, 40 bricks", for a line of a small dialog.
+    std::string ShortText() const;
 };
