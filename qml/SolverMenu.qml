@@ -20,14 +20,16 @@ SolveMenuController {
         HeaderWord { id: wordSolver; objectName: "HeaderSolver"; text: "SOLVER" }
     }
 
-    // Portrait: the two buttons above and below the slots; landscape: side by side above them.
+    // Portrait: the buttons above and below the slots; landscape: side by side above them.
+    readonly property real buttonWidth: landscape ? 320 : 360
     Item {
         anchors.fill: parent
 
         MenuButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.horizontalCenterOffset: menu.landscape ? -(width / 2 + 10) : 0
+            anchors.horizontalCenterOffset: menu.landscape ? -(width + 20) : 0
             y: menu.landscape ? 110 : 260
+            width: menu.buttonWidth
             objectName: "EnterButton"
             text: "Type In a Puzzle"
             onClicked: menu.EnterPuzzle()
@@ -40,12 +42,23 @@ SolveMenuController {
         }
         MenuButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.horizontalCenterOffset: menu.landscape ? width / 2 + 10 : 0
+            anchors.horizontalCenterOffset: 0
             y: menu.landscape ? 110 : 494
+            width: menu.buttonWidth
             objectName: "NumberButton"
             text: "Solve by Number"
             primary: false
             onClicked: menu.SolveStandard()
+        }
+        MenuButton {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: menu.landscape ? width + 20 : 0
+            y: menu.landscape ? 110 : 580
+            width: menu.buttonWidth
+            objectName: "PasteButton"
+            text: "Paste a Puzzle"
+            primary: false
+            onClicked: menu.PastePuzzle()
         }
     }
 

@@ -1,5 +1,7 @@
 #include "puzzle_code.h"
 
+#include "model/puzzle.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -161,4 +163,14 @@ PuzzleCode::Decoded PuzzleCode::Decode(std::string_view code) {
     size_t next = 0;
     for (int c = 0; c < NUM_CELLS; ++c) d.givens[c] = given[c] ? digits[next++] : 0;
     return d;
+}
+
+Grid PuzzleCode::GivensOf(const Puzzle& puzzle, bool editing) {
+    Grid givens{};
+    for (int c = 0; c < NUM_CELLS; ++c) {
+        const int value = puzzle.cellValues[static_cast<size_t>(c)];
+        if (editing || puzzle.cellStates[static_cast<size_t>(c)] == Puzzle::CellState::Clue)
+            givens[static_cast<size_t>(c)] = value >= 1 && value <= 9 ? value : 0;
+    }
+    return givens;
 }

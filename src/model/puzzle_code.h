@@ -2,6 +2,8 @@
 
 #include "engine/sudoku_utils.h"
 
+class Puzzle;
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +43,10 @@ public:
     static std::string Link(const Grid& givens) { return std::string(LINK_PREFIX) + Encode(givens); }
     // Reads a code (nothing around it). Every refusal says why.
     static Decoded Decode(std::string_view code);
+
+    // The givens of a puzzle: its clue cells, or while it is typed in (`editing`) every digit
+    // entered so far.
+    static Grid GivensOf(const Puzzle& puzzle, bool editing);
 
     // True for the characters a code is made of.
     static bool IsCodeChar(char ch);

@@ -1,0 +1,36 @@
+#include "share_panel_controller.h"
+
+#include "model/puzzle_code.h"
+#include "platform/input.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+SharePanelController::SharePanelController(QQuickItem* parent) : DialogController(parent) {}
+
+void SharePanelController::SetPuzzle(const Grid& givens, int32_t seed, const QString& levelName) {
+    code = QString::fromStdString(PuzzleCode::Encode(givens));
+    line = QString::fromStdString(SudokuUtils::Pack(givens));
+    link = QString::fromStdString(std::string(PuzzleCode::LINK_PREFIX)) + code;
+    heading = seed >= 0 ? QStringLiteral("Puzzle #%1").arg(seed) : QStringLiteral("Your puzzle");
+    if (!levelName.isEmpty()) heading += QStringLiteral(" \u00b7 ") + levelName;
+    note.clear();
+    emit puzzleChanged();
+    emit noteChanged();
+}
+
+void SharePanelController::CopyCode() { Copy(code, QStringLiteral("Code copied")); }
+
+void SharePanelController::CopyLine() { Copy(line, QStringLiteral("Line copied")); }
+
+void SharePanelController::ClosePanel() { Close(); }
+
+void SharePanelController::Update() {
+    if (Input::GetKeyDown(Input::KeyCode::Escape)) ClosePanel();
+}
+
+void SharePanelController::Copy(const QString& text, const QString& what) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
+    note = what;
+    emit noteChanged();
+}
