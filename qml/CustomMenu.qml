@@ -20,16 +20,15 @@ CustomMenuController {
         HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: "SUDOKU" }
     }
 
-    // Portrait: the buttons above and below the slots; landscape: side by side above them.
-    readonly property real buttonWidth: landscape ? 320 : 360
+    // Portrait: the buttons above and below the slots; landscape: two side by side above them,
+    // "Paste a Puzzle" beside them.
     Item {
         anchors.fill: parent
 
         MenuButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.horizontalCenterOffset: menu.landscape ? -(width + 20) : 0
+            anchors.horizontalCenterOffset: menu.landscape ? -(width / 2 + 10) : 0
             y: menu.landscape ? 110 : 260
-            width: menu.buttonWidth
             objectName: "EnterButton"
             text: "Type In a Puzzle"
             onClicked: menu.EnterPuzzle()
@@ -37,24 +36,26 @@ CustomMenuController {
         SlotRow {
             id: slotRow
             anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: menu.landscape ? -(pasteButton.width + 16) / 2 : 0
             y: menu.landscape ? 196 : 352
             onPicked: (slot) => menu.PlayCustom(slot)
         }
         MenuButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.horizontalCenterOffset: 0
+            anchors.horizontalCenterOffset: menu.landscape ? width / 2 + 10 : 0
             y: menu.landscape ? 110 : 494
-            width: menu.buttonWidth
             objectName: "NumberButton"
             text: "Play by Number"
             primary: false
             onClicked: menu.PlayStandard()
         }
         MenuButton {
+            id: pasteButton
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.horizontalCenterOffset: menu.landscape ? width + 20 : 0
-            y: menu.landscape ? 110 : 580
-            width: menu.buttonWidth
+            anchors.horizontalCenterOffset: menu.landscape ? (slotRow.width + 16) / 2 : 0
+            // In landscape level with the slot pictures.
+            y: menu.landscape ? slotRow.y + slotRow.height - height - 8 : 580
+            width: menu.landscape ? 300 : 360
             objectName: "PasteButton"
             text: "Paste a Puzzle"
             primary: false

@@ -23,7 +23,8 @@ PasteInputController {
         anchorMax: Qt.point(0.5, 1)
         sizeDelta: Qt.point(dialog.cardWidth, content.implicitHeight + 2 * card.padding)
         // Its top a margin below the safe top, or centred when the screen is short.
-        anchoredPosition: Qt.point(0, -Math.min(Theme.margin * 2 + sizeDelta.y / 2, dialog.height / 2))
+        anchoredPosition: Qt.point(0, -Math.min(Theme.margin * 2 + (content.implicitHeight + 2 * card.padding) / 2,
+                                                dialog.height / 2))
 
         DialogCard {
             id: card
@@ -77,27 +78,30 @@ PasteInputController {
                     color: "#ff8a80"
                 }
 
-                Row {
+                // Wide: Paste, Cancel and Open in a row; tall: Paste above the other two.
+                Flow {
+                    width: parent.width
                     spacing: Theme.spacingSmall
-                    readonly property real buttonWidth: (parent.width - 2 * spacing) / 3
+                    readonly property real third: (width - 2 * spacing) / 3
+                    readonly property real half: (width - spacing) / 2
 
                     GameButton {
                         objectName: "PasteFromClipboard"
-                        width: parent.buttonWidth
+                        width: dialog.wide ? parent.third : parent.width
                         primary: false
                         text: "Paste"
                         onClicked: dialog.PasteFromClipboard()
                     }
                     GameButton {
                         objectName: "CancelButton"
-                        width: parent.buttonWidth
+                        width: dialog.wide ? parent.third : parent.half
                         primary: false
                         text: "Cancel"
                         onClicked: dialog.Cancel()
                     }
                     GameButton {
                         objectName: "ConfirmButton"
-                        width: parent.buttonWidth
+                        width: dialog.wide ? parent.third : parent.half
                         text: dialog.openLabel
                         onClicked: dialog.OpenPuzzle()
                     }
