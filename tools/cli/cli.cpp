@@ -7,6 +7,9 @@
 #include "engine_commands.h"
 #include "platform/random.h"
 #include "puzzle_commands.h"
+#ifdef NUMERELLA_CLI_PRINT
+#include "print_commands.h"
+#endif
 
 #include <ostream>
 
@@ -64,6 +67,12 @@ constexpr const char* USAGE =
     "                   (--yes: does not ask); then saves the current data to a\n"
     "                   before-restore file in DIR and replaces it in one transaction.\n"
     "                   A damaged, foreign or newer backup changes nothing\n"
+    "  print --level L [--count N] [--per-page K] [--page A4|Letter] [--solutions]\n"
+    "        -o FILE.pdf\n"
+    "                   a printable sheet of N new puzzles of level L, K a page (1, 2, 4\n"
+    "                   or 6; default 4), each with its level, reference number, code and\n"
+    "                   QR code; --solutions adds their solutions at the end. Prints\n"
+    "                   <seed> <level> <code> for each\n"
     "  help, --help     this text\n"
     "\n"
     "Levels are None, Simple, Easy, Medium, Hard and Master (Simple is shown to players\n"
@@ -96,6 +105,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (command == "code") return CodeCommands::Code(args, in, out, err);
     if (command == "backup") return BackupCommands::Backup(args, out, err);
     if (command == "restore") return BackupCommands::Restore(args, in, out, err);
+#ifdef NUMERELLA_CLI_PRINT
+    if (command == "print") return PrintCommands::Print(args, out, err);
+#endif
     err << "error: unknown command '" << command << "'\n\n" << USAGE;
     return 2;
 }
