@@ -2,7 +2,7 @@ import QtQuick
 import Numerella
 
 // The share panel over a dimmed screen: the puzzle's name, a QR code of its link, its code and
-// its 81-character line, each with a Copy button, and Close. Tall screens stack the parts; wide
+// its 81-character line, each with a Copy button, then Print (a PDF sheet) and Close. Tall screens stack the parts; wide
 // ones put the QR code on the left.
 SharePanelController {
     id: panel
@@ -115,12 +115,21 @@ SharePanelController {
                     font.pixelSize: Theme.textSmall
                     color: Theme.toggleOn
                 }
-                GameButton {
-                    objectName: "ShareClose"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: Math.min(parent.width, 240)
-                    text: "Close"
-                    onClicked: panel.ClosePanel()
+                Row {
+                    spacing: Theme.spacingSmall
+                    GameButton {
+                        objectName: "SharePrint"
+                        width: (texts.width - Theme.spacingSmall) / 2
+                        primary: false
+                        text: "Print"
+                        onClicked: panel.PrintSheet()
+                    }
+                    GameButton {
+                        objectName: "ShareClose"
+                        width: (texts.width - Theme.spacingSmall) / 2
+                        text: "Close"
+                        onClicked: panel.ClosePanel()
+                    }
                 }
             }
         }

@@ -202,6 +202,7 @@ SharePanelController* GameManagerController::ShowShare() {
         level == SudokuInfo::Level::None ? QString() : QString::fromUtf8(SudokuInfo::levelNames[static_cast<size_t>(level)]);
     panel->SetPuzzle(PuzzleCode::GivensOf(*puzzle, GameManager::editMode), GameManager::editMode ? -1 : puzzle->seed,
                      levelName);
+    if (puzzle->clueInfo.numSolutions == 1 && !GameManager::editMode) panel->SetSolution(puzzle->solution);
     return panel;
 }
 

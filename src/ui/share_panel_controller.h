@@ -22,10 +22,14 @@ public:
 
     // The puzzle shown: its givens, its reference number (-1: none) and its level's name.
     void SetPuzzle(const Grid& givens, int32_t seed, const QString& levelName);
+    // Its solution, for the solution page of a printed sheet (none: no solution page).
+    void SetSolution(const Grid& grid) { solution = grid; hasSolution = true; }
 
     Q_INVOKABLE void CopyCode();
     Q_INVOKABLE void CopyLine();
     Q_INVOKABLE void ClosePanel();
+    // A sheet of this puzzle, one a page, with its solution; the path is shown.
+    Q_INVOKABLE void PrintSheet();
 
     QString Heading() const { return heading; }
     QString Code() const { return code; }
@@ -43,6 +47,11 @@ protected:
 private:
     void Copy(const QString& text, const QString& what);
 
+    Grid givens{};
+    Grid solution{};
+    bool hasSolution = false;
+    int32_t seed = -1;
+    QString levelName;
     QString heading;
     QString code;
     QString line;

@@ -6,6 +6,7 @@
 #include "ui/game_manager_controller.h"
 #include "ui/qr_view.h"
 #include "ui/share_panel_controller.h"
+#include "ui/sheet_printer.h"
 
 #include "../platform/temp_folder.h"
 
@@ -16,9 +17,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
+
+std::string ShellOut(const std::string& command) {
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return {};
+    std::string out;
+    char buffer[512];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    ::pclose(pipe);
+    return out;
+}
 
 // What zbarimg reads from the PNG at `file` (its raw text, without the line end).
 std::string ReadQr(const std::string& file) {
@@ -36,7 +48,14 @@ std::string ReadQr(const std::string& file) {
 // The puzzle screen in each window shape with a numbered puzzle, and its share panel.
 class PuzzleShareTest : public PuzzleScreenTest, public ::testing::WithParamInterface<QSize> {
 protected:
-    PuzzleShareTest() : PuzzleScreenTest(GetParam()) {}
+    PuzzleShareTest() : PuzzleScreenTest(GetParam()) {
+        SheetPrinter::folderOverride = QString::fromStdString(folder.Path().string());
+        SheetPrinter::openWithViewer = false;
+    }
+    ~PuzzleShareTest() override {
+        SheetPrinter::folderOverride.clear();
+        SheetPrinter::openWithViewer = true;
+    }
 
     // Taps the puzzle's name, in whichever keypad layout is shown.
     bool TapPuzzleName() { return harness.Tap("PuzzleIdTapPort") || harness.Tap("PuzzleIdTapLand"); }
@@ -57,7 +76,7 @@ TEST_P(PuzzleShareTest, TappingThePuzzlesNameSharesItsCodeLineAndQr) {
     EXPECT_EQ(harness.Text("ShareCode").toStdString(), code);
     EXPECT_EQ(harness.Text("ShareLine").toStdString(), SudokuUtils::Pack(givens));
     // Its buttons lie inside the window with room for their labels.
-    for (const char* name : {"ShareCopyCode", "ShareCopyLine", "ShareClose"}) {
+    for (const char* name : {"ShareCopyCode", "ShareCopyLine", "SharePrint", "ShareClose"}) {
         SCOPED_TRACE(name);
         QQuickItem* button = harness.Find(name);
         ASSERT_NE(button, nullptr);
@@ -91,6 +110,19 @@ TEST_P(PuzzleShareTest, TappingThePuzzlesNameSharesItsCodeLineAndQr) {
     harness.Settle();
     EXPECT_FALSE(panel);
     EXPECT_EQ(harness.ActiveScene()->SceneName().toStdString(), "Puzzle");
+
+    // Print writes a sheet of this puzzle, says where, and its QR code reads back as the code.
+    ASSERT_TRUE(TapPuzzleName());
+    harness.Settle();
+    ASSERT_TRUE(harness.Tap("SharePrint"));
+    harness.Settle();
+    const std::string pdf = (folder.Path() / "numerella-puzzle-123457.pdf").string();
+    EXPECT_EQ(MessageText().toStdString(), "Sheet written to\n" + pdf);
+    ASSERT_EQ(std::system(("pdftoppm -r 150 -png -f 1 -l 1 '" + pdf + "' '" + (folder.Path() / "page").string() +
+                           "'").c_str()),
+              0);
+    EXPECT_EQ(ReadQr((folder.Path() / "page-1.png").string()), std::string(PuzzleCode::LINK_PREFIX) + code);
+    EXPECT_NE(ShellOut("pdfinfo '" + pdf + "'").find("Pages:           2"), std::string::npos) << "puzzle and solution";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PuzzleShareTest,
