@@ -197,6 +197,7 @@ SharePanelController* GameManagerController::ShowShare() {
     if (!puzzle) return nullptr;
     auto* panel = MakeDialog<SharePanelController>(&GameManagerController::shareTemplate);
     if (!panel) return nullptr;
+    sharePanel = panel;
     const SudokuInfo::Level level = puzzle->clueInfo.numSolutions == 1 ? puzzle->clueInfo.level : SudokuInfo::Level::None;
     const QString levelName =
         level == SudokuInfo::Level::None ? QString() : QString::fromUtf8(SudokuInfo::levelNames[static_cast<size_t>(level)]);
@@ -247,7 +248,7 @@ void GameManagerController::ShowHelp() {
 }
 
 bool GameManagerController::IsPaused() {
-    return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox);
+    return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox) || IsShowing(sharePanel);
 }
 
 // ---- achievement banners ----

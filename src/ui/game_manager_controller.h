@@ -69,6 +69,7 @@ public:
     static inline QPointer<QQuickItem> settingsPanel;
     static inline QPointer<QQuickItem> helpPanel;
     static inline QPointer<MessageBoxController> msgBox;
+    static inline QPointer<QQuickItem> sharePanel;
 
     explicit GameManagerController(QQuickItem* parent = nullptr);
     ~GameManagerController() override;
@@ -98,7 +99,8 @@ public:
     // A new help panel.
     static void ShowHelp();
 
-    // The puzzle's clock must stand still: a manual pause, or settings or a message box showing.
+    // The puzzle's clock must stand still: a manual pause, or settings, a message box or the
+    // share panel showing.
     static bool IsPaused();
     // Allows every orientation exactly when the device rotates its screen, then rotates
     // automatically.

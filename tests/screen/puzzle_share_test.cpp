@@ -98,9 +98,16 @@ TEST_P(PuzzleShareTest, TappingThePuzzlesNameSharesItsCodeLineAndQr) {
     ASSERT_TRUE(harness.Tap("ShareCopyLine"));
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), SudokuUtils::Pack(givens));
 
+    // The clock stands still while the panel shows.
+    const int32_t secs = Current().secs;
+    harness.Advance(3.0);
+    EXPECT_EQ(Current().secs, secs);
+
     ASSERT_TRUE(harness.Tap("ShareClose"));
     harness.Settle();
     EXPECT_FALSE(panel);
+    harness.Advance(3.0);
+    EXPECT_GT(Current().secs, secs);
     // The back key closes it too.
     ASSERT_TRUE(TapPuzzleName());
     harness.Settle();
