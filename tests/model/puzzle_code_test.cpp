@@ -220,3 +220,19 @@ TEST_F(PuzzleCodeTest, PastedTextsAreReadOrRefusedWithTheReason) {
 }
 
 }  // namespace
+
+namespace {
+
+// A puzzle's givens are its clue cells, not the digits the player has put in; while it is typed
+// in, every digit entered so far.
+TEST_F(PuzzleCodeTest, GivensOfAPuzzleLeaveThePlayersDigitsOut) {
+    Puzzle p(int32_t{0});
+    const Grid clues = p.cellValues;
+    int empty = 0;
+    while (clues[static_cast<size_t>(empty)] != 0) ++empty;
+    p.cellValues[static_cast<size_t>(empty)] = p.solution[static_cast<size_t>(empty)];
+    EXPECT_EQ(PuzzleCode::GivensOf(p, false), clues);
+    EXPECT_EQ(PuzzleCode::GivensOf(p, true), p.cellValues);
+}
+
+}  // namespace
