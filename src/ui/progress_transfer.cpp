@@ -4,6 +4,7 @@
 #include "model/game_options.h"
 #include "model/unix_time.h"
 #include "platform/preference_store.h"
+#include "platform/scene_manager.h"
 #include "progress/achievements.h"
 #include "progress/saga_state.h"
 #include "progress/statistics.h"
@@ -74,6 +75,13 @@ void ProgressTransfer::Backup() {
 
 void ProgressTransfer::Restore() {
     plan.reset();
+    // The puzzle screen keeps its puzzle in memory and saves it again after a move: a restore
+    // there could be overwritten by it.
+    const SceneManager* scenes = SceneManager::Instance();
+    if (scenes && scenes->ActiveSceneName() == QStringLiteral("Puzzle")) {
+        Tell(QStringLiteral("Leave the puzzle first:\nprogress is restored from the main menu's settings."));
+        return;
+    }
     const QString folder = Folder();
     const QString file = NewestBackup(folder);
     if (file.isEmpty()) {

@@ -13,7 +13,8 @@ class QQuickItem;
 
 // The settings panel's "Back up progress" and "Restore progress": a backup goes to the backups
 // folder under a dated name; a restore takes the newest backup there, checks it whole, says what
-// it would replace and asks, then replaces the data and reloads the player's progress.
+// it would replace and asks, then replaces the data and reloads the player's progress. A restore
+// is only made from the main menu, where no puzzle is held in memory to be saved over it.
 class ProgressTransfer : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -6,6 +6,7 @@
 #include "model/puzzle.h"
 #include "platform/memory_preference_store.h"
 #include "platform/preference_store.h"
+#include "platform/scene.h"
 #include "ui/game_manager_controller.h"
 #include "ui/message_box_controller.h"
 #include "ui/progress_transfer.h"
@@ -160,6 +161,29 @@ TEST_P(ProgressTransferTest, ADamagedOrMissingBackupChangesNothingAndSaysWhy) {
     SaveLooks(harness, "restore-damaged", GetParam());
     EXPECT_EQ(ProgressBackup::Records(*store), before);
     EXPECT_EQ(GameManager::hintPoints, 5);
+    EXPECT_TRUE(Files("before-restore-").empty());
+}
+
+// On the puzzle screen the puzzle in memory would be saved over a restore: it is refused there.
+TEST_P(ProgressTransferTest, RestoreIsRefusedOnThePuzzleScreen) {
+    WriteBackup("numerella-progress-20261224-100000.numerella-backup",
+                ProgressBackup::Write(PlayerRecords(42), "Numerella"));
+    GameManager::mode = GameManager::GameMode::Plain;
+    GameManagerController::StartPuzzle(1);
+    harness.Frame();
+    harness.Frame();
+    ASSERT_EQ(harness.ActiveScene()->SceneName().toStdString(), "Puzzle");
+    const auto before = ProgressBackup::Records(*store);
+    GameManagerController::ShowSettings();
+    harness.Settle();
+    settings = harness.FindAs<SettingsController>("SettingsPanel");
+    ASSERT_TRUE(settings);
+    settings->SetScrollValue(0.0);
+    harness.Settle();
+    ASSERT_TRUE(harness.Tap("SettingsRestore"));
+    harness.Settle();
+    EXPECT_TRUE(BoxText().startsWith("Leave the puzzle first")) << BoxText().toStdString();
+    EXPECT_EQ(ProgressBackup::Records(*store), before);
     EXPECT_TRUE(Files("before-restore-").empty());
 }
 
