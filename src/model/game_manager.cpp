@@ -125,8 +125,33 @@ void GameManager::SaveLastPuzzleId(int32_t puzzleId) {
     FlushStore();
 }
 
+GameManager::SaveBatch::SaveBatch() { ++saveBatchDepth; }
+
+GameManager::SaveBatch::~SaveBatch() {
+    if (--saveBatchDepth > 0 || !saveBatchFlush) return;
+    saveBatchFlush = false;
+    FlushStore();
+}
+
+void GameManager::SavePending() {
+    {
+        SaveBatch batch;
+        if (pendingSaver) pendingSaver();
+    }
+    FlushStore();
+}
+
 bool GameManager::FlushStore() {
-    const bool saved = PreferenceStore::Instance().Flush();
+    if (saveBatchDepth > 0) {
+        saveBatchFlush = true;
+        return true;
+    }
+    PreferenceStore& store = PreferenceStore::Instance();
+    const bool saved = store.Flush();
+    for (const std::string& key : store.TakeKeptKeys()) {
+        // Another session's value was kept over ours: what this one holds in memory is stale.
+        if (key == STATE_KEY) LoadState();
+    }
     if (saved == !saveFailing) return saved;
     saveFailing = !saved;
     if (saved) {
@@ -191,4 +216,7 @@ void GameManager::ResetProcessState() {
     manualPause = false;
     saveFailing = false;
     saveNoticeShown = false;
+    saveBatchDepth = 0;
+    saveBatchFlush = false;
+    pendingSaver = nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,16 @@ public:
     public:
         virtual ~Instance() = default;
         virtual void StartRoutine(const char* name) = 0;
+    };
+
+    // Holds back the flushes of the saves made while it lives, so that everything one move of
+    // the player changes reaches the disk in one transaction when the outermost batch ends.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
     };
 
     // The slot of a puzzle chosen by its reference number, or a standard puzzle.
@@ -57,6 +68,9 @@ public:
     static inline bool saveFailing = false;
     // The player has been told that saving fails, since saving last worked.
     static inline bool saveNoticeShown = false;
+    // Open save batches, and whether a flush waits for the outermost one to end.
+    static inline int saveBatchDepth = 0;
+    static inline bool saveBatchFlush = false;
 
     // The codec of every stored record.
     static Packer& packer();
@@ -76,6 +90,11 @@ public:
     // Writes every pending change of the preference store to disk; false, logged and handed to
     // the live instance's retries when that failed.
     static bool FlushStore();
+    // Stores what the screen holds unsaved (the puzzle of the last moves) and flushes: the game
+    // calls it when it quits, hides or is suspended.
+    static void SavePending();
+    // The screen whose unsaved changes SavePending() stores; nullptr when none.
+    static inline std::function<void()> pendingSaver;
     static int32_t GetLastPuzzleId();
     static void SaveLastPuzzleId(int32_t puzzleId);
 

@@ -24,6 +24,9 @@ public:
     // Makes every change so far durable; false when that failed (the changes are kept and the
     // next Flush tries again).
     virtual bool Flush() = 0;
+    // Keys whose stored value a flush found changed under this session and kept over the
+    // session's own value since the last call; whoever holds them in memory reads them again.
+    virtual std::vector<std::string> TakeKeptKeys() { return {}; }
 
     // The store the whole program shares: an in-memory one until another is installed.
     static PreferenceStore& Instance();

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <utility>
 
 namespace {
@@ -26,6 +27,16 @@ constexpr const char* CREATE_TABLE = "CREATE TABLE prefs (key TEXT PRIMARY KEY N
 constexpr const char* COMPANION_SUFFIXES[] = {"-wal", "-journal"};
 
 using Row = std::pair<std::string, MemoryPreferenceStore::Value>;
+
+// How long one attempt waits for another program's lock on the file, and how many attempts a
+// store makes at start before it carries on without write access.
+constexpr int BUSY_TIMEOUT_MS = 2000;
+constexpr int START_ATTEMPTS = 3;
+
+bool IsBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 // Result codes that mean the file itself is unusable, not that this attempt failed.
 bool IsDamage(int rc) {
@@ -103,8 +114,8 @@ int ReadRows(sqlite3* connection, std::vector<Row>& rows) {
     return SQLITE_OK;
 }
 
-// The file as an SQLite URI, every byte outside the unreserved set percent-encoded.
-std::string FileUri(const std::filesystem::path& path) {
+// The file as an SQLite URI with `query`, every byte outside the unreserved set percent-encoded.
+std::string FileUri(const std::filesystem::path& path, std::string_view query) {
     static constexpr char HEX[] = "0123456789ABCDEF";
     std::string uri = "file:";
     for (unsigned char c : path.string()) {
@@ -118,7 +129,7 @@ std::string FileUri(const std::filesystem::path& path) {
             uri += HEX[c & 15];
         }
     }
-    return uri + "?immutable=1";
+    return uri + "?" + std::string(query);
 }
 
 // The player's data is theirs alone: the folder we create is 0700, the database 0600.
@@ -171,25 +182,38 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path dataFolder)
     : folder(AbsoluteFolder(std::move(dataFolder))), file(folder / FILE_NAME) {
-    Open();
+    OpenResult result = OpenResult::Failed;
+    for (int attempt = 1; attempt <= START_ATTEMPTS; ++attempt) {
+        result = TryOpen();
+        if (result != OpenResult::Busy) break;
+        Close();
+        Log::Warning("Preferences: " + file.string() + " is locked by another program (attempt " +
+                     std::to_string(attempt) + " of " + std::to_string(START_ATTEMPTS) + ")");
+    }
+    if (result == OpenResult::Busy) result = OpenResult::Failed;
+    FinishOpen(result);
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
 
 std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    MarkSeen(key);
     return values.GetString(key, defaultValue);
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    if (Unseen(key)) return;
     values.SetString(key, value);
     changed.emplace(key);
 }
 
 int32_t SqlitePreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    MarkSeen(key);
     return values.GetInt(key, defaultValue);
 }
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
+    if (Unseen(key)) return;
     values.SetInt(key, value);
     changed.emplace(key);
 }
@@ -197,8 +221,22 @@ void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
 bool SqlitePreferenceStore::HasKey(std::string_view key) const { return values.HasKey(key); }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    if (Unseen(key)) return;
     values.DeleteKey(key);
     changed.emplace(key);
+}
+
+std::vector<std::string> SqlitePreferenceStore::TakeKeptKeys() { return std::exchange(kept, {}); }
+
+void SqlitePreferenceStore::MarkSeen(std::string_view key) const {
+    if (const auto found = unseen.find(key); found != unseen.end()) unseen.erase(found);
+}
+
+bool SqlitePreferenceStore::Unseen(std::string_view key) const {
+    if (!unseen.contains(key)) return false;
+    Log::Warning("Preferences: not saving \"" + std::string(key) +
+                 "\": its stored value changed since this session read it");
+    return true;
 }
 
 std::vector<std::string> SqlitePreferenceStore::Keys() const { return values.Keys(); }
@@ -218,8 +256,9 @@ bool SqlitePreferenceStore::Flush() {
     return true;
 }
 
-bool SqlitePreferenceStore::Open() {
-    OpenResult result = TryOpen();
+bool SqlitePreferenceStore::Open() { return FinishOpen(TryOpen()); }
+
+bool SqlitePreferenceStore::FinishOpen(OpenResult result) {
     if (result == OpenResult::Unusable) {
         Close();
         if (!MoveAside()) return false;
@@ -227,7 +266,10 @@ bool SqlitePreferenceStore::Open() {
     }
     if (result != OpenResult::Ok) {
         Close();
-        if (!loaded) LoadSnapshot();
+        if (!loaded) {
+            readAtStart.emplace();
+            LoadSnapshot();
+        }
         return false;
     }
     return true;
@@ -240,7 +282,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, 1000);
+        sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     }
 
     // Identify the file before anything is written to it: a foreign database stays as it was.
@@ -281,8 +323,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
 
     if (rc != SQLITE_OK) {
         Fail("cannot open " + file.string() + ": " + ErrorText(db, rc));
-        return IsDamage(rc) ? OpenResult::Unusable : OpenResult::Failed;
+        if (IsDamage(rc)) return OpenResult::Unusable;
+        return IsBusy(rc) ? OpenResult::Busy : OpenResult::Failed;
     }
+
+    if (readAtStart) Reconcile(rows);
 
     // The file is the truth for keys not changed since; a file just created holds nothing yet,
     // so everything in memory is still to be written.
@@ -299,23 +344,90 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
 bool SqlitePreferenceStore::LoadSnapshot() {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return false;
-    // Read-only and immutable: works in a folder where SQLite cannot create its side files.
-    sqlite3* snapshot = nullptr;
-    const std::string uri = FileUri(std::filesystem::absolute(file, ec));
-    int rc = sqlite3_open_v2(uri.c_str(), &snapshot, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    int64_t id = 0;
-    if (rc == SQLITE_OK) rc = QueryInt(snapshot, "PRAGMA application_id", id);
     std::vector<Row> rows;
-    if (rc == SQLITE_OK && id == APPLICATION_ID) rc = ReadRows(snapshot, rows);
-    sqlite3_close(snapshot);
-    if (rc != SQLITE_OK || id != APPLICATION_ID) return false;
-
+    if (!ReadWithoutWriting(rows)) {
+        Log::Warning("Preferences: cannot read " + file.string() + "; running on defaults until it opens");
+        return false;
+    }
     for (auto& [key, value] : rows) {
+        readAtStart->Put(key, value);
         if (!changed.contains(key)) values.Put(key, std::move(value));
     }
     loaded = true;
     Log::Warning("Preferences: read " + file.string() + " without write access");
     return true;
+}
+
+namespace {
+
+// Reads the game's rows from the database at `uri`; false when it does not open as ours.
+bool ReadGameRows(const std::string& uri, int flags, std::vector<Row>& rows) {
+    sqlite3* connection = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
+    int64_t id = 0;
+    if (rc == SQLITE_OK) rc = QueryInt(connection, "PRAGMA application_id", id);
+    if (rc == SQLITE_OK && id == SqlitePreferenceStore::APPLICATION_ID) rc = ReadRows(connection, rows);
+    sqlite3_close(connection);
+    return rc == SQLITE_OK && id == SqlitePreferenceStore::APPLICATION_ID;
+}
+
+bool CopyFileBytes(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+}  // namespace
+
+// The file's rows including what its write-ahead log holds, without writing anything beside it:
+// read-only when SQLite can share the log's index there; from the main file alone only when there
+// is no log; otherwise from a private copy of the file and its log.
+bool SqlitePreferenceStore::ReadWithoutWriting(std::vector<Row>& rows) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    if (ReadGameRows(FileUri(absolute, "mode=ro"), SQLITE_OPEN_READONLY, rows)) return true;
+
+    const std::filesystem::path wal = WithSuffix(file, "-wal");
+    const bool haveLog = std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0;
+    if (!haveLog) return ReadGameRows(FileUri(absolute, "immutable=1"), SQLITE_OPEN_READONLY, rows);
+
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "numerella-read-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return false;
+    const std::filesystem::path copyFolder = pattern;
+    const std::filesystem::path copy = copyFolder / FILE_NAME;
+    bool read = CopyFileBytes(file, copy) && CopyFileBytes(wal, WithSuffix(copy, "-wal")) &&
+                ReadGameRows(FileUri(copy, "mode=rw"), SQLITE_OPEN_READWRITE, rows);
+    std::filesystem::remove_all(copyFolder, ec);
+    if (read) Log::Info("Preferences: read " + file.string() + " and its log from a private copy");
+    return read;
+}
+
+// The file opened after the store started without write access: where its stored value differs
+// from what the store read then, the stored value wins (it was written by a session that had
+// read it), and this session's change to that key is dropped.
+void SqlitePreferenceStore::Reconcile(std::vector<Row>& rows) {
+    std::map<std::string, const MemoryPreferenceStore::Value*, std::less<>> stored;
+    for (const auto& [key, value] : rows) stored[key] = &value;
+    std::set<std::string, std::less<>> keys(changed.begin(), changed.end());
+    for (const auto& [key, value] : stored) keys.insert(key);
+    for (const std::string& key : readAtStart->Keys()) keys.insert(key);
+    for (const std::string& key : keys) {
+        const auto found = stored.find(key);
+        const MemoryPreferenceStore::Value* now = found == stored.end() ? nullptr : found->second;
+        const MemoryPreferenceStore::Value* then = readAtStart->Find(key);
+        if (now && then ? *now == *then : now == then) continue;
+        if (now) {
+            values.Put(key, *now);
+        } else {
+            values.DeleteKey(key);
+        }
+        changed.erase(key);
+        unseen.insert(key);
+        kept.push_back(key);
+        Log::Warning("Preferences: \"" + key + "\" changed on disk since this session started; keeping the stored value");
+    }
+    readAtStart.reset();
 }
 
 bool SqlitePreferenceStore::MoveAside() {

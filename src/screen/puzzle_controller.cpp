@@ -121,7 +121,9 @@ std::string LowerCase(std::string text) {
 
 PuzzleController::PuzzleController(QQuickItem* parent) : View(parent) { highlights.fill(Highlight::Normal); }
 
-PuzzleController::~PuzzleController() = default;
+PuzzleController::~PuzzleController() {
+    if (GameManager::pendingSaver && savesPending) GameManager::pendingSaver = nullptr;
+}
 
 QQmlListProperty<QQmlComponent> PuzzleController::ToolbarList() { return {this, &toolbarList}; }
 
@@ -150,6 +152,14 @@ void PuzzleController::Start() {
     }
     if (GameManager::mode == GameMode::Daily && GameManager::solveOnly) ShowSolve();
     StartRoutine(AUTO_SAVE, AutoSave());
+    // Quitting, hiding or suspending the game stores the moves the autosave has not reached.
+    savesPending = true;
+    GameManager::pendingSaver = [this] {
+        if (puzzle && needSave) {
+            GameManager::SavePuzzle(*puzzle);
+            needSave = false;
+        }
+    };
 }
 
 void PuzzleController::InitCells() {
@@ -522,9 +532,8 @@ Routine PuzzleController::AutoSave() {
 
 // ---- Win ------------------------------------------------------------------------------------------
 
-Routine PuzzleController::JustSolved() {
-    needSave = false;
-    GameManager::SavePuzzle(*puzzle);
+// Counts the win of the puzzle just solved in the mode's progress and statistics.
+void PuzzleController::RecordWin() {
     switch (GameManager::mode) {
         case GameMode::Sagas:
             SagaState::SolvedPuzzle(*puzzle);
@@ -544,6 +553,16 @@ Routine PuzzleController::JustSolved() {
                 GameManager::SaveState();
             }
             break;
+    }
+}
+
+Routine PuzzleController::JustSolved() {
+    needSave = false;
+    {
+        // The solved puzzle and the win it counts are stored together or not at all.
+        GameManager::SaveBatch batch;
+        GameManager::SavePuzzle(*puzzle);
+        RecordWin();
     }
     co_await NextFrame();
 

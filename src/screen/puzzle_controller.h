@@ -169,6 +169,7 @@ private:
 
     Routine CountTime();
     Routine AutoSave();
+    void RecordWin();
     Routine JustSolved();
     Routine DelayAskNext();
 
@@ -213,6 +214,8 @@ private:
     int hintLevel = 0;
     std::optional<Hinter::HintInfo> hintInfo;
     bool needSave = false;
+    // Whether this screen installed GameManager::pendingSaver.
+    bool savesPending = false;
     bool canClear = false;
     bool canUndo = false;
     bool giveDailyReward = false;
