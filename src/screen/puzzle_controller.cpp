@@ -371,6 +371,8 @@ void PuzzleController::KeyPressed(int keyNum) {
         return;
     }
     if (puzzle->solved || SlotDialogOpen() || WheelOpen()) return;
+    // Whatever this key stores (the start counted, the win) is one transaction.
+    GameManager::SaveBatch batch;
     if (selected < 0 || selected >= NUM_CELLS) {
         if (keyNum > 0 && !GameManager::editMode) {
             showDigit = keyNum;
@@ -414,7 +416,9 @@ void PuzzleController::CheckStarted() {
     if (!puzzle || puzzle->started || GameManager::editMode) return;
     puzzle->started = true;
     if (Statistics::HasStats()) {
+        // The start is counted with the puzzle marked as started, so that it counts once.
         Statistics::RecordStart(*puzzle);
+        GameManager::SavePuzzle(*puzzle);
         GameManager::SaveState();
     }
     if (GameManager::mode != GameMode::Daily) GameManager::showAdvert = true;
