@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
     QGuiApplication qtApp(argc, argv);
     App::ChooseGraphicsApi();
 
+    QuitOnSignals(qtApp);
     const QString dataDir = DataDir(options);
     // One game at a time on a data folder, for the whole run.
     const DataFolderLock folderLock(dataDir.toStdString());
@@ -170,7 +171,6 @@ int main(int argc, char** argv) {
     if (folderLock.State() == DataFolderLock::Result::Failed) Log::Warning(folderLock.Error());
     PreferenceStore::Install(std::make_shared<SqlitePreferenceStore>(dataDir.toStdString()));
     Analytics::SetDataDir(dataDir.toStdString());
-    QuitOnSignals(qtApp);
     SaveWhenLeaving(qtApp);
     StartGameServices(options);
 

@@ -337,6 +337,111 @@ TEST_F(SqliteStoreTest, DamagedFileInAReadOnlyFolderIsLeftAlone) {
     EXPECT_TRUE(MovedAside(folder.Path()).empty());
 }
 
+// ---- a store that starts without write access ----
+
+// Flushes `values` in a child process that then dies without closing the database, as a killed
+// game does: what it wrote is still in the write-ahead log, not in the main file.
+void FlushAndDie(const fs::path& folder, const std::vector<std::pair<std::string, std::string>>& values) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        auto* store = new SqlitePreferenceStore(folder);  // never closed
+        for (const auto& [key, value] : values) store->SetString(key, value);
+        _exit(store->Flush() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(fs::file_size(DbPath(folder).string() + "-wal"), 0u) << "the values should be in the log";
+}
+
+TEST_F(SqliteStoreTest, AReadOnlyFolderIsReadThroughTheLogAndNothingReadIsOverwritten) {
+    FlushAndDie(folder.Path(), {{"gs", "progress"}, {"s11", "puzzle"}});
+    fs::remove(DbPath(folder.Path()).string() + "-shm");  // the index SQLite cannot make here
+    const std::string mainFile = ReadBytes(DbPath(folder.Path()));
+    RUN_UNPRIVILEGED(folder.Path(), [&](Report& report) {
+        MakeReadOnly(folder.Path(), true);
+        SqlitePreferenceStore store(folder.Path());
+        report.Check(!store.IsOpen(), "opened for writing in a read-only folder");
+        report.Check(store.GetString("gs") == "progress", "the game state in the log was not read");
+        report.Check(store.GetString("s11") == "puzzle", "the puzzle in the log was not read");
+        store.SetString("s11", "a move later");
+        report.Check(!store.Flush(), "flush reported success in a read-only folder");
+        report.Check(ReadBytes(DbPath(folder.Path())) == mainFile, "the file changed");
+        MakeReadOnly(folder.Path(), false);
+        report.Check(store.Flush(), "flush did not retry once the folder became writable");
+        report.Check(store.TakeKeptKeys().empty(), "values read at start counted as changed on disk");
+    });
+    auto store = Open();
+    EXPECT_EQ(store->GetString("gs"), "progress");
+    EXPECT_EQ(store->GetString("s11"), "a move later");
+}
+
+TEST_F(SqliteStoreTest, AFileThatCouldNotBeReadKeepsItsValuesOverTheSessionsDefaults) {
+    {
+        auto store = Open();
+        store->SetString("gs", "progress");
+        store->SetInt("hints", 12);
+        ASSERT_TRUE(store->Flush());
+    }
+    RUN_UNPRIVILEGED(folder.Path(), [&](Report& report) {
+        chmod(DbPath(folder.Path()).c_str(), 0);
+        SqlitePreferenceStore store(folder.Path());
+        report.Check(store.Keys().empty(), "values from a file that cannot be read");
+        // The session runs on defaults and saves them, with one key that is new.
+        store.SetString("gs", "defaults");
+        store.SetInt("hints", 0);
+        store.SetInt("new", 3);
+        report.Check(!store.Flush(), "flush reported success on an unreadable file");
+        chmod(DbPath(folder.Path()).c_str(), 0600);
+        report.Check(store.Flush(), "flush did not retry once the file could be read");
+        const std::vector<std::string> kept = store.TakeKeptKeys();
+        report.Check(kept == std::vector<std::string>{"gs", "hints"}, "the kept keys were not named");
+        // A key whose stored value the session has not read is not written over...
+        store.SetInt("hints", 1);
+        store.SetString("gs", "x");
+        report.Check(store.GetString("gs") == "progress" && store.GetInt("hints") == 12,
+                     "the stored values were not kept");
+        // ...until the session has read it.
+        store.SetString("gs", "played on");
+        report.Check(store.Flush(), "flush after the reads failed");
+    });
+    auto store = Open();
+    EXPECT_EQ(store->GetString("gs"), "played on");
+    EXPECT_EQ(store->GetInt("hints"), 12);
+    EXPECT_EQ(store->GetInt("new"), 3);
+}
+
+TEST_F(SqliteStoreTest, ALockHeldByAnotherProgramAtStartIsWaitedFor) {
+    FlushAndDie(folder.Path(), {{"gs", "progress"}});
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // Another program holds the file for three seconds.
+        sqlite3* db = nullptr;
+        sqlite3_open(DbPath(folder.Path()).c_str(), &db);
+        sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM prefs;", nullptr,
+                     nullptr, nullptr);
+        const char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(1);
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    SqlitePreferenceStore store(folder.Path());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(store.IsOpen()) << "the store gave up before the lock was released";
+    EXPECT_EQ(store.GetString("gs"), "progress");
+    EXPECT_GE(warnings.count, 1) << "the wait is logged";
+    close(ready[0]);
+    close(ready[1]);
+}
+
 // ---- killed in the middle of a flush ----
 
 constexpr int CRASH_KEYS = 6;
