@@ -81,6 +81,7 @@ void GameManager::LoadState() {
         ApplyStateText(*text);
     } catch (const std::exception& e) {
         Log::Warning(std::string("LoadState exception: ") + e.what());
+        KeepAside(STATE_KEY, stored);
     }
 }
 
@@ -105,8 +106,27 @@ std::optional<Puzzle> GameManager::LoadPuzzle() {
         return Puzzle(std::string_view(*text));
     } catch (const std::exception& e) {
         Log::Warning(std::string("Load Exception: ") + e.what());
+        KeepAside(StoreKey(), stored);
         return std::nullopt;
     }
+}
+
+std::string GameManager::KeepAside(const std::string& key, const std::string& stored) {
+    PreferenceStore& store = PreferenceStore::Instance();
+    const std::string base = key + UNREADABLE_SUFFIX;
+    std::string aside = base;
+    for (int n = 2; store.HasKey(aside); ++n) {
+        if (store.GetString(aside) == stored) return aside;  // kept already
+        aside = base + std::to_string(n);
+    }
+    store.SetString(aside, stored);
+    FlushStore();
+    Log::Warning("The stored record \"" + key + "\" could not be read; it is kept as \"" + aside + "\"");
+    if (!keptAsideNoticeShown) {
+        keptAsideNoticePending = true;
+        if (inst) inst->StartRoutine("ShowKeptAside");
+    }
+    return aside;
 }
 
 void GameManager::SavePuzzle(Puzzle& puzzle) {
@@ -216,6 +236,8 @@ void GameManager::ResetProcessState() {
     manualPause = false;
     saveFailing = false;
     saveNoticeShown = false;
+    keptAsideNoticeShown = false;
+    keptAsideNoticePending = false;
     saveBatchDepth = 0;
     saveBatchFlush = false;
     pendingSaver = nullptr;

@@ -44,6 +44,8 @@ public:
     static constexpr int32_t SEED_PUZZLE_SLOT = -1;
     static constexpr const char* STATE_KEY = "gs";
     static constexpr const char* LAST_PUZZLE_ID_KEY = "lastPuzzleId";
+    // What follows the key of a record that could not be read, for the copy kept of it.
+    static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
     // Word pairs for touch screens, applied in this order.
     static const std::array<std::pair<const char*, const char*>, 4> MOBILE_SUBS;
 
@@ -68,6 +70,9 @@ public:
     static inline bool saveFailing = false;
     // The player has been told that saving fails, since saving last worked.
     static inline bool saveNoticeShown = false;
+    // The player has been told this run that a record could not be read and was kept aside.
+    static inline bool keptAsideNoticeShown = false;
+    static inline bool keptAsideNoticePending = false;
     // Open save batches, and whether a flush waits for the outermost one to end.
     static inline int saveBatchDepth = 0;
     static inline bool saveBatchFlush = false;
@@ -90,6 +95,10 @@ public:
     // Writes every pending change of the preference store to disk; false, logged and handed to
     // the live instance's retries when that failed.
     static bool FlushStore();
+    // Keeps `stored`, the unreadable value under `key`, byte for byte under a key of its own
+    // (key + UNREADABLE_SUFFIX, numbered when that is taken) before anything replaces it, and
+    // has the player told once a run. Returns the key of the copy.
+    static std::string KeepAside(const std::string& key, const std::string& stored);
     // Stores what the screen holds unsaved (the puzzle of the last moves) and flushes: the game
     // calls it when it quits, hides or is suspended.
     static void SavePending();

@@ -131,6 +131,7 @@ void GameManagerController::Start() {
     // Achievements earned before the live instance existed are still announced.
     if (Achievements::bannerQueue && !IsRoutineRunning("ShowAchBanners")) StartRoutine("ShowAchBanners");
     if (GameManager::saveFailing) StartRoutine("RetrySaves");
+    if (GameManager::keptAsideNoticePending) StartRoutine("ShowKeptAside");
 }
 
 void GameManagerController::StartRoutine(const char* name) {
@@ -139,6 +140,8 @@ void GameManagerController::StartRoutine(const char* name) {
         StartRoutine(routine, ShowAchBanners());
     } else if (routine == "ShowReviewAsync") {
         StartRoutine(routine, ShowReviewAsync());
+    } else if (routine == "ShowKeptAside") {
+        if (!IsRoutineRunning(routine)) StartRoutine(routine, ShowKeptAside());
     } else if (routine == "RetrySaves") {
         // One loop of retries at a time; a failure inside it must not restart it.
         if (!IsRoutineRunning(routine)) StartRoutine(routine, RetrySaves());
@@ -254,6 +257,17 @@ Routine GameManagerController::RetrySaves() {
     }
     // Saving works again: a later failure is news again.
     GameManager::saveNoticeShown = false;
+}
+
+Routine GameManagerController::ShowKeptAside() {
+    // A frame first: the record is read while a scene opens, and the notice belongs to it.
+    co_await NextFrame();
+    if (!GameManager::keptAsideNoticePending) co_return;
+    if (MessageBoxController* box = ShowMessage(QString::fromUtf8(KEPT_ASIDE_MESSAGE))) {
+        box->SetClose(QStringLiteral("OK"), QString());
+        GameManager::keptAsideNoticePending = false;
+        GameManager::keptAsideNoticeShown = true;
+    }
 }
 
 // ---- platform services ----

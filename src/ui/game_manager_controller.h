@@ -49,6 +49,11 @@ public:
         "<b>Can't save right now</b>\nThe device may be out of space. Keep playing: your progress "
         "will be saved as soon as there is room.";
 
+    // The notice shown once a run when a stored record could not be read.
+    static constexpr const char* KEPT_ASIDE_MESSAGE =
+        "<b>Some progress could not be read</b>\nA copy of it was kept in the game's data folder, "
+        "so nothing was thrown away.";
+
     QQmlComponent* settingsTemplate = nullptr;
     QQmlComponent* msgBoxTemplate = nullptr;
     QQmlComponent* privacyTemplate = nullptr;
@@ -105,6 +110,7 @@ public:
     // While saving fails: tells the player once, then tries to save again every
     // SAVE_RETRY_SECONDS until it works.
     Routine RetrySaves();
+    Routine ShowKeptAside();
 
     using View::StartRoutine;
     // Starts one of the routines above by its name.

@@ -2,6 +2,7 @@
 // and the moves the autosave has not reached yet when the game quits or goes to the background.
 #include "puzzle_fixture.h"
 
+#include "model/packer.h"
 #include "platform/sqlite_preference_store.h"
 #include "progress/saga_state.h"
 #include "progress/statistics.h"
@@ -163,6 +164,47 @@ TEST_F(PuzzleSavingTest, LeavingTheGameStoresTheMovesTheAutosaveHasNotReached) {
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->cellValues[last], wrong);
     EXPECT_FALSE(screen->NeedSave());
+}
+
+// ---- records that cannot be read ----
+
+// A stored record with one character changed, as a damaged sector or an edit leaves it.
+std::string Damaged(std::string packed) {
+    packed[packed.size() / 2] = packed[packed.size() / 2] == 'A' ? 'B' : 'A';
+    return packed;
+}
+
+TEST_F(PuzzleSavingTest, AnUnreadableSavedPuzzleIsKeptAsideBeforeTheNewOneReplacesItAndThePlayerIsTold) {
+    int last = -1;
+    Puzzle saved = AlmostSolved(last);
+    GameManager::mode = GameMode::Plain;
+    GameManager::puzzleSlot = 1;
+    const std::string key = GameManager::StoreKey();
+    const std::string damaged = Damaged(GameManager::packer().Pack(saved.Pack()));
+    store->SetString(key, damaged);
+    ASSERT_TRUE(store->Flush());
+
+    ASSERT_NE(Start(GameMode::Plain, 0), nullptr);
+    harness.Frame();
+    EXPECT_TRUE(MessageText().contains("could not be read")) << MessageText().toStdString();
+    Answer(1);
+
+    auto disk = Reopen();
+    EXPECT_EQ(disk->GetString(key + GameManager::UNREADABLE_SUFFIX), damaged) << "the copy is byte-identical";
+    EXPECT_NE(disk->GetString(key), damaged) << "a new puzzle took the slot";
+
+    // Another unreadable record later in the run is kept too, without a second notice.
+    GameManager::SaveState();
+    store->SetString(GameManager::STATE_KEY, Damaged(store->GetString(GameManager::STATE_KEY, "")));
+    const std::string damagedState = store->GetString(GameManager::STATE_KEY, "");
+    GameManager::LoadState();
+    harness.Frame();
+    harness.Frame();
+    EXPECT_EQ(Message(), nullptr);
+    EXPECT_EQ(Reopen()->GetString(std::string(GameManager::STATE_KEY) + GameManager::UNREADABLE_SUFFIX), damagedState);
+    // Reading it again keeps no second copy.
+    GameManager::LoadState();
+    EXPECT_FALSE(Reopen()->HasKey(std::string(GameManager::STATE_KEY) + GameManager::UNREADABLE_SUFFIX + "2"));
 }
 
 }  // namespace
