@@ -44,6 +44,9 @@ public:
     static constexpr int32_t SEED_PUZZLE_SLOT = -1;
     static constexpr const char* STATE_KEY = "gs";
     static constexpr const char* LAST_PUZZLE_ID_KEY = "lastPuzzleId";
+    // The day number of a daily puzzle whose win still owes the player a spin of the reward
+    // wheel; stored with the win and removed with the first prize.
+    static constexpr const char* DAILY_WHEEL_KEY = "dailyWheelDay";
     // What follows the key of a record that could not be read, for the copy kept of it.
     static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
     // Word pairs for touch screens, applied in this order.

@@ -6,6 +6,7 @@
 #include "model/game_options.h"
 #include "model/names.h"
 #include "model/unix_time.h"
+#include "platform/preference_store.h"
 #include "platform/screen.h"
 #include "progress/achievements.h"
 #include "progress/saga_state.h"
@@ -189,6 +190,11 @@ void PuzzleController::LoadGame() {
     if (!puzzle) return;
     GameManager::puzzleLevel = static_cast<int>(puzzle->clueInfo.level);
     if (puzzle->solved || !IsPlay()) ShowStatus();
+    // A daily win whose wheel was never spun (the game ended first) still owes it.
+    if (puzzle->solved && GameManager::mode == GameMode::Daily && !GameManager::yesterday &&
+        PreferenceStore::Instance().GetInt(GameManager::DAILY_WHEEL_KEY, -1) == puzzle->dayNum) {
+        giveDailyReward = true;
+    }
     ShowPuzzleId();
     UpdateDisplay(true);
     if (!puzzle->solved && IsPlay()) StartTimer();
@@ -545,6 +551,7 @@ void PuzzleController::RecordWin() {
         case GameMode::Daily:
             if (!GameManager::yesterday && puzzle->dayNum != Statistics::GetStats(*puzzle).latestDayNum) {
                 giveDailyReward = true;
+                PreferenceStore::Instance().SetInt(GameManager::DAILY_WHEEL_KEY, puzzle->dayNum);
                 Statistics::RecordFinish(*puzzle);
                 GameManager::SaveState();
             }

@@ -4,6 +4,7 @@
 
 #include "model/packer.h"
 #include "platform/sqlite_preference_store.h"
+#include "progress/reward_wheel.h"
 #include "progress/saga_state.h"
 #include "progress/statistics.h"
 
@@ -142,6 +143,31 @@ const WinSaveCase WIN_SAVE_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Modes, WinIsOneTransaction, ::testing::ValuesIn(WIN_SAVE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PuzzleSavingTest, ADailyWinKilledBeforeTheWheelStillOwesTheSpinAfterARestart) {
+    int last = -1;
+    ASSERT_NE(Resume(AlmostSolved(last), GameMode::Daily, 3), nullptr);
+    store->flushes.clear();
+    ASSERT_TRUE(TapCell(last));
+    PressDigit(Current().solution[last]);
+    ASSERT_EQ(store->flushes.size(), 1u);
+    EXPECT_TRUE(store->flushes[0].contains(GameManager::DAILY_WHEEL_KEY)) << "the owed wheel is stored with the win";
+
+    // The game is killed here, before the wheel: the next run resumes the solved daily puzzle.
+    GameManager::ResetProcessState();
+    PreferenceStore::Install(Reopen());
+    ASSERT_TRUE(harness.OpenScene("MainMenu"));
+    GameManager::LoadState();
+    ASSERT_NE(Start(GameMode::Daily, 0, 3), nullptr);
+    ASSERT_TRUE(Current().solved);
+    EXPECT_TRUE(screen->GiveDailyReward());
+    TapTool(ToolbarController::Tool::Exit);
+    EXPECT_NE(harness.Find("DailyReward"), nullptr) << "leaving the puzzle shows the owed wheel";
+
+    // Its first prize ends what the win owed, in the prize's own transaction.
+    RewardWheel::Grant(1);
+    EXPECT_FALSE(Reopen()->HasKey(GameManager::DAILY_WHEEL_KEY));
+}
 
 TEST_F(PuzzleSavingTest, LeavingTheGameStoresTheMovesTheAutosaveHasNotReached) {
     int last = -1;
