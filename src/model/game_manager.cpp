@@ -111,6 +111,13 @@ std::optional<Puzzle> GameManager::LoadPuzzle() {
     }
 }
 
+void GameManager::NoteMovedAside() {
+    std::string copy = PreferenceStore::Instance().TakeMovedAside();
+    if (copy.empty()) return;
+    movedAsideCopy = std::move(copy);
+    if (inst) inst->StartRoutine("ShowMovedAside");
+}
+
 std::string GameManager::KeepAside(const std::string& key, const std::string& stored) {
     PreferenceStore& store = PreferenceStore::Instance();
     const std::string base = key + UNREADABLE_SUFFIX;
@@ -168,6 +175,7 @@ bool GameManager::FlushStore() {
     }
     PreferenceStore& store = PreferenceStore::Instance();
     const bool saved = store.Flush();
+    NoteMovedAside();
     for (const std::string& key : store.TakeKeptKeys()) {
         // Another session's value was kept over ours: what this one holds in memory is stale.
         if (key == STATE_KEY) LoadState();
@@ -238,6 +246,7 @@ void GameManager::ResetProcessState() {
     saveNoticeShown = false;
     keptAsideNoticeShown = false;
     keptAsideNoticePending = false;
+    movedAsideCopy.clear();
     saveBatchDepth = 0;
     saveBatchFlush = false;
     pendingSaver = nullptr;

@@ -76,6 +76,8 @@ public:
     // The player has been told this run that a record could not be read and was kept aside.
     static inline bool keptAsideNoticeShown = false;
     static inline bool keptAsideNoticePending = false;
+    // The name of the copy of a damaged data file the store moved aside, until the player is told.
+    static inline std::string movedAsideCopy;
     // Open save batches, and whether a flush waits for the outermost one to end.
     static inline int saveBatchDepth = 0;
     static inline bool saveBatchFlush = false;
@@ -102,6 +104,8 @@ public:
     // (key + UNREADABLE_SUFFIX, numbered when that is taken) before anything replaces it, and
     // has the player told once a run. Returns the key of the copy.
     static std::string KeepAside(const std::string& key, const std::string& stored);
+    // Takes the store's news of a damaged file it moved aside, for the live instance to tell.
+    static void NoteMovedAside();
     // Stores what the screen holds unsaved (the puzzle of the last moves) and flushes: the game
     // calls it when it quits, hides or is suspended.
     static void SavePending();

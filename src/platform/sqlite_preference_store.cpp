@@ -114,6 +114,104 @@ int ReadRows(sqlite3* connection, std::vector<Row>& rows) {
     return SQLITE_OK;
 }
 
+// The rows that still read from a table that does not read whole: a scan up to the first
+// damaged page, then on by rowid past it and back from the end, so that records on either side
+// of a damaged page are kept.
+std::vector<Row> SalvageRows(sqlite3* connection) {
+    std::map<std::string, MemoryPreferenceStore::Value> found;
+    auto scan = [&](const char* sql, int64_t bound, int64_t& last) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) return false;
+        sqlite3_bind_int64(statement, 1, bound);
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            last = sqlite3_column_int64(statement, 0);
+            std::string key = ColumnText(statement, 1);
+            if (sqlite3_column_type(statement, 2) == SQLITE_INTEGER) {
+                found.emplace(std::move(key), ClampToInt32(sqlite3_column_int64(statement, 2)));
+            } else if (sqlite3_column_type(statement, 2) == SQLITE_TEXT) {
+                found.emplace(std::move(key), ColumnText(statement, 2));
+            }
+        }
+        sqlite3_finalize(statement);
+        return rc == SQLITE_DONE;
+    };
+    int64_t last = std::numeric_limits<int64_t>::min();
+    const char* FORWARD = "SELECT rowid, key, value FROM prefs WHERE rowid > ?1 ORDER BY rowid";
+    const char* BACKWARD = "SELECT rowid, key, value FROM prefs WHERE rowid < ?1 ORDER BY rowid DESC";
+    bool whole = scan(FORWARD, last, last);
+    for (int skips = 0; !whole && skips < 64; ++skips) {
+        // Past the damaged page: rowids are dense in this table, so a few steps on find the next one.
+        const int64_t from = last;
+        last = from + 1 + skips * 16;
+        whole = scan(FORWARD, last, last);
+        if (last == from + 1 + skips * 16) last = from;
+    }
+    if (!whole) {
+        int64_t first = std::numeric_limits<int64_t>::max();
+        scan(BACKWARD, first, first);
+    }
+    if (found.empty()) {
+        // A view or a table without rowids: whatever a plain scan gives.
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection, SELECT_ROWS, -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                std::string key = ColumnText(statement, 0);
+                if (sqlite3_column_type(statement, 1) == SQLITE_INTEGER) {
+                    found.emplace(std::move(key), ClampToInt32(sqlite3_column_int64(statement, 1)));
+                } else if (sqlite3_column_type(statement, 1) == SQLITE_TEXT) {
+                    found.emplace(std::move(key), ColumnText(statement, 1));
+                }
+            }
+            sqlite3_finalize(statement);
+        }
+    }
+    return {std::make_move_iterator(found.begin()), std::make_move_iterator(found.end())};
+}
+
+// Whether the schema is exactly the game's: the table as created and its key's index, nothing
+// else (no check, trigger or view that would refuse or change what is written).
+bool SchemaIsOurs(sqlite3* connection) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name", -1,
+                           &statement, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    std::vector<std::string> entries;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        entries.push_back(ColumnText(statement, 0) + "|" + ColumnText(statement, 1) + "|" + ColumnText(statement, 2) +
+                          "|" + ColumnText(statement, 3));
+    }
+    sqlite3_finalize(statement);
+    const std::vector<std::string> ours = {"index|sqlite_autoindex_prefs_1|prefs|",
+                                           std::string("table|prefs|prefs|") + CREATE_TABLE};
+    return entries == ours;
+}
+
+// Whether every page reads and the b-trees are sound.
+bool PagesAreSound(sqlite3* connection) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) return false;
+    const bool ok = sqlite3_step(statement) == SQLITE_ROW && ColumnText(statement, 0) == "ok";
+    sqlite3_finalize(statement);
+    return ok;
+}
+
+// The header fields SQLite only looks at when it writes: the write and read format versions.
+bool HeaderIsSound(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;  // the open reports it
+    unsigned char header[100];
+    const ssize_t got = ::read(fd, header, sizeof header);
+    ::close(fd);
+    if (got < static_cast<ssize_t>(sizeof header)) return true;  // still in the log after a kill
+    return header[18] >= 1 && header[18] <= 2 && header[19] >= 1 && header[19] <= 2;
+}
+
+// Result codes of a write that mean the file refuses what the game writes: damage found only
+// now, or a constraint the game's own table does not have.
+bool IsWriteDamage(int rc) { return IsDamage(rc) || (rc & 0xff) == SQLITE_CONSTRAINT || (rc & 0xff) == SQLITE_READONLY; }
+
 // The file as an SQLite URI with `query`, every byte outside the unreserved set percent-encoded.
 std::string FileUri(const std::filesystem::path& path, std::string_view query) {
     static constexpr char HEX[] = "0123456789ABCDEF";
@@ -247,7 +345,18 @@ bool SqlitePreferenceStore::Flush() {
         Log::Warning("Preferences: changes kept in memory, not yet saved to " + file.string());
         return false;
     }
-    if (!WriteChanges()) {
+    int rc = WriteChanges();
+    if (rc != SQLITE_OK && IsWriteDamage(rc) && !IsWritable()) {
+        // A folder or file that cannot be written: not damage, the next flush tries again.
+    } else if (rc != SQLITE_OK && IsWriteDamage(rc)) {
+        // The file refuses what the game writes although it opened: everything it held was read
+        // into memory then, so all of it goes on in a fresh file and the damaged one is kept.
+        Log::Warning("Preferences: " + file.string() + " refused a save; starting a fresh file");
+        KeepFileOnClose();
+        Close();
+        if (MoveAside() && TryOpen() == OpenResult::Ok) rc = WriteChanges();
+    }
+    if (rc != SQLITE_OK) {
         // Reopened on the next flush, which also finds out whether the file is still usable.
         Close();
         return false;
@@ -293,6 +402,15 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
         rc = QueryInt(db, "PRAGMA application_id", id);
         if (rc == SQLITE_OK && id != APPLICATION_ID) {
             Log::Warning("Preferences: " + file.string() + " is not the game's database");
+            KeepFileOnClose();
+            return OpenResult::Unusable;
+        }
+        // The game's file, checked before anything is written: what still reads of a damaged
+        // one goes on in a fresh file.
+        if (rc == SQLITE_OK && (!HeaderIsSound(file) || !SchemaIsOurs(db) || !PagesAreSound(db))) {
+            Log::Warning("Preferences: " + file.string() + " is damaged or has a schema that is not the game's");
+            salvaged = SalvageRows(db);
+            KeepFileOnClose();
             return OpenResult::Unusable;
         }
     }
@@ -323,7 +441,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
 
     if (rc != SQLITE_OK) {
         Fail("cannot open " + file.string() + ": " + ErrorText(db, rc));
-        if (IsDamage(rc)) return OpenResult::Unusable;
+        if (IsDamage(rc)) {
+            if (db && objects > 0) salvaged = SalvageRows(db);
+            KeepFileOnClose();
+            return OpenResult::Unusable;
+        }
         return IsBusy(rc) ? OpenResult::Busy : OpenResult::Failed;
     }
 
@@ -335,8 +457,13 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
         if (!changed.contains(key)) values.Put(key, std::move(value));
     }
     if (created) {
+        // What still read of a file moved aside goes on here, under this session's changes.
+        for (auto& [key, value] : salvaged) {
+            if (!changed.contains(key)) values.Put(key, std::move(value));
+        }
         for (const std::string& key : values.Keys()) changed.insert(key);
     }
+    salvaged.clear();
     loaded = true;
     return OpenResult::Ok;
 }
@@ -458,10 +585,23 @@ bool SqlitePreferenceStore::MoveAside() {
     std::filesystem::remove(WithSuffix(file, "-shm"), ec);
     Log::Warning("Preferences: moved the unusable " + file.string() + " to " + target.string() +
                  " and started a new one");
+    movedAside = target.filename().string();
     return true;
 }
 
-bool SqlitePreferenceStore::WriteChanges() {
+void SqlitePreferenceStore::KeepFileOnClose() {
+    // Closing then leaves the log beside the file instead of folding it in: the file moved aside
+    // stays as it was found.
+    if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+bool SqlitePreferenceStore::IsWritable() const {
+    return ::access(folder.c_str(), W_OK) == 0 && ::access(file.c_str(), W_OK) == 0;
+}
+
+std::string SqlitePreferenceStore::TakeMovedAside() { return std::exchange(movedAside, {}); }
+
+int SqlitePreferenceStore::WriteChanges() {
     int rc = RunSql(db, "BEGIN IMMEDIATE");
     for (auto key = changed.begin(); rc == SQLITE_OK && key != changed.end(); ++key) {
         const MemoryPreferenceStore::Value* value = values.Find(*key);
@@ -484,11 +624,11 @@ bool SqlitePreferenceStore::WriteChanges() {
         sqlite3_reset(statement);
     }
     if (rc == SQLITE_OK) rc = RunSql(db, "COMMIT");
-    if (rc == SQLITE_OK) return true;
+    if (rc == SQLITE_OK) return rc;
 
     Fail("cannot save to " + file.string() + ": " + ErrorText(db, rc));
     if (!sqlite3_get_autocommit(db)) RunSql(db, "ROLLBACK");
-    return false;
+    return rc;
 }
 
 void SqlitePreferenceStore::Close() {

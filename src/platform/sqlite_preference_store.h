@@ -50,6 +50,7 @@ public:
     std::vector<std::string> Keys() const override;
     bool Flush() override;
     std::vector<std::string> TakeKeptKeys() override;
+    std::string TakeMovedAside() override;
 
     // Whether the database is open for writing now.
     bool IsOpen() const { return db != nullptr; }
@@ -72,7 +73,9 @@ private:
     bool ReadWithoutWriting(std::vector<Row>& rows);
     void Reconcile(std::vector<Row>& rows);
     bool MoveAside();
-    bool WriteChanges();
+    int WriteChanges();
+    bool IsWritable() const;
+    void KeepFileOnClose();
     void Close();
     void Fail(std::string_view what);
 
@@ -89,6 +92,10 @@ private:
     // Keys whose stored value was kept over this session's: sets are ignored until a read.
     mutable std::set<std::string, std::less<>> unseen;
     std::vector<std::string> kept;
+    // What still read of a damaged file, for the fresh file that replaces it.
+    std::vector<Row> salvaged;
+    // The name of the copy of the file last moved aside, until taken.
+    std::string movedAside;
     sqlite3* db = nullptr;
     Statement upsertRow;
     Statement deleteRow;

@@ -132,6 +132,8 @@ void GameManagerController::Start() {
     if (Achievements::bannerQueue && !IsRoutineRunning("ShowAchBanners")) StartRoutine("ShowAchBanners");
     if (GameManager::saveFailing) StartRoutine("RetrySaves");
     if (GameManager::keptAsideNoticePending) StartRoutine("ShowKeptAside");
+    GameManager::NoteMovedAside();
+    if (!GameManager::movedAsideCopy.empty()) StartRoutine("ShowMovedAside");
 }
 
 void GameManagerController::StartRoutine(const char* name) {
@@ -140,6 +142,8 @@ void GameManagerController::StartRoutine(const char* name) {
         StartRoutine(routine, ShowAchBanners());
     } else if (routine == "ShowReviewAsync") {
         StartRoutine(routine, ShowReviewAsync());
+    } else if (routine == "ShowMovedAside") {
+        if (!IsRoutineRunning(routine)) StartRoutine(routine, ShowMovedAside());
     } else if (routine == "ShowKeptAside") {
         if (!IsRoutineRunning(routine)) StartRoutine(routine, ShowKeptAside());
     } else if (routine == "RetrySaves") {
@@ -267,6 +271,16 @@ Routine GameManagerController::ShowKeptAside() {
         box->SetClose(QStringLiteral("OK"), QString());
         GameManager::keptAsideNoticePending = false;
         GameManager::keptAsideNoticeShown = true;
+    }
+}
+
+Routine GameManagerController::ShowMovedAside() {
+    co_await NextFrame();
+    if (GameManager::movedAsideCopy.empty()) co_return;
+    const QString text = QString::fromUtf8(MOVED_ASIDE_MESSAGE).arg(QString::fromStdString(GameManager::movedAsideCopy).toHtmlEscaped());
+    if (MessageBoxController* box = ShowMessage(text)) {
+        box->SetClose(QStringLiteral("OK"), QString());
+        GameManager::movedAsideCopy.clear();
     }
 }
 

@@ -54,6 +54,11 @@ public:
         "<b>Some progress could not be read</b>\nA copy of it was kept in the game's data folder, "
         "so nothing was thrown away.";
 
+    // The notice shown when the data file was damaged and replaced; %1 is the copy's name.
+    static constexpr const char* MOVED_ASIDE_MESSAGE =
+        "<b>Saved progress was damaged</b>\nEverything that could still be read was kept. The damaged "
+        "file is kept as %1 in the game's data folder.";
+
     QQmlComponent* settingsTemplate = nullptr;
     QQmlComponent* msgBoxTemplate = nullptr;
     QQmlComponent* privacyTemplate = nullptr;
@@ -111,6 +116,7 @@ public:
     // SAVE_RETRY_SECONDS until it works.
     Routine RetrySaves();
     Routine ShowKeptAside();
+    Routine ShowMovedAside();
 
     using View::StartRoutine;
     // Starts one of the routines above by its name.

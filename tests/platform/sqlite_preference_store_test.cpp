@@ -160,7 +160,7 @@ struct DamagedFile {
 class SqliteDamagedFileTest : public SqliteStoreTest, public ::testing::WithParamInterface<DamagedFile> {};
 
 // The player's file is never lost: it is kept byte for byte beside a fresh, working store.
-TEST_P(SqliteDamagedFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
+TEST_P(SqliteDamagedFileTest, IsMovedAsideAndWhatStillReadsGoesOnInAFreshFile) {
     const fs::path db = DbPath(folder.Path());
     GetParam().make(*this, db);
     ASSERT_FALSE(HasFatalFailure());
@@ -169,17 +169,130 @@ TEST_P(SqliteDamagedFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
 
     auto store = Open();
     EXPECT_GT(warnings.count, warningsBefore);
-    EXPECT_TRUE(store->Keys().empty());
+    // Only records exactly as they were written (WriteBigDatabase's) are kept.
+    const std::vector<std::string> salvaged = store->Keys();
+    for (const std::string& key : salvaged) {
+        const int i = std::stoi(key.substr(3));
+        EXPECT_EQ(store->GetString(key), std::string(300, static_cast<char>('a' + i % 26))) << key;
+    }
+    if (std::string_view(GetParam().name) == "OverwrittenPages") {
+        EXPECT_FALSE(salvaged.empty()) << "nothing salvaged";
+    }
     const auto moved = MovedAside(folder.Path());
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_TRUE(ReadBytes(moved[0]) == original) << "the file moved aside differs from the original";
+    EXPECT_EQ(store->TakeMovedAside(), moved[0].filename().string()) << "the copy is named for the player";
 
     store->SetInt("a", 7);
     EXPECT_TRUE(store->Flush());
     store = Open();
-    EXPECT_THAT(store->Keys(), ElementsAre("a"));
+    EXPECT_EQ(store->Keys().size(), salvaged.size() + 1);
     EXPECT_EQ(store->GetInt("a"), 7);
 }
+
+// A file of the game's that opens and reads but refuses or damages what is written: it is
+// detected before the first write, kept as it was, and every record goes on in a fresh file.
+struct HostileFile {
+    const char* name;
+    // Changes the game's database (closed) at `db`.
+    std::function<void(const fs::path& db)> make;
+};
+
+void PrintTo(const HostileFile& c, std::ostream* os) { *os << c.name; }
+
+class SqliteHostileFileTest : public SqliteStoreTest, public ::testing::WithParamInterface<HostileFile> {};
+
+void FlipByte(const fs::path& db, size_t offset, unsigned char value) {
+    std::string bytes = ReadBytes(db);
+    ASSERT_GT(bytes.size(), offset);
+    bytes[offset] = static_cast<char>(value);
+    WriteBytes(db, bytes);
+}
+
+// The game's schema replaced by `sql` (run in one transaction), keeping the rows.
+void Rebuild(const fs::path& db, const char* sql) {
+    RawDb raw(db);
+    raw.Exec("BEGIN");
+    raw.Exec("ALTER TABLE prefs RENAME TO old_prefs");
+    raw.Exec(sql);
+    raw.Exec("DROP TABLE old_prefs");
+    raw.Exec("COMMIT");
+    raw.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+TEST_P(SqliteHostileFileTest, IsKeptAsItWasAndTheSaveGoesOnInAFreshFile) {
+    {
+        auto store = Open();
+        store->SetString("gs", "progress");
+        store->SetString("s11", "puzzle");
+        for (int i = 0; i < 40; ++i) store->SetString("filler" + std::to_string(i), std::string(400, 'f'));
+        ASSERT_TRUE(store->Flush());
+        for (int i = 0; i < 40; ++i) store->DeleteKey("filler" + std::to_string(i));  // free pages
+        ASSERT_TRUE(store->Flush());
+    }
+    const fs::path db = DbPath(folder.Path());
+    GetParam().make(db);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string original = ReadBytes(db);
+
+    auto store = Open();
+    EXPECT_EQ(store->GetString("gs"), "progress");
+    store->SetString("s11", "a move later");
+    ASSERT_TRUE(store->Flush()) << "the save failed on a file that opened";
+    const auto moved = MovedAside(folder.Path());
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(ReadBytes(moved[0]) == original) << "the file kept aside differs from what was there";
+    EXPECT_EQ(store->TakeMovedAside(), moved[0].filename().string());
+
+    store = Open();
+    EXPECT_EQ(store->GetString("gs"), "progress");
+    EXPECT_EQ(store->GetString("s11"), "a move later");
+    EXPECT_TRUE(MovedAside(folder.Path()).size() == 1u) << "the fresh file was moved aside again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqliteHostileFileTest,
+    ::testing::Values(
+        HostileFile{"CheckConstraint",
+                    [](const fs::path& db) {
+                        Rebuild(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL "
+                                    "CHECK (length(value) < 9)); INSERT INTO prefs SELECT * FROM old_prefs");
+                    }},
+        HostileFile{"Trigger",
+                    [](const fs::path& db) {
+                        RawDb raw(db);
+                        raw.Exec("CREATE TRIGGER no_updates BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+                    }},
+        HostileFile{"NoPrimaryKey",
+                    [](const fs::path& db) {
+                        Rebuild(db, "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs SELECT * FROM old_prefs");
+                    }},
+        HostileFile{"View",
+                    [](const fs::path& db) {
+                        Rebuild(db, "CREATE TABLE data (key TEXT, value); INSERT INTO data SELECT * FROM old_prefs;"
+                                    "CREATE VIEW prefs AS SELECT key, value FROM data");
+                    }},
+        HostileFile{"WriteVersionByte", [](const fs::path& db) { FlipByte(db, 18, 3); }},
+        HostileFile{"FreelistTrunkByte", [](const fs::path& db) { FlipByte(db, 35, 0x7f); }},
+        HostileFile{"KeyIndexPageDamaged",
+                    [](const fs::path& db) {
+                        // A scan of the table never reads the key's index; a save does.
+                        sqlite3* raw = nullptr;
+                        ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+                        sqlite3_stmt* query = nullptr;
+                        sqlite3_prepare_v2(raw, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'",
+                                           -1, &query, nullptr);
+                        ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+                        const int64_t page = sqlite3_column_int64(query, 0);
+                        sqlite3_finalize(query);
+                        sqlite3_close(raw);
+                        std::string bytes = ReadBytes(db);
+                        const size_t from = static_cast<size_t>(page - 1) * 4096;
+                        ASSERT_GE(bytes.size(), from + 4096);
+                        for (size_t i = from; i < from + 4096; ++i) bytes[i] = static_cast<char>(0xA5);
+                        WriteBytes(db, bytes);
+                    }}),
+    [](const ::testing::TestParamInfo<HostileFile>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SqliteDamagedFileTest,
