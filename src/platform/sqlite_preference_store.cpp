@@ -507,6 +507,50 @@ bool CopyFileBytes(const std::filesystem::path& from, const std::filesystem::pat
 
 }  // namespace
 
+std::optional<MemoryPreferenceStore> SqlitePreferenceStore::ReadOnly(const std::filesystem::path& dataFolder,
+                                                                   std::string& error) {
+    const std::filesystem::path file = AbsoluteFolder(dataFolder) / FILE_NAME;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = file.string() + " not found";
+        return std::nullopt;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "numerella-read-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        error = std::string("cannot make a private copy: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    const std::filesystem::path copyFolder = pattern;
+    const std::filesystem::path copy = copyFolder / FILE_NAME;
+    const std::filesystem::path wal = WithSuffix(file, "-wal");
+    std::optional<MemoryPreferenceStore> result;
+    if (!CopyFileBytes(file, copy) || (std::filesystem::exists(wal, ec) && !CopyFileBytes(wal, WithSuffix(copy, "-wal")))) {
+        error = "cannot copy " + file.string();
+    } else {
+        sqlite3* connection = nullptr;
+        int rc = sqlite3_open_v2(FileUri(copy, "mode=rw").c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI,
+                                 nullptr);
+        int64_t id = 0;
+        std::vector<Row> rows;
+        if (rc == SQLITE_OK) rc = QueryInt(connection, "PRAGMA application_id", id);
+        if (rc != SQLITE_OK) {
+            error = "not a database: " + ErrorText(connection, rc);
+        } else if (id != APPLICATION_ID) {
+            error = "not the game's database";
+        } else if (!HeaderIsSound(copy) || !SchemaIsOurs(connection) || !PagesAreSound(connection)) {
+            error = "damaged, or its schema is not the game's";
+        } else if ((rc = ReadRows(connection, rows)) != SQLITE_OK) {
+            error = "cannot be read: " + ErrorText(connection, rc);
+        } else {
+            result.emplace();
+            for (auto& [key, value] : rows) result->Put(key, std::move(value));
+        }
+        sqlite3_close(connection);
+    }
+    std::filesystem::remove_all(copyFolder, ec);
+    return result;
+}
+
 // The file's rows including what its write-ahead log holds, without writing anything beside it:
 // read-only when SQLite can share the log's index there; from the main file alone only when there
 // is no log; otherwise from a private copy of the file and its log.

@@ -52,6 +52,11 @@ public:
     std::vector<std::string> TakeKeptKeys() override;
     std::string TakeMovedAside() override;
 
+    // Reads the database of `dataFolder` without changing anything in the folder (from a private
+    // copy of the file and its log); nothing, with the reason in `error`, when it is missing,
+    // damaged or not the game's.
+    static std::optional<MemoryPreferenceStore> ReadOnly(const std::filesystem::path& dataFolder, std::string& error);
+
     // Whether the database is open for writing now.
     bool IsOpen() const { return db != nullptr; }
     const std::filesystem::path& FilePath() const { return file; }
