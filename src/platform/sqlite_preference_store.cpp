@@ -386,6 +386,15 @@ bool SqlitePreferenceStore::FinishOpen(OpenResult result) {
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
     CreatePrivateFolders(folder);
+    // A link to nowhere would have SQLite create the database wherever it points, with the
+    // umask's permissions: the link is moved aside (it held nothing) and a file of ours starts.
+    struct stat link {};
+    struct stat target {};
+    if (::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && ::stat(file.c_str(), &target) != 0 &&
+        errno == ENOENT) {
+        Log::Warning("Preferences: " + file.string() + " is a link to nothing");
+        if (MoveAside()) movedAside.clear();
+    }
     PrepareDatabaseFile(file);
 
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

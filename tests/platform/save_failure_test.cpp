@@ -253,3 +253,23 @@ TEST(SqliteSaveFailure, ARealFullDiskWithTheDataStillInTheLogLosesNothing) {
     EXPECT_EQ(reopened.GetString("gs"), "progress");
     EXPECT_EQ(reopened.GetString("s11"), "a move later");
 }
+
+// A data file that is a link to nowhere: the database is made here, private, never at the
+// link's target.
+TEST(SqlitePermissions, ALinkToNothingIsMovedAsideAndNothingIsMadeWhereItPoints) {
+    TempFolder folder;
+    const fs::path target = folder.Path() / "elsewhere.sqlite";
+    fs::create_symlink(target, folder.Path() / SqlitePreferenceStore::FILE_NAME);
+    {
+        WarningCounter warnings;
+        SqlitePreferenceStore store(folder.Path());
+        store.SetInt("a", 1);
+        EXPECT_TRUE(store.Flush());
+        EXPECT_GT(warnings.count, 0);
+    }
+    EXPECT_FALSE(fs::exists(target)) << "a database was made at the link's target";
+    const fs::path file = folder.Path() / SqlitePreferenceStore::FILE_NAME;
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(Mode(file), 0600u);
+    EXPECT_EQ(SqlitePreferenceStore(folder.Path()).GetInt("a"), 1);
+}
