@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -255,6 +256,20 @@ TEST(Cli, InspectReportsEveryRecordAndSkipsDamagedOnes) {
     EXPECT_EQ(Cli({"inspect", "--data-dir", (dir / "missing").string()}, "").code, 1);
     EXPECT_EQ(Cli({"inspect"}, "").code, 2);
     std::filesystem::remove_all(dir);
+}
+
+TEST(Cli, LinesLongerThanAPuzzleAreReportedNotCut) {
+    const std::string puzzle = kPuzzle;
+    for (const size_t extra : {size_t{1}, size_t{20}, size_t{47}}) {
+        SCOPED_TRACE(extra);
+        const CliRun r = Cli({"solve"}, puzzle + std::string(extra, '1') + "\n" + puzzle + "  \n");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("error: line 1: not a puzzle: " + std::to_string(81 + extra) + " characters"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.err.find("line 2"), std::string::npos) << "trailing blanks are allowed: " << r.err;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    }
 }
 
 // Every file of `folder` with its bytes.
