@@ -135,6 +135,9 @@ void GameManagerController::Start() {
     // Achievements earned before the live instance existed are still announced.
     if (Achievements::bannerQueue && !IsRoutineRunning("ShowAchBanners")) StartRoutine("ShowAchBanners");
     if (GameManager::saveFailing) StartRoutine("RetrySaves");
+    if (GameManager::keptAsideNoticePending) StartRoutine("ShowKeptAside");
+    GameManager::NoteMovedAside();
+    if (!GameManager::movedAsideCopy.empty()) StartRoutine("ShowMovedAside");
 }
 
 void GameManagerController::StartRoutine(const char* name) {
@@ -143,6 +146,10 @@ void GameManagerController::StartRoutine(const char* name) {
         StartRoutine(routine, ShowAchBanners());
     } else if (routine == "ShowReviewAsync") {
         StartRoutine(routine, ShowReviewAsync());
+    } else if (routine == "ShowMovedAside") {
+        if (!IsRoutineRunning(routine)) StartRoutine(routine, ShowMovedAside());
+    } else if (routine == "ShowKeptAside") {
+        if (!IsRoutineRunning(routine)) StartRoutine(routine, ShowKeptAside());
     } else if (routine == "RetrySaves") {
         // One loop of retries at a time; a failure inside it must not restart it.
         if (!IsRoutineRunning(routine)) StartRoutine(routine, RetrySaves());
@@ -291,6 +298,27 @@ Routine GameManagerController::RetrySaves() {
     }
     // Saving works again: a later failure is news again.
     GameManager::saveNoticeShown = false;
+}
+
+Routine GameManagerController::ShowKeptAside() {
+    // A frame first: the record is read while a scene opens, and the notice belongs to it.
+    co_await NextFrame();
+    if (!GameManager::keptAsideNoticePending) co_return;
+    if (MessageBoxController* box = ShowMessage(QString::fromUtf8(KEPT_ASIDE_MESSAGE))) {
+        box->SetClose(QStringLiteral("OK"), QString());
+        GameManager::keptAsideNoticePending = false;
+        GameManager::keptAsideNoticeShown = true;
+    }
+}
+
+Routine GameManagerController::ShowMovedAside() {
+    co_await NextFrame();
+    if (GameManager::movedAsideCopy.empty()) co_return;
+    const QString text = QString::fromUtf8(MOVED_ASIDE_MESSAGE).arg(QString::fromStdString(GameManager::movedAsideCopy).toHtmlEscaped());
+    if (MessageBoxController* box = ShowMessage(text)) {
+        box->SetClose(QStringLiteral("OK"), QString());
+        GameManager::movedAsideCopy.clear();
+    }
 }
 
 // ---- platform services ----

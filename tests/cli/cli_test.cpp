@@ -8,9 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 
+#include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -318,6 +324,85 @@ TEST(Cli, CodeEncodeAndDecodeTurnEveryFormIntoTheOthers) {
     EXPECT_EQ(Cli({"code"}, "").code, 2);
     EXPECT_EQ(Cli({"code", "both"}, "").code, 2);
     EXPECT_EQ(Cli({"code", "encode", "--x", "1"}, "").code, 2);
+}
+
+TEST(Cli, LinesLongerThanAPuzzleAreReportedNotCut) {
+    const std::string puzzle = kPuzzle;
+    for (const size_t extra : {size_t{1}, size_t{20}, size_t{47}}) {
+        SCOPED_TRACE(extra);
+        const CliRun r = Cli({"solve"}, puzzle + std::string(extra, '1') + "\n" + puzzle + "  \n");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("error: line 1: not a puzzle: " + std::to_string(81 + extra) + " characters"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.err.find("line 2"), std::string::npos) << "trailing blanks are allowed: " << r.err;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    }
+}
+
+// Every file of `folder` with its bytes.
+std::map<std::string, std::string> FolderBytes(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    return files;
+}
+
+TEST(Cli, InspectNeverChangesTheFolderAndFailsOnAFileItCannotRead) {
+    const auto dir = std::filesystem::temp_directory_path() / ("numerella-inspect-ro-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    // A game killed after a save: its data still in the log beside the file.
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        auto* store = new SqlitePreferenceStore(dir);  // never closed
+        store->SetString("note", std::string("clear\x1b[2Jscreen\n"));
+        store->SetInt("TableNum", 4);
+        _exit(store->Flush() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const auto before = FolderBytes(dir);
+    const CliRun r = Cli({"inspect", "--data-dir", dir.string()}, "");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("  TableNum = 4\n"), std::string::npos) << "the log was not read: " << r.out;
+    EXPECT_NE(r.out.find("  note = \"clear\\x1b[2Jscreen\\x0a\"\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << "a control character reached the terminal";
+    EXPECT_TRUE(FolderBytes(dir) == before) << "inspect changed the folder";
+
+    struct Damage {
+        const char* name;
+        std::string bytes;
+    };
+    const Damage damages[] = {
+        {"NotADatabase", std::string(5000, 'x')},
+        {"ForeignDatabase", {}},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const auto file = dir / SqlitePreferenceStore::FILE_NAME;
+        if (d.bytes.empty()) {
+            sqlite3* db = nullptr;
+            sqlite3_open(file.c_str(), &db);
+            sqlite3_exec(db, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('theirs')", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        } else {
+            std::ofstream(file, std::ios::binary) << d.bytes;
+        }
+        const auto damagedBefore = FolderBytes(dir);
+        const CliRun damaged = Cli({"inspect", "--data-dir", dir.string()}, "");
+        EXPECT_NE(damaged.code, 0);
+        EXPECT_NE(damaged.err.find("error: inspect: "), std::string::npos) << damaged.err;
+        EXPECT_EQ(damaged.out.find("(none stored)"), std::string::npos);
+        EXPECT_TRUE(FolderBytes(dir) == damagedBefore) << "inspect changed the folder";
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
