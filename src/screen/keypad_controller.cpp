@@ -7,6 +7,7 @@
 #include "progress/saga_state.h"
 #include "screen/cell_controller.h"
 #include "screen/toolbar_controller.h"
+#include "ui/game_manager_controller.h"
 #include "ui/ui_utils.h"
 
 #include <algorithm>
@@ -191,3 +192,5 @@ QVariantList KeypadController::KeyColors() const {
     for (const QColor& color : keyColor) list.append(color);
     return list;
 }
+
+void KeypadController::SharePressed() { GameManagerController::ShowShare(); }
