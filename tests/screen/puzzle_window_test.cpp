@@ -1,0 +1,127 @@
+// The puzzle screen as a player meets it in the window: options changed over an open puzzle,
+// the marked cell of a hint, the clock under adverts, and play from the keyboard.
+#include "puzzle_fixture.h"
+
+#include "model/game_options.h"
+#include "platform/scene.h"
+#include "screen/cell_controller.h"
+#include "ui/message_box_controller.h"
+
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+using GameMode = GameManager::GameMode;
+using Layout = PuzzleController::Layout;
+using Tool = ToolbarController::Tool;
+
+Puzzle KnownPuzzle() { return Puzzle(int32_t{12347}); }
+
+// What the 81 cells show: background and digit colours and the table.
+struct Drawn {
+    std::array<QColor, Puzzle::NUM_CELLS> backs, digits;
+    QColor table;
+    Layout layout;
+};
+
+Drawn WhatIsDrawn(PuzzleController* screen) {
+    Drawn d;
+    for (int i = 0; i < Puzzle::NUM_CELLS; ++i) {
+        d.backs[i] = screen->CellView(i)->BackColor();
+        d.digits[i] = screen->CellView(i)->TextColor();
+    }
+    d.table = screen->TableColor();
+    d.layout = screen->GetLayout();
+    return d;
+}
+
+// ---- Options changed over an open puzzle ----------------------------------------------------------
+
+struct SettingsCase {
+    const char* name;
+    // The thumb or toggle the player taps in the settings panel.
+    const char* control;
+    bool escape;  // closes with Escape, else with the panel's back button
+};
+
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingsOverPuzzle : public PuzzleScreenTest, public ::testing::WithParamInterface<SettingsCase> {
+public:
+    // Scrolls the settings list so that the named control shows, as the player's swipe would.
+    void ScrollTo(const char* name) {
+        QQuickItem* scroll = harness.Find("SettingsScroll");
+        QQuickItem* item = harness.Find(name);
+        ASSERT_NE(scroll, nullptr);
+        ASSERT_NE(item, nullptr);
+        QQuickItem* content = scroll->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(content, nullptr);
+        const double top = item->mapToItem(content, QPointF(0, 0)).y();
+        const double range = std::max(0.0, content->height() - scroll->height());
+        scroll->setProperty("contentY", std::clamp(top - 20.0, 0.0, range));
+        harness.Frame();
+    }
+};
+
+TEST_P(SettingsOverPuzzle, AreDrawnOnEveryCellWhenThePanelCloses) {
+    const SettingsCase& c = GetParam();
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    // Digits of the player's, a note, and a selection with its groups and same digits.
+    const std::vector<int> empty = EmptyCells();
+    for (const int cell : {empty[0], empty[3]}) {
+        ASSERT_TRUE(TapCell(cell));
+        PressDigit(Current().solution[cell]);
+    }
+    ToggleNoteMode();
+    ASSERT_TRUE(TapCell(empty[5]));
+    PressDigit(2);
+    ToggleNoteMode();
+    const int selected = empty[0];
+    ASSERT_TRUE(TapCell(selected));
+    const Drawn before = WhatIsDrawn(screen);
+
+    TapTool(Tool::Settings);
+    ASSERT_NE(harness.Find("SettingsPanel"), nullptr);
+    ASSERT_TRUE(harness.Find("SettingsPanel")->isVisible());
+    ScrollTo(c.control);
+    ASSERT_TRUE(harness.Tap(c.control));
+    if (c.escape) {
+        harness.PressKey(Qt::Key_Escape);
+    } else {
+        ASSERT_TRUE(harness.Tap("SettingsClose"));
+    }
+    harness.Frame();
+    ASSERT_FALSE(harness.Find("SettingsPanel") && harness.Find("SettingsPanel")->isVisible());
+    EXPECT_EQ(harness.ActiveScene()->SceneName(), "Puzzle") << "closing the panel leaves the puzzle open";
+    // The same cell again: no highlight changes, so only a full redraw shows the new look.
+    ASSERT_TRUE(TapCell(selected));
+    const Drawn after = WhatIsDrawn(screen);
+
+    // The puzzle opened afresh with the new options draws what the open one must draw.
+    ASSERT_NE(Resume(*Stored()), nullptr);
+    ASSERT_TRUE(TapCell(selected));
+    const Drawn fresh = WhatIsDrawn(screen);
+    EXPECT_TRUE(fresh.table != before.table || fresh.layout != before.layout || fresh.backs != before.backs)
+        << "the option changes the look";
+    EXPECT_EQ(after.table.name(), fresh.table.name());
+    EXPECT_EQ(after.layout, fresh.layout);
+    for (int i = 0; i < Puzzle::NUM_CELLS; ++i) {
+        EXPECT_EQ(after.backs[i].name(), fresh.backs[i].name()) << "cell " << i;
+        EXPECT_EQ(after.digits[i].name(), fresh.digits[i].name()) << "cell " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsOverPuzzle,
+                         ::testing::Values(SettingsCase{"CellStyleBackButton", "Cells10Toggle", false},
+                                           SettingsCase{"CellStyleEscape", "Cells11Toggle", true},
+                                           SettingsCase{"TableBackButton", "Table10Toggle", false},
+                                           SettingsCase{"TableEscape", "Table10Toggle", true},
+                                           SettingsCase{"RightHandedOffBackButton", "OptRightHanded", false},
+                                           SettingsCase{"RightHandedOffEscape", "OptRightHanded", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
