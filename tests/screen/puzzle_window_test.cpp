@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -123,5 +124,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsOverPuzzle,
                                            SettingsCase{"RightHandedOffBackButton", "OptRightHanded", false},
                                            SettingsCase{"RightHandedOffEscape", "OptRightHanded", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The win animation ----------------------------------------------------------------------------
+
+using WinAnimation = PuzzleScreenTest;
+
+TEST_F(WinAnimation, HidesTheCellsInAShuffledOrder) {
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    GameOptions::winAnim = true;
+    for (const int cell : EmptyCells()) {
+        ASSERT_TRUE(TapCell(cell));
+        PressDigit(Current().solution[cell]);
+    }
+    ASSERT_TRUE(Current().solved);
+    // A third of the way through the hiding: about 27 cells gone.
+    harness.Advance(9 * PuzzleController::WIN_ANIM_STEP + 0.01);
+    std::set<int> rows, hidden;
+    for (int i = 0; i < Puzzle::NUM_CELLS; ++i) {
+        if (screen->CellView(i)->isVisible()) continue;
+        hidden.insert(i);
+        rows.insert(i / 9);
+    }
+    ASSERT_GE(hidden.size(), 18u);
+    ASSERT_LE(hidden.size(), 36u);
+    // In the grid's own order they would fill the first three or four rows.
+    EXPECT_GE(rows.size(), 7u) << "hidden cells spread over the grid";
+    EXPECT_FALSE(hidden.count(0) && hidden.count(1) && hidden.count(2) && hidden.count(3));
+}
 
 }  // namespace
