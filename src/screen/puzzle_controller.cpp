@@ -613,7 +613,13 @@ void PuzzleController::EndWinSequence() {
 
 Routine PuzzleController::DelayAskNext() {
     co_await WaitSeconds(ASK_NEXT_DELAY);
-    if (askNext && !askNext->IsDestroyed()) askNext->setVisible(true);
+    // Over the reward wheel the question would hide its spin button: it waits for the wheel.
+    while (WheelOpen()) co_await NextFrame();
+    if (askNext && !askNext->IsDestroyed()) {
+        askNext->setVisible(true);
+        // The wheel's own messages came after it: the question is the one on screen now.
+        GameManagerController::msgBox = askNext.data();
+    }
 }
 
 void PuzzleController::NextGame() {
@@ -637,6 +643,10 @@ void PuzzleController::ShowDailyReward() {
     if (!dailyRewardTemplate) return;
     dailyReward = Instantiate(dailyRewardTemplate, this);
     if (auto* view = qobject_cast<View*>(dailyReward.data())) view->SetLocalScale(1.0);
+    // Its title keeps below the toolbar, whose labels show dimmed under the wheel's shade.
+    if (dailyReward && toolbar) {
+        dailyReward->setProperty("clearTop", toolbar->mapToItem(this, QPointF(0, toolbar->height())).y());
+    }
 }
 
 void PuzzleController::UpdateDailyHints() {

@@ -2,6 +2,7 @@
 // the marked cell of a hint, the clock under adverts, and play from the keyboard.
 #include "puzzle_fixture.h"
 
+#include "harness/looks_checks.h"
 #include "model/game_options.h"
 #include "platform/scene.h"
 #include "screen/cell_controller.h"
@@ -151,5 +152,73 @@ TEST_F(WinAnimation, HidesTheCellsInAShuffledOrder) {
     EXPECT_GE(rows.size(), 7u) << "hidden cells spread over the grid";
     EXPECT_FALSE(hidden.count(0) && hidden.count(1) && hidden.count(2) && hidden.count(3));
 }
+
+// ---- The first daily solve: the reward wheel, then the question -----------------------------------
+
+class DailyWheel : public PuzzleScreenTest, public ::testing::WithParamInterface<QSize> {
+public:
+    DailyWheel() : PuzzleScreenTest(GetParam()) {}
+    QRectF WindowRect(const QQuickItem* item) const {
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    }
+    QQuickItem* Wheel() const {
+        QQuickItem* wheel = harness.Find("DailyReward");
+        return wheel && wheel->isVisible() ? wheel : nullptr;
+    }
+};
+
+TEST_P(DailyWheel, TheQuestionComesOnlyOnceTheWheelHasClosed) {
+    Puzzle almost = KnownPuzzle();
+    almost.dayNum = 20000;
+    int last = -1;
+    for (int i = 0; i < Puzzle::NUM_CELLS; ++i) {
+        if (almost.cellValues[i] != 0) continue;
+        if (last < 0) last = i;
+        else almost.cellValues[i] = almost.solution[i];
+    }
+    GameManager::mode = GameMode::Daily;
+    ASSERT_NE(Resume(almost, GameMode::Daily, 3), nullptr);
+    GameOptions::winAnim = false;
+    ASSERT_TRUE(TapCell(last));
+    PressDigit(almost.solution[last]);
+    ASSERT_TRUE(Current().solved);
+    harness.Advance(1.0);
+    ASSERT_EQ(MessageText(), "Congratulations.\n\nPuzzle successfully solved.");
+    ASSERT_TRUE(harness.Tap("Button2") || harness.Tap("Button1"));  // OK
+    ASSERT_NE(Wheel(), nullptr) << "the reward wheel opens";
+
+    // Long after the question's usual delay, the wheel is still alone, its spin button free.
+    harness.Advance(3.0);
+    EXPECT_EQ(Message(), nullptr) << MessageText().toStdString();
+    ASSERT_NE(Wheel(), nullptr);
+
+    // The title keeps clear of the toolbar's labels under the shade.
+    const QRectF title = WindowRect(harness.Find("WheelTitle"));
+    for (QQuickItem* label : screen->Toolbar()->findChildren<QQuickItem*>()) {
+        if (!label->isVisible() || !label->inherits("QQuickText")) continue;
+        if (label->property("text").toString().isEmpty()) continue;
+        EXPECT_FALSE(title.intersects(WindowRect(label))) << label->property("text").toString().toStdString();
+    }
+    SaveLooks(harness, QStringLiteral("daily-wheel"), GetParam());
+
+    ASSERT_TRUE(harness.Tap("SpinButton"));
+    harness.Advance(10.0);
+    ASSERT_NE(Message(), nullptr) << "the prize is told";
+    EXPECT_NE(MessageText(), "Do you wish to do\nanother daily puzzle?");
+    SaveLooks(harness, QStringLiteral("daily-wheel-prize"), GetParam());
+    // "No" to a second spin, or "OK": the wheel closes.
+    Message()->ButtonPressed(Message()->NumButtons() > 1 ? 3 : 2);
+    harness.Frame();
+    harness.Advance(0.5);
+    EXPECT_EQ(Wheel(), nullptr);
+    harness.Advance(PuzzleController::ASK_NEXT_DELAY + 0.1);
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_EQ(MessageText(), "Do you wish to do\nanother daily puzzle?");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DailyWheel, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 }  // namespace
