@@ -211,7 +211,7 @@ void GameManagerController::ShowHelp() {
 }
 
 bool GameManagerController::IsPaused() {
-    return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox);
+    return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox) || AdManager::FullScreenShowing();
 }
 
 // ---- achievement banners ----

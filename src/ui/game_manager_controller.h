@@ -85,7 +85,8 @@ public:
     // A new help panel.
     static void ShowHelp();
 
-    // The puzzle's clock must stand still: a manual pause, or settings or a message box showing.
+    // The puzzle's clock must stand still: a manual pause, or settings, a message box or a
+    // full-screen advert showing.
     static bool IsPaused();
     // Allows every orientation exactly when the device rotates its screen, then rotates
     // automatically.

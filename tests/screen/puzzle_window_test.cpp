@@ -6,13 +6,19 @@
 #include "model/game_options.h"
 #include "platform/scene.h"
 #include "screen/cell_controller.h"
+#include "services/ad_manager.h"
+#include "services/house_ad_network.h"
+#include "services/views/ad_manager_controller.h"
 #include "ui/message_box_controller.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 #include <set>
 
 namespace {
@@ -220,5 +226,59 @@ INSTANTIATE_TEST_SUITE_P(Windows, DailyWheel, ::testing::Values(QSize(390, 844),
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
+
+// ---- The clock under a full-screen advert ----------------------------------------------------------
+
+// The puzzle screen with the advert manager beside it, as the program starts them.
+class AdvertClock : public PuzzleScreenTest {
+public:
+    void SetUp() override {
+        AdManager::ResetProcessState();
+        AdNetwork::Install(nullptr);
+        std::string error;
+        const std::optional<HouseAdNetwork::Settings> settings = HouseAdNetwork::Settings::FromSetting("latency=1,reward=5", error);
+        ASSERT_TRUE(settings) << error;
+        AdManagerController::Configure(*settings);
+        manager = AdManagerController::Create(harness.GetApp());
+        ASSERT_NE(manager, nullptr);
+        harness.Frame();
+    }
+    void TearDown() override {
+        if (manager) delete manager.data();
+        harness.Settle();
+        AdManager::ResetProcessState();
+        AdNetwork::Install(nullptr);
+    }
+    bool Showing(const char* name) const {
+        const QQuickItem* item = harness.Find(QString::fromLatin1(name));
+        return item && item->isVisible();
+    }
+    QPointer<AdManagerController> manager;
+};
+
+TEST_F(AdvertClock, StandsWhileARewardedAdvertCoversTheScreen) {
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    const int cell = EmptyCells()[0];
+    ASSERT_TRUE(TapCell(cell));
+    PressDigit(Current().solution[cell]);
+    GameManager::hintPoints = 0;
+    GameManager::hintAdTime = 0;
+    TapTool(Tool::Assist);
+    ASSERT_NE(Message(), nullptr);
+    ASSERT_TRUE(MessageText().startsWith("You have no hint points left.\n\nWatch")) << MessageText().toStdString();
+    Answer(1);  // Yes
+    harness.Advance(1.2);
+    ASSERT_TRUE(Showing("RewardedAd"));
+    const int secs = Current().secs;
+    harness.Advance(6.0);
+    EXPECT_EQ(Current().secs, secs) << "the clock stands under the advert";
+    ASSERT_TRUE(harness.Tap("RewardedClose"));
+    harness.Frame();
+    EXPECT_FALSE(Showing("RewardedAd"));
+    // The reward's message, then play again.
+    while (Message()) Answer(Message()->NumButtons() > 1 ? 3 : 2);
+    harness.Advance(3.05);
+    EXPECT_EQ(Current().secs, secs + 3) << "and runs again once it has closed";
+}
 
 }  // namespace
