@@ -11,7 +11,9 @@
 #include "services/views/ad_manager_controller.h"
 #include "ui/message_box_controller.h"
 
+#include <QImage>
 #include <QPointer>
+#include <QtMath>
 #include <QQuickItem>
 #include <gtest/gtest.h>
 
@@ -226,6 +228,45 @@ INSTANTIATE_TEST_SUITE_P(Windows, DailyWheel, ::testing::Values(QSize(390, 844),
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
+
+// ---- The hint's marked cell -------------------------------------------------------------------------
+
+using HintMark = PuzzleScreenTest;
+
+TEST_F(HintMark, ShowsOnACellThatHoldsNotes) {
+    Puzzle stored = KnownPuzzle();
+    // Notes of every digit in every empty cell: wherever the hint points, the cell holds notes.
+    for (int i = 0; i < Puzzle::NUM_CELLS; ++i) {
+        if (stored.cellValues[i] == 0) stored.noteMasks[i] = (1 << 9) - 1;
+    }
+    ASSERT_NE(Resume(stored), nullptr);
+    GameManager::hintPoints = 5;
+    TapTool(Tool::Assist);
+    if (Message()) Answer(1);  // Yes, spend a hint point
+    const int hint = Current().hint;
+    ASSERT_GE(hint, 0);
+    ASSERT_NE(Current().noteMasks[hint], 0);
+    EXPECT_EQ(screen->CellHighlight(hint), CellController::Highlight::Hint);
+
+    // What is drawn: most of the cell in the hint colour.
+    const QImage shot = harness.Grab();
+    const qreal ratio = shot.devicePixelRatio();
+    QQuickItem* cell = screen->CellView(hint);
+    const QRectF r = cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()));
+    const QColor hintColor = CellController::ToQColor(CellController::CELL_COLORS[CellController::StyleRow()][3]);
+    int match = 0, total = 0;
+    for (int y = qCeil(r.top() * ratio) + 1; y < qFloor(r.bottom() * ratio) - 1; ++y) {
+        for (int x = qCeil(r.left() * ratio) + 1; x < qFloor(r.right() * ratio) - 1; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            ++total;
+            match += std::abs(c.red() - hintColor.red()) <= 2 && std::abs(c.green() - hintColor.green()) <= 2 &&
+                     std::abs(c.blue() - hintColor.blue()) <= 2;
+        }
+    }
+    ASSERT_GT(total, 0);
+    EXPECT_GT(match, total / 3) << match << " of " << total << " pixels in the hint colour";
+    SaveLooks(harness, QStringLiteral("hint-on-notes"), QSize(390, 844));
+}
 
 // ---- The clock under a full-screen advert ----------------------------------------------------------
 
