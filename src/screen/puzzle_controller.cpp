@@ -632,6 +632,17 @@ void PuzzleController::NextGame() {
 
 // ---- Daily reward, pause, settings ----------------------------------------------------------------
 
+QRectF PuzzleController::NoticeBand() const {
+    const auto* board = findChild<QQuickItem*>(QStringLiteral("Board"));
+    if (!board || !toolbar || board->width() <= 0) return {};
+    const QRectF grid = board->mapRectToScene(QRectF(0, 0, board->width(), board->height()));
+    const QRectF tools = toolbar->mapRectToScene(QRectF(0, 0, toolbar->width(), toolbar->height()));
+    if (layout == Layout::RightPort || layout == Layout::LeftPort) {
+        return QRectF(grid.left(), tools.bottom(), grid.width(), std::max(0.0, grid.top() - tools.bottom()));
+    }
+    return QRectF(grid.left(), grid.top(), grid.width(), grid.height() / 4);
+}
+
 bool PuzzleController::WheelOpen() const {
     if (!dailyReward) return false;
     const auto* view = qobject_cast<const View*>(dailyReward.data());

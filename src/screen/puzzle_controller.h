@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
+#include <QRectF>
 #include <QQmlListProperty>
 #include <QUrl>
 
@@ -129,6 +130,11 @@ public:
     int HintLevel() const { return hintLevel; }
     // The open slot dialog, or nullptr.
     SlotInputController* SlotInput() const;
+    // Where a passing notice (an achievement banner) hides no control, in the window's
+    // coordinates: the band between the toolbar and the grid in portrait; in landscape, where
+    // the toolbar and the keypad flank a grid of the full height, the grid's top quarter (the
+    // notice takes no taps). Empty before the layout is made.
+    Q_INVOKABLE QRectF NoticeBand() const;
 
 signals:
     void viewsChanged();

@@ -5,7 +5,9 @@
 #include "harness/looks_checks.h"
 #include "model/game_options.h"
 #include "platform/scene.h"
+#include "progress/achievements.h"
 #include "screen/cell_controller.h"
+#include "ui/ach_banner.h"
 #include "services/ad_manager.h"
 #include "services/house_ad_network.h"
 #include "services/views/ad_manager_controller.h"
@@ -15,6 +17,7 @@
 #include <QPointer>
 #include <QtMath>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -267,6 +270,53 @@ TEST_F(HintMark, ShowsOnACellThatHoldsNotes) {
     EXPECT_GT(match, total / 3) << match << " of " << total << " pixels in the hint colour";
     SaveLooks(harness, QStringLiteral("hint-on-notes"), QSize(390, 844));
 }
+
+// ---- Achievement banners --------------------------------------------------------------------------
+
+class AchievementBanner : public PuzzleScreenTest, public ::testing::WithParamInterface<QSize> {
+public:
+    AchievementBanner() : PuzzleScreenTest(GetParam()) {}
+};
+
+TEST_P(AchievementBanner, HidesNoToolAndNoKey) {
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    ASSERT_TRUE(Achievements::Achieved(Achievements::AchType::Completes, 1000));
+    harness.Frame();
+    harness.Frame();
+    harness.Advance(AchBanner::SLIDE_SECONDS + 0.05);
+    QQuickItem* card = harness.Find("AchBannerCard");
+    ASSERT_NE(card, nullptr);
+    const QRectF shown = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(GetParam())).contains(shown));
+    // Every tool and key of the screen stays in view.
+    std::vector<QQuickItem*> controls;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        controls.push_back(item);
+        for (QQuickItem* child : item->childItems()) collect(child);
+    };
+    collect(harness.Window()->contentItem());
+    int checked = 0;
+    for (QQuickItem* control : controls) {
+        const QString name = control->objectName();
+        bool shownControl = name.startsWith("Tool") || name.startsWith("Key") || name == "PauseButton";
+        for (const QQuickItem* p = control; shownControl && p; p = p->parentItem()) shownControl = p->isVisible();
+        if (!shownControl) continue;
+        ++checked;
+        const QRectF r = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        EXPECT_FALSE(shown.intersects(r.adjusted(1, 1, -1, -1))) << name.toStdString();
+    }
+    EXPECT_GE(checked, 10);
+    // Still legible: its name at least 14 pixels high.
+    QQuickItem* title = harness.Find("AchBannerTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(title->mapRectToScene(QRectF(0, 0, title->width(), title->height())).height(), 14.0);
+    SaveLooks(harness, QStringLiteral("ach-banner"), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AchievementBanner, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 // ---- The clock under a full-screen advert ----------------------------------------------------------
 
