@@ -6,6 +6,7 @@
 #include "model/game_options.h"
 #include "model/names.h"
 #include "model/unix_time.h"
+#include "platform/input.h"
 #include "platform/screen.h"
 #include "progress/achievements.h"
 #include "progress/saga_state.h"
@@ -352,6 +353,61 @@ void PuzzleController::CellSelected(int cell) {
     }
     showDigit = -1;
     UpdateDisplay(false);
+}
+
+void PuzzleController::Update() {
+    if (!puzzle || WheelOpen() || SlotDialogOpen() || GameManagerController::DialogShowing()) return;
+    using Key = Input::KeyCode;
+    if (Input::GetKeyDown(Key::Escape)) {
+        Input::Use(Key::Escape);
+        // After the frame: leaving replaces the scene whose views are being updated.
+        QMetaObject::invokeMethod(
+            this, [this] { ToolClicked(static_cast<int>(ToolbarController::Tool::Exit)); }, Qt::QueuedConnection);
+        return;
+    }
+    if (GameManager::manualPause) return;
+    if (Input::GetKeyDown(Key::Left)) MoveSelection(-1);
+    if (Input::GetKeyDown(Key::Right)) MoveSelection(1);
+    if (Input::GetKeyDown(Key::Up)) MoveSelection(-9);
+    if (Input::GetKeyDown(Key::Down)) MoveSelection(9);
+    if (selected >= 0 && (Input::GetKeyDown(Key::Home) || Input::GetKeyDown(Key::End))) {
+        const int rowStart = selected / 9 * 9;
+        const bool home = Input::GetKeyDown(Key::Home);
+        // To the row's first (last) cell that can be selected.
+        for (int k = 0; k < 9; ++k) {
+            const int cell = rowStart + (home ? k : 8 - k);
+            if (!IsFixedCell(cell)) {
+                CellSelected(cell);
+                break;
+            }
+        }
+    }
+}
+
+void PuzzleController::MoveSelection(int step) {
+    if (selected < 0 || selected >= NUM_CELLS) {
+        for (int cell = 0; cell < NUM_CELLS; ++cell) {
+            if (!IsFixedCell(cell)) {
+                CellSelected(cell);
+                return;
+            }
+        }
+        return;
+    }
+    const bool alongRow = step == 1 || step == -1;
+    int row = selected / 9;
+    int col = selected % 9;
+    for (int k = 0; k < 8; ++k) {
+        if (alongRow) {
+            col = (col + step + 9) % 9;
+        } else {
+            row = (row + step / 9 + 9) % 9;
+        }
+        if (!IsFixedCell(row * 9 + col)) {
+            CellSelected(row * 9 + col);
+            return;
+        }
+    }
 }
 
 void PuzzleController::KeyPressed(int keyNum) {

@@ -145,6 +145,8 @@ signals:
 
 protected:
     void Start() override;
+    // The keyboard: arrows (and Home, End) move the selection, the back key does what Exit does.
+    void Update() override;
     void OnRectSizeChanged() override;
 
 private:
@@ -168,6 +170,9 @@ private:
     // messages stay away.
     void EndWinSequence();
     bool IsFixedCell(int cell) const;
+    // Moves the selection along its row (`step` ±1 column) or column (±9), wrapping at the edges
+    // and passing over cells that cannot be selected; from no selection, to the first cell that can.
+    void MoveSelection(int step);
     bool WheelOpen() const;
     bool SlotDialogOpen() const;
     // A question with "Yes" answering `yesMethod` and a "No" that only closes; the box, or null.

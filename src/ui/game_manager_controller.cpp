@@ -210,6 +210,10 @@ void GameManagerController::ShowHelp() {
     if (QQuickItem* panel = live ? MakePanel(live->helpTemplate) : nullptr) helpPanel = panel;
 }
 
+bool GameManagerController::DialogShowing() {
+    return IsShowing(settingsPanel) || IsShowing(helpPanel) || IsShowing(msgBox);
+}
+
 bool GameManagerController::IsPaused() {
     return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox) || AdManager::FullScreenShowing();
 }

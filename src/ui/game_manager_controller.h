@@ -88,6 +88,8 @@ public:
     // The puzzle's clock must stand still: a manual pause, or settings, a message box or a
     // full-screen advert showing.
     static bool IsPaused();
+    // Settings, help or a message box is on screen: the keys are theirs, not the screen's below.
+    static bool DialogShowing();
     // Allows every orientation exactly when the device rotates its screen, then rotates
     // automatically.
     static void SetAutoRotation();

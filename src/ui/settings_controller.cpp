@@ -248,7 +248,10 @@ void SettingsController::SetScrollValue(double value) {
 }
 
 void SettingsController::Update() {
-    if (isVisible() && Input::GetKeyDown(Input::KeyCode::Escape)) CloseSettings();
+    if (isVisible() && Input::GetKeyDown(Input::KeyCode::Escape)) {
+        Input::Use(Input::KeyCode::Escape);
+        CloseSettings();
+    }
 }
 
 void SettingsController::CloseSettings() {

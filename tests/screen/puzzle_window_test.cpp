@@ -8,6 +8,9 @@
 #include "progress/achievements.h"
 #include "screen/cell_controller.h"
 #include "ui/ach_banner.h"
+#include "ui/game_manager_controller.h"
+#include "ui/main_menu_controller.h"
+#include "ui/number_input_controller.h"
 #include "services/ad_manager.h"
 #include "services/house_ad_network.h"
 #include "services/views/ad_manager_controller.h"
@@ -317,6 +320,128 @@ INSTANTIATE_TEST_SUITE_P(Windows, AchievementBanner, ::testing::Values(QSize(390
                          [](const auto& info) {
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
+
+// ---- Keyboard play --------------------------------------------------------------------------------
+
+using KeyboardPlay = PuzzleScreenTest;
+
+// The next cell from `cell` by `step` (±1 along the row, ±9 down the column) that is no clue,
+// wrapping at the grid's edges.
+int Next(const Puzzle& p, int cell, int step) {
+    int row = cell / 9, col = cell % 9;
+    for (int k = 0; k < 8; ++k) {
+        if (step == 1 || step == -1) col = (col + step + 9) % 9;
+        else row = (row + step / 9 + 9) % 9;
+        if (p.cellStates[row * 9 + col] != Puzzle::CellState::Clue) return row * 9 + col;
+    }
+    return cell;
+}
+
+TEST_F(KeyboardPlay, ArrowsMoveTheSelectionAndWrapAtTheEdges) {
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    const Puzzle& p = Current();
+    harness.PressKey(Qt::Key_Right);
+    const int first = EmptyCells()[0];
+    EXPECT_EQ(screen->Selected(), first) << "from no selection, the first cell that can be selected";
+    struct Step {
+        Qt::Key key;
+        int step;
+    };
+    int expected = first;
+    for (const Step& s : {Step{Qt::Key_Right, 1}, Step{Qt::Key_Down, 9}, Step{Qt::Key_Left, -1}, Step{Qt::Key_Up, -9},
+                          Step{Qt::Key_Up, -9}, Step{Qt::Key_Left, -1}, Step{Qt::Key_Left, -1}}) {
+        expected = Next(p, expected, s.step);
+        harness.PressKey(s.key);
+        ASSERT_EQ(screen->Selected(), expected);
+        EXPECT_EQ(screen->CellHighlight(expected), CellController::Highlight::Selected);
+    }
+    // Up from the top row comes in at the bottom of the column; left from the first column at
+    // the end of the row.
+    EXPECT_TRUE(expected / 9 == 8 || expected % 9 == 8 || first / 9 == 0);
+    harness.PressKey(Qt::Key_End);
+    EXPECT_EQ(screen->Selected() / 9, expected / 9);
+    EXPECT_EQ(screen->Selected(), Next(p, expected / 9 * 9, -1)) << "End: the row's last free cell";
+    // The selection takes digits from the keyboard as a tapped one does.
+    const int cell = screen->Selected();
+    PressDigit(p.solution[cell]);
+    EXPECT_EQ(Current().cellValues[cell], Current().solution[cell]);
+}
+
+TEST_F(KeyboardPlay, NTogglesNoteMode) {
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    const int cell = EmptyCells()[0];
+    ASSERT_TRUE(TapCell(cell));
+    harness.PressKey(Qt::Key_N);
+    PressDigit(4);
+    EXPECT_EQ(Current().noteMasks[cell], 1 << 3);
+    EXPECT_EQ(Current().cellValues[cell], 0);
+    harness.PressKey(Qt::Key_N);
+    PressDigit(Current().solution[cell]);
+    EXPECT_EQ(Current().cellValues[cell], Current().solution[cell]);
+}
+
+TEST_F(KeyboardPlay, EscapeDoesWhatExitDoes) {
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    const int cell = EmptyCells()[0];
+    ASSERT_TRUE(TapCell(cell));
+    const int digit = Current().solution[cell];
+    PressDigit(digit);
+    harness.PressKey(Qt::Key_Escape);
+    harness.Frame();
+    EXPECT_EQ(harness.ActiveScene()->SceneName(), "MainMenu");
+    ASSERT_TRUE(Stored().has_value());
+    EXPECT_EQ(Stored()->cellValues[cell], digit) << "saved as Exit saves";
+}
+
+TEST_F(KeyboardPlay, EscapeClosesAMessageBoxAsItsCloseButtonAndEnterAnswersItsMainButton) {
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    const int cell = EmptyCells()[0];
+    ASSERT_TRUE(TapCell(cell));
+    PressDigit(Current().solution[cell]);
+
+    TapTool(Tool::Clear);
+    ASSERT_EQ(MessageText(), "Do you really want to clear the whole puzzle?");
+    harness.PressKey(Qt::Key_Escape);
+    harness.Frame();
+    EXPECT_EQ(Message(), nullptr) << "closed as by No";
+    EXPECT_EQ(Current().cellValues[cell], Current().solution[cell]);
+    EXPECT_EQ(harness.ActiveScene()->SceneName(), "Puzzle") << "the back key closed the box only";
+
+    TapTool(Tool::Clear);
+    ASSERT_NE(Message(), nullptr);
+    harness.PressKey(Qt::Key_Return);
+    harness.Frame();
+    EXPECT_EQ(Message(), nullptr);
+    EXPECT_EQ(Current().cellValues[cell], 0) << "answered Yes: cleared";
+
+    // Settings open: the back key closes them and leaves the puzzle open.
+    TapTool(Tool::Settings);
+    harness.PressKey(Qt::Key_Escape);
+    harness.Frame();
+    EXPECT_FALSE(harness.Find("SettingsPanel")->isVisible());
+    EXPECT_EQ(harness.ActiveScene()->SceneName(), "Puzzle");
+}
+
+TEST_F(KeyboardPlay, EnterConfirmsTheNumberDialog) {
+    GameManager::lastPlayDay = 20000;  // no first-run message
+    ASSERT_TRUE(harness.OpenScene("MainMenu"));
+    harness.Frame();
+    auto* main = harness.FindAs<MainMenuController>("Canvas");
+    ASSERT_NE(main, nullptr);
+    main->ShowMenu(2);
+    harness.Frame();
+    ASSERT_TRUE(harness.Tap("NumberButton"));
+    harness.Frame();
+    auto dialogs = harness.Window()->contentItem()->findChildren<NumberInputController*>();
+    ASSERT_EQ(dialogs.size(), 1);
+    QPointer<NumberInputController> dialog = dialogs[0];
+    for (const Qt::Key key : {Qt::Key_4, Qt::Key_2}) harness.PressKey(key);
+    harness.PressKey(Qt::Key_Enter);
+    harness.Frame();
+    EXPECT_TRUE(dialog.isNull() || dialog->IsDestroyed() || !dialog->isVisible());
+    EXPECT_EQ(GameManager::puzzleSlot, GameManager::SEED_PUZZLE_SLOT);
+    EXPECT_EQ(harness.ActiveScene()->SceneName(), "Puzzle");
+}
 
 // ---- The clock under a full-screen advert ----------------------------------------------------------
 

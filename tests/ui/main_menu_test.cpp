@@ -230,6 +230,12 @@ TEST_F(MainMenuTest, TheBackKeyOnTheTopMenuAsksOnceWhetherToExit) {
     Open();
     harness.PressKey(Qt::Key_Escape);
     harness.Frame();
+    EXPECT_EQ(Count(MessageBoxController::staticMetaObject), 1);
+    // The back key again answers the question as its "No" would.
+    harness.PressKey(Qt::Key_Escape);
+    harness.Frame();
+    EXPECT_EQ(Count(MessageBoxController::staticMetaObject), 0);
+    EXPECT_EQ(SceneName(), "MainMenu");
     harness.PressKey(Qt::Key_Escape);
     harness.Frame();
     EXPECT_EQ(Count(MessageBoxController::staticMetaObject), 1);
