@@ -62,12 +62,14 @@ struct SettingsCase {
     // The thumb or toggle the player taps in the settings panel.
     const char* control;
     bool escape;  // closes with Escape, else with the panel's back button
+    QSize window = QSize(390, 844);
 };
 
 void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsOverPuzzle : public PuzzleScreenTest, public ::testing::WithParamInterface<SettingsCase> {
 public:
+    SettingsOverPuzzle() : PuzzleScreenTest(GetParam().window) {}
     // Scrolls the settings list so that the named control shows, as the player's swipe would.
     void ScrollTo(const char* name) {
         QQuickItem* scroll = harness.Find("SettingsScroll");
@@ -116,6 +118,7 @@ TEST_P(SettingsOverPuzzle, AreDrawnOnEveryCellWhenThePanelCloses) {
     // The same cell again: no highlight changes, so only a full redraw shows the new look.
     ASSERT_TRUE(TapCell(selected));
     const Drawn after = WhatIsDrawn(screen);
+    SaveLooks(harness, QStringLiteral("settings-applied-%1").arg(QString::fromLatin1(c.name)), c.window);
 
     // The puzzle opened afresh with the new options draws what the open one must draw.
     ASSERT_NE(Resume(*Stored()), nullptr);
@@ -137,14 +140,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsOverPuzzle,
                                            SettingsCase{"TableBackButton", "Table10Toggle", false},
                                            SettingsCase{"TableEscape", "Table10Toggle", true},
                                            SettingsCase{"RightHandedOffBackButton", "OptRightHanded", false},
-                                           SettingsCase{"RightHandedOffEscape", "OptRightHanded", true}),
+                                           SettingsCase{"RightHandedOffEscape", "OptRightHanded", true},
+                                           SettingsCase{"CellStyleLandscape", "Cells11Toggle", false, {844, 390}},
+                                           SettingsCase{"TableTablet", "Table10Toggle", true, {1280, 800}},
+                                           SettingsCase{"RightHandedOffTablet", "OptRightHanded", false, {1280, 800}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The win animation ----------------------------------------------------------------------------
 
-using WinAnimation = PuzzleScreenTest;
+class WinAnimation : public PuzzleScreenTest, public ::testing::WithParamInterface<QSize> {
+public:
+    WinAnimation() : PuzzleScreenTest(GetParam()) {}
+};
 
-TEST_F(WinAnimation, HidesTheCellsInAShuffledOrder) {
+TEST_P(WinAnimation, HidesTheCellsInAShuffledOrder) {
     ASSERT_NE(Resume(KnownPuzzle()), nullptr);
     GameOptions::winAnim = true;
     for (const int cell : EmptyCells()) {
@@ -165,7 +174,13 @@ TEST_F(WinAnimation, HidesTheCellsInAShuffledOrder) {
     // In the grid's own order they would fill the first three or four rows.
     EXPECT_GE(rows.size(), 7u) << "hidden cells spread over the grid";
     EXPECT_FALSE(hidden.count(0) && hidden.count(1) && hidden.count(2) && hidden.count(3));
+    SaveLooks(harness, QStringLiteral("win-animation"), GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, WinAnimation, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 // ---- The first daily solve: the reward wheel, then the question -----------------------------------
 
