@@ -750,6 +750,7 @@ void PuzzleController::PauseChanged() {
     const bool paused = GameManager::manualPause;
     if (cellParent) cellParent->setVisible(!paused);
     if (pausedLabel) pausedLabel->setVisible(paused);
+    if (toolbar) toolbar->UpdateButtons(canUndo, canClear);
 }
 
 void PuzzleController::SettingsChanged() {

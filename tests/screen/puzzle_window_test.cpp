@@ -336,6 +336,34 @@ INSTANTIATE_TEST_SUITE_P(Windows, AchievementBanner, ::testing::Values(QSize(390
                              return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
                          });
 
+// ---- Tools while paused ----------------------------------------------------------------------------
+
+using PausedTools = PuzzleScreenTest;
+
+TEST_F(PausedTools, LookDisabledWhileTheyDoNothing) {
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    const int cell = EmptyCells()[0];
+    ASSERT_TRUE(TapCell(cell));
+    PressDigit(Current().solution[cell]);
+    const QColor enabled = harness.Color("UndoText");
+    ASSERT_NE(enabled.name(), ToolbarController::DisabledColor().name());
+    const auto assistOpacity = [this] { return harness.Find("ToolAssist")->opacity(); };
+    EXPECT_DOUBLE_EQ(assistOpacity(), 1.0);
+
+    ASSERT_TRUE(harness.Tap("PauseButton"));
+    for (const char* label : {"UndoText", "ClearText", "AssistText"}) {
+        EXPECT_EQ(harness.Color(label).name(), ToolbarController::DisabledColor().name()) << label;
+    }
+    EXPECT_LT(assistOpacity(), 1.0);
+    TapTool(Tool::Undo);
+    EXPECT_EQ(Current().cellValues[cell], Current().solution[cell]) << "and indeed do nothing";
+
+    ASSERT_TRUE(harness.Tap("PauseButton"));
+    EXPECT_EQ(harness.Color("UndoText"), enabled);
+    EXPECT_EQ(harness.Color("AssistText"), enabled);
+    EXPECT_DOUBLE_EQ(assistOpacity(), 1.0);
+}
+
 // ---- Keyboard play --------------------------------------------------------------------------------
 
 using KeyboardPlay = PuzzleScreenTest;
