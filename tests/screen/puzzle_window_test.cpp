@@ -16,6 +16,7 @@
 #include "services/views/ad_manager_controller.h"
 #include "ui/message_box_controller.h"
 
+#include <QFont>
 #include <QImage>
 #include <QPointer>
 #include <QtMath>
@@ -363,6 +364,33 @@ TEST_F(PausedTools, LookDisabledWhileTheyDoNothing) {
     EXPECT_EQ(harness.Color("AssistText"), enabled);
     EXPECT_DOUBLE_EQ(assistOpacity(), 1.0);
 }
+
+// Every tool's label keeps a margin from the window's edges.
+class ToolLabels : public PuzzleScreenTest, public ::testing::WithParamInterface<QSize> {
+public:
+    ToolLabels() : PuzzleScreenTest(GetParam()) {}
+};
+
+TEST_P(ToolLabels, KeepClearOfTheWindowsEdges) {
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    harness.Frame();
+    const QRectF inside = QRectF(QPointF(0, 0), QSizeF(GetParam())).adjusted(6, 6, -6, -6);
+    for (const char* label : {"UndoText", "ClearText", "AssistText", "SettingsText", "ExitText"}) {
+        QQuickItem* item = harness.Find(label);
+        ASSERT_NE(item, nullptr) << label;
+        // The drawn text, not the label's box: its font's line height.
+        const double textHeight = item->property("font").value<QFont>().pixelSize() * 1.2;
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRectF text(box.left(), box.center().y() - textHeight / 2, box.width(), textHeight);
+        EXPECT_GE(text.top(), inside.top()) << label;
+        EXPECT_LE(text.bottom(), inside.bottom()) << label;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ToolLabels, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
 
 // ---- Keyboard play --------------------------------------------------------------------------------
 
