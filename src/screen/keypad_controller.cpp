@@ -190,3 +190,5 @@ QVariantList KeypadController::KeyColors() const {
     for (const QColor& color : keyColor) list.append(color);
     return list;
 }
+
+void KeypadController::SharePressed() { GameManagerController::ShowShare(); }

@@ -1,6 +1,8 @@
 #include "game_manager_controller.h"
 
 #include "model/game_options.h"
+#include "model/puzzle.h"
+#include "model/puzzle_code.h"
 #include "platform/analytics.h"
 #include "platform/android_bridge.h"
 #include "platform/log.h"
@@ -14,6 +16,8 @@
 #include "ui/ach_banner.h"
 #include "ui/message_box_controller.h"
 #include "ui/number_input_controller.h"
+#include "ui/paste_input_controller.h"
+#include "ui/share_panel_controller.h"
 #include "ui/slot_input_controller.h"
 #include "ui/ui_utils.h"
 
@@ -169,6 +173,15 @@ void GameManagerController::EditPuzzle() {
     LoadScene(QStringLiteral("Puzzle"));
 }
 
+void GameManagerController::EditGivens(const Grid& givens) {
+    GameManager::editMode = true;
+    Puzzle puzzle(SudokuInfo::Level::None);
+    for (int c = 0; c < Puzzle::NUM_CELLS; ++c) puzzle.cellValues[c] = givens[c] >= 1 && givens[c] <= 9 ? givens[c] : 0;
+    puzzle.SolveAgain();
+    GameManager::SavePuzzle(puzzle);
+    EditPuzzle();
+}
+
 // ---- dialogs and panels ----
 
 MessageBoxController* GameManagerController::ShowMessage(const QString& msg) {
@@ -177,6 +190,30 @@ MessageBoxController* GameManagerController::ShowMessage(const QString& msg) {
     msgBox = box;
     box->SetMessage(msg);
     return box;
+}
+
+SharePanelController* GameManagerController::ShowShare() {
+    const std::optional<Puzzle> puzzle = GameManager::LoadPuzzle();
+    if (!puzzle) return nullptr;
+    auto* panel = MakeDialog<SharePanelController>(&GameManagerController::shareTemplate);
+    if (!panel) return nullptr;
+    sharePanel = panel;
+    const SudokuInfo::Level level = puzzle->clueInfo.numSolutions == 1 ? puzzle->clueInfo.level : SudokuInfo::Level::None;
+    const QString levelName =
+        level == SudokuInfo::Level::None ? QString() : QString::fromUtf8(SudokuInfo::levelNames[static_cast<size_t>(level)]);
+    panel->SetPuzzle(PuzzleCode::GivensOf(*puzzle, GameManager::editMode), GameManager::editMode ? -1 : puzzle->seed,
+                     levelName);
+    if (puzzle->clueInfo.numSolutions == 1 && !GameManager::editMode) panel->SetSolution(puzzle->solution);
+    return panel;
+}
+
+PasteInputController* GameManagerController::ShowPaste(QObject* msgObj) {
+    auto* dialog = MakeDialog<PasteInputController>(&GameManagerController::pasteTemplate);
+    if (dialog)
+        dialog->SetMessage(QStringLiteral("Paste or type a puzzle: its code, its reference number, or its 81 "
+                                          "cells with . or 0 for a blank."),
+                           msgObj);
+    return dialog;
 }
 
 NumberInputController* GameManagerController::ShowNumberInput(const QString& msg, QObject* msgObj,
@@ -211,11 +248,12 @@ void GameManagerController::ShowHelp() {
 }
 
 bool GameManagerController::DialogShowing() {
-    return IsShowing(settingsPanel) || IsShowing(helpPanel) || IsShowing(msgBox);
+    return IsShowing(settingsPanel) || IsShowing(helpPanel) || IsShowing(msgBox) || IsShowing(sharePanel);
 }
 
 bool GameManagerController::IsPaused() {
-    return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox) || AdManager::FullScreenShowing();
+    return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox) || IsShowing(sharePanel) ||
+           AdManager::FullScreenShowing();
 }
 
 // ---- achievement banners ----

@@ -1,5 +1,6 @@
 #include "cli.h"
 #include "cli_options.h"
+#include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "model/puzzle.h"
 #include "platform/preference_store.h"
@@ -287,6 +288,36 @@ TEST(Cli, InspectReportsEveryRecordAndSkipsDamagedOnes) {
     EXPECT_EQ(Cli({"inspect", "--data-dir", (dir / "missing").string()}, "").code, 1);
     EXPECT_EQ(Cli({"inspect"}, "").code, 2);
     std::filesystem::remove_all(dir);
+}
+
+TEST(Cli, CodeEncodeAndDecodeTurnEveryFormIntoTheOthers) {
+    const CliRun encoded = Cli({"code", "encode"}, kPuzzle + "\n");
+    ASSERT_EQ(encoded.code, 0) << encoded.err;
+    ASSERT_EQ(encoded.out.back(), '\n');
+    const std::string code = encoded.out.substr(0, encoded.out.size() - 1);
+    EXPECT_EQ(Cli({"code", "decode"}, code + "\n").out, kPuzzle + "\n");
+    EXPECT_EQ(Cli({"code", "decode"}, "https://numerella.app/p/" + code + "\n").out, kPuzzle + "\n");
+
+    // A reference number names the puzzle the generator makes for it.
+    const std::string seed0 = SudokuUtils::Pack(Puzzle(int32_t{0}).cellValues);
+    EXPECT_EQ(Cli({"code", "decode"}, "0\n").out, seed0 + "\n");
+
+    // Bad lines are reported with the reason, the others still converted.
+    std::string mistyped = code;
+    mistyped[5] = mistyped[5] == 'A' ? 'B' : 'A';
+    const CliRun mixed = Cli({"code", "decode"}, mistyped + "\n" + kPuzzle.substr(1) + "\n" + code + "\n" +
+                                                      std::string(81, '.') + "\n");
+    EXPECT_EQ(mixed.code, 1);
+    EXPECT_EQ(mixed.out, kPuzzle + "\n");
+    EXPECT_NE(mixed.err.find("error: line 1: Not a valid puzzle code: the check character"), std::string::npos)
+        << mixed.err;
+    EXPECT_NE(mixed.err.find("error: line 2: Wrong length: 80 cells"), std::string::npos) << mixed.err;
+    EXPECT_NE(mixed.err.find("error: line 4: This puzzle has more than one solution"), std::string::npos)
+        << mixed.err;
+
+    EXPECT_EQ(Cli({"code"}, "").code, 2);
+    EXPECT_EQ(Cli({"code", "both"}, "").code, 2);
+    EXPECT_EQ(Cli({"code", "encode", "--x", "1"}, "").code, 2);
 }
 
 }  // namespace
