@@ -18,7 +18,9 @@ AchPanelController {
     readonly property real safeLeft: safeArea ? safeArea.x : 0
     readonly property real safeTop: safeArea ? safeArea.y : 0
     readonly property real safeWidth: safeArea ? safeArea.width : width
-    readonly property real safeBottom: safeArea ? height - safeArea.y - safeArea.height : 0
+    // Clear of the banner advert too, which shows over the panel.
+    readonly property real safeBottom: Math.max(safeArea ? height - safeArea.y - safeArea.height : 0,
+                                                BannerSpace.Below(height))
     readonly property real listWidth: Math.min(safeWidth - 2 * Theme.margin, 680)
 
     function safeAreaOf(canvas) {

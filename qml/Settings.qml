@@ -26,7 +26,9 @@ SettingsController {
 
     readonly property Item safeArea: safeAreaOf(parent)
     readonly property real safeTop: safeArea ? safeArea.y : 0
-    readonly property real safeBottom: safeArea ? height - safeArea.y - safeArea.height : 0
+    // Clear of the banner advert too, which shows over the panel.
+    readonly property real safeBottom: Math.max(safeArea ? height - safeArea.y - safeArea.height : 0,
+                                                BannerSpace.Below(height))
 
     function safeAreaOf(canvas) {
         if (!canvas) return null

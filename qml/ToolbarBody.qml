@@ -45,7 +45,8 @@ Item {
         icon: body.toolbar.assistImage
         label: body.toolbar.assistText
         count: body.toolbar.hintText
-        labelColor: body.toolbar.textColor
+        labelColor: body.toolbar.assistTextColor
+        opacity: body.toolbar.assistEnabled ? 1 : 0.5
         pressed: body.toolbar.pressedTool === 2
     }
     ToolItem {

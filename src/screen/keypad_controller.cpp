@@ -4,6 +4,7 @@
 #include "model/game_manager.h"
 #include "model/game_options.h"
 #include "model/puzzle.h"
+#include "platform/input.h"
 #include "progress/saga_state.h"
 #include "screen/cell_controller.h"
 #include "screen/toolbar_controller.h"
@@ -81,9 +82,11 @@ void KeypadController::Start() {
 }
 
 void KeypadController::Update() {
+    // N toggles note mode, as the note key does.
+    if (Input::GetKeyDown(Input::KeyCode::N) && !GameManagerController::DialogShowing()) KeySelected(NOTE_KEY);
     const int number = UIUtils::KeyboardNumber();
     if (number < 0) return;
-    // Delete, Backspace and Space erase; the keyboard has no note toggle.
+    // Delete, Backspace and Space erase.
     KeySelected(number == UIUtils::DELETE_NUMBER ? ERASE_KEY : number);
 }
 

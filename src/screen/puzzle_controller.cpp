@@ -7,6 +7,7 @@
 #include "model/last_solved.h"
 #include "model/names.h"
 #include "model/unix_time.h"
+#include "platform/input.h"
 #include "platform/preference_store.h"
 #include "platform/screen.h"
 #include "progress/achievements.h"
@@ -372,6 +373,61 @@ void PuzzleController::CellSelected(int cell) {
     UpdateDisplay(false);
 }
 
+void PuzzleController::Update() {
+    if (!puzzle || WheelOpen() || SlotDialogOpen() || GameManagerController::DialogShowing()) return;
+    using Key = Input::KeyCode;
+    if (Input::GetKeyDown(Key::Escape)) {
+        Input::Use(Key::Escape);
+        // After the frame: leaving replaces the scene whose views are being updated.
+        QMetaObject::invokeMethod(
+            this, [this] { ToolClicked(static_cast<int>(ToolbarController::Tool::Exit)); }, Qt::QueuedConnection);
+        return;
+    }
+    if (GameManager::manualPause) return;
+    if (Input::GetKeyDown(Key::Left)) MoveSelection(-1);
+    if (Input::GetKeyDown(Key::Right)) MoveSelection(1);
+    if (Input::GetKeyDown(Key::Up)) MoveSelection(-9);
+    if (Input::GetKeyDown(Key::Down)) MoveSelection(9);
+    if (selected >= 0 && (Input::GetKeyDown(Key::Home) || Input::GetKeyDown(Key::End))) {
+        const int rowStart = selected / 9 * 9;
+        const bool home = Input::GetKeyDown(Key::Home);
+        // To the row's first (last) cell that can be selected.
+        for (int k = 0; k < 9; ++k) {
+            const int cell = rowStart + (home ? k : 8 - k);
+            if (!IsFixedCell(cell)) {
+                CellSelected(cell);
+                break;
+            }
+        }
+    }
+}
+
+void PuzzleController::MoveSelection(int step) {
+    if (selected < 0 || selected >= NUM_CELLS) {
+        for (int cell = 0; cell < NUM_CELLS; ++cell) {
+            if (!IsFixedCell(cell)) {
+                CellSelected(cell);
+                return;
+            }
+        }
+        return;
+    }
+    const bool alongRow = step == 1 || step == -1;
+    int row = selected / 9;
+    int col = selected % 9;
+    for (int k = 0; k < 8; ++k) {
+        if (alongRow) {
+            col = (col + step + 9) % 9;
+        } else {
+            row = (row + step / 9 + 9) % 9;
+        }
+        if (!IsFixedCell(row * 9 + col)) {
+            CellSelected(row * 9 + col);
+            return;
+        }
+    }
+}
+
 void PuzzleController::KeyPressed(int keyNum) {
     if (!puzzle || keyNum < 0 || keyNum > NOTE_KEY) return;
     if (keyNum == NOTE_KEY) {
@@ -669,7 +725,13 @@ void PuzzleController::EndWinSequence() {
 
 Routine PuzzleController::DelayAskNext() {
     co_await WaitSeconds(ASK_NEXT_DELAY);
-    if (askNext && !askNext->IsDestroyed()) askNext->setVisible(true);
+    // Over the reward wheel the question would hide its spin button: it waits for the wheel.
+    while (WheelOpen()) co_await NextFrame();
+    if (askNext && !askNext->IsDestroyed()) {
+        askNext->setVisible(true);
+        // The wheel's own messages came after it: the question is the one on screen now.
+        GameManagerController::msgBox = askNext.data();
+    }
 }
 
 void PuzzleController::NextGame() {
@@ -682,6 +744,17 @@ void PuzzleController::NextGame() {
 
 // ---- Daily reward, pause, settings ----------------------------------------------------------------
 
+QRectF PuzzleController::NoticeBand() const {
+    const auto* board = findChild<QQuickItem*>(QStringLiteral("Board"));
+    if (!board || !toolbar || board->width() <= 0) return {};
+    const QRectF grid = board->mapRectToScene(QRectF(0, 0, board->width(), board->height()));
+    const QRectF tools = toolbar->mapRectToScene(QRectF(0, 0, toolbar->width(), toolbar->height()));
+    if (layout == Layout::RightPort || layout == Layout::LeftPort) {
+        return QRectF(grid.left(), tools.bottom(), grid.width(), std::max(0.0, grid.top() - tools.bottom()));
+    }
+    return QRectF(grid.left(), grid.top(), grid.width(), grid.height() / 4);
+}
+
 bool PuzzleController::WheelOpen() const {
     if (!dailyReward) return false;
     const auto* view = qobject_cast<const View*>(dailyReward.data());
@@ -693,6 +766,10 @@ void PuzzleController::ShowDailyReward() {
     if (!dailyRewardTemplate) return;
     dailyReward = Instantiate(dailyRewardTemplate, this);
     if (auto* view = qobject_cast<View*>(dailyReward.data())) view->SetLocalScale(1.0);
+    // Its title keeps below the toolbar, whose labels show dimmed under the wheel's shade.
+    if (dailyReward && toolbar) {
+        dailyReward->setProperty("clearTop", toolbar->mapToItem(this, QPointF(0, toolbar->height())).y());
+    }
 }
 
 void PuzzleController::UpdateDailyHints() {
@@ -703,6 +780,7 @@ void PuzzleController::PauseChanged() {
     const bool paused = GameManager::manualPause;
     if (cellParent) cellParent->setVisible(!paused);
     if (pausedLabel) pausedLabel->setVisible(paused);
+    if (toolbar) toolbar->UpdateButtons(canUndo, canClear);
 }
 
 void PuzzleController::SettingsChanged() {

@@ -20,6 +20,7 @@ QColor ToolbarController::DisabledColor() { return CellController::ToQColor(disa
 void ToolbarController::UpdateButtons(bool allowUndoNow, bool allowClearNow) {
     allowUndo = allowUndoNow;
     allowClear = allowClearNow;
+    paused = GameManager::manualPause;
     textColor = ToolTextColor();
     emit buttonsChanged();
 }

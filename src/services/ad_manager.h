@@ -107,6 +107,9 @@ public:
     // Interstitial load attempts since the last show request.
     static inline float intersTries = 0.0f;
     static inline bool rewardWatched = false;
+    // Show() was called on the advert and its close has not come yet.
+    static inline bool intersShowing = false;
+    static inline bool rewardShowing = false;
     static inline std::unique_ptr<AdNetwork::Banner> bannerAd;
     static inline std::unique_ptr<AdNetwork::Interstitial> intersAd;
     static inline std::unique_ptr<AdNetwork::Rewarded> rewardedAd;
@@ -146,6 +149,8 @@ public:
     // Destroys the banner.
     static void ResizeAd();
 
+    // A full-screen advert (interstitial or rewarded) has been shown and not closed yet.
+    static bool FullScreenShowing();
     static void ShowIntersAd();
     static void ShowRewardAd(std::shared_ptr<RewardTarget> notifyObj);
     // The rewarded loader's start, and one of its turns: false once it has ended.

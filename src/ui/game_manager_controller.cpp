@@ -254,8 +254,13 @@ void GameManagerController::ShowHelp() {
     if (QQuickItem* panel = live ? MakePanel(live->helpTemplate) : nullptr) helpPanel = panel;
 }
 
+bool GameManagerController::DialogShowing() {
+    return IsShowing(settingsPanel) || IsShowing(helpPanel) || IsShowing(msgBox) || IsShowing(sharePanel);
+}
+
 bool GameManagerController::IsPaused() {
-    return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox) || IsShowing(sharePanel);
+    return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox) || IsShowing(sharePanel) ||
+           AdManager::FullScreenShowing();
 }
 
 // ---- achievement banners ----

@@ -106,7 +106,10 @@ Routine HelpController::ScrollAfterLayout(double position) {
 }
 
 void HelpController::Update() {
-    if (Input::GetKeyDown(Input::KeyCode::Escape)) ExitHelp();
+    if (Input::GetKeyDown(Input::KeyCode::Escape)) {
+        Input::Use(Input::KeyCode::Escape);
+        ExitHelp();
+    }
 }
 
 void HelpController::ExitHelp() {

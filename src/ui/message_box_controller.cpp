@@ -1,5 +1,7 @@
 #include "message_box_controller.h"
 
+#include "platform/input.h"
+
 #include "model/game_options.h"
 
 #include <algorithm>
@@ -71,6 +73,22 @@ void MessageBoxController::SetTextClick(const QString& method) {
 }
 
 void MessageBoxController::TextPressed() { SendAnswer(textMethod); }
+
+void MessageBoxController::Update() {
+    if (!isVisible() || IsDestroyed()) return;
+    // The key that brought the box (the back key on a menu) is not an answer to it.
+    if (!keysArmed) {
+        keysArmed = true;
+        return;
+    }
+    if (Input::GetKeyDown(Input::KeyCode::Escape)) {
+        Input::Use(Input::KeyCode::Escape);
+        ButtonPressed(answerButtons > 0 ? 3 : 2);
+    } else if (Input::GetKeyDown(Input::KeyCode::Enter)) {
+        Input::Use(Input::KeyCode::Enter);
+        ButtonPressed(PrimaryButton());
+    }
+}
 
 void MessageBoxController::ButtonPressed(int num) {
     const QPointer<MessageBoxController> self(this);  // a receiver may delete the box

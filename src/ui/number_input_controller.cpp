@@ -1,5 +1,7 @@
 #include "number_input_controller.h"
 
+#include "platform/input.h"
+
 #include "model/game_manager.h"
 #include "ui/ui_utils.h"
 
@@ -21,6 +23,17 @@ void NumberInputController::SetMessage(const QString& msg, QObject* msgObj, cons
 }
 
 void NumberInputController::Update() {
+    // Enter confirms, as the OK button; the back key closes, as the close button.
+    if (Input::GetKeyDown(Input::KeyCode::Enter)) {
+        Input::Use(Input::KeyCode::Enter);
+        ButtonPressed(1);
+        return;
+    }
+    if (Input::GetKeyDown(Input::KeyCode::Escape)) {
+        Input::Use(Input::KeyCode::Escape);
+        ButtonPressed(2);
+        return;
+    }
     const int key = UIUtils::KeyboardNumber();
     if (key >= 0) KeyPressed(key);
 }

@@ -248,11 +248,21 @@ void SettingsController::SetScrollValue(double value) {
 }
 
 void SettingsController::Update() {
-    if (isVisible() && Input::GetKeyDown(Input::KeyCode::Escape)) CloseSettings();
+    if (isVisible() && Input::GetKeyDown(Input::KeyCode::Escape)) {
+        Input::Use(Input::KeyCode::Escape);
+        CloseSettings();
+    }
 }
 
 void SettingsController::CloseSettings() {
     setVisible(false);
-    if (settingsChanged) Notifications::SendUp(this, "SettingsChanged");
+    if (settingsChanged) {
+        // The panel is opened over a screen that lies beside it under the canvas, or above it.
+        if (Notifications::SendUp(this, "SettingsChanged") == 0 && parentItem()) {
+            for (QQuickItem* sibling : parentItem()->childItems()) {
+                if (sibling != this) Notifications::SendTo(sibling, "SettingsChanged");
+            }
+        }
+    }
     Notifications::SendUp(this, "WindowClosed");
 }

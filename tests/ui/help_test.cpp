@@ -17,6 +17,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <ostream>
 #include <string>
 #include <utility>
@@ -97,6 +99,14 @@ TEST(HelpTextTest, TheGamesHelpTextHasEveryModesEntryAndNoLooseMarks) {
         if (e.desc.contains(HelpItem::SETTINGS_MARKER)) ++withSettings;
     }
     EXPECT_EQ(withSettings, 1);
+
+    // The keyboard's keys are told where play is explained.
+    const auto playing = std::find_if(entries.begin(), entries.end(),
+                                      [](const HelpController::Entry& e) { return e.header == "Playing a Puzzle"; });
+    ASSERT_NE(playing, entries.end());
+    for (const char* key : {"arrow keys", "Home", "End", "N switches note mode", "Escape", "Enter"}) {
+        EXPECT_TRUE(playing->desc.contains(QLatin1String(key))) << key;
+    }
 }
 
 TEST(HelpItemTest, TheSettingsMarkerCutsTheDescriptionAndGivesTheButton) {
