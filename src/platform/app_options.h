@@ -16,7 +16,7 @@ public:
     // The longest value a flag takes, in bytes: the longest path the system opens.
     static constexpr qsizetype MAX_VALUE_LENGTH = 4096;
 
-    QString dataDir;                // empty: the platform's app-data folder
+    QString dataDir;                // empty: the player's data folder (DataFolder)
     QSize windowSize = DEFAULT_SIZE;
     QMarginsF safeAreaInsets;       // simulated insets of the display, in window units
     QString screenshotFile;         // empty: no screenshot
@@ -42,6 +42,7 @@ public:
     // quit (start-up measurements).
     bool reportStartupTime = false;
     bool showHelp = false;
+    bool showVersion = false;
 
     struct Result;
     // Reads the flags after the program name; a malformed, unknown or overlong flag gives an

@@ -3,6 +3,7 @@
 #include "data_commands.h"
 #include "engine/sudoku_utils.h"
 #include "engine_commands.h"
+#include "numerella_version.h"
 #include "platform/random.h"
 #include "puzzle_commands.h"
 
@@ -50,6 +51,7 @@ constexpr const char* USAGE =
     "                   every saved puzzle by key, the other keys; a record that cannot\n"
     "                   be decoded is reported by key on standard error (exit code 1)\n"
     "  help, --help     this text\n"
+    "  --version        the program's version\n"
     "\n"
     "Levels are None, Simple, Easy, Medium, Hard and Master (Simple is shown to players\n"
     "as Gentle; --level also takes 1-5); None means the puzzle has\n"
@@ -69,6 +71,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     const std::string& command = args[0];
     if (command == "help" || command == "--help" || command == "-h") {
         out << USAGE;
+        return 0;
+    }
+    if (command == "--version") {
+        out << "numerella-cli " << NUMERELLA_VERSION << "\n";
         return 0;
     }
     if (command == "solve") return EngineCommands::Solve(args, in, out, err);
