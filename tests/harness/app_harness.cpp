@@ -55,6 +55,10 @@ AppHarness::AppHarness(QSize windowSize, QMarginsF safeAreaInsets) {
     AppOptions options;
     options.windowSize = windowSize;
     options.safeAreaInsets = safeAreaInsets;
+    // The looks tests run again in each translation with the language set from outside.
+    if (const QString language = qEnvironmentVariable("NUMERELLA_TEST_LANGUAGE"); !language.isEmpty()) {
+        options.language = language;
+    }
     app = std::make_unique<App>(options, FrameLoop::Drive::Manual);
     app->Window()->show();
     Settle();
