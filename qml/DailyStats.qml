@@ -9,9 +9,9 @@ DailyStatsController {
     objectName: "DailyStats"
     anchorMin: Qt.point(0, 0)
     anchorMax: Qt.point(1, 1)
-    statsText: ["No stars yet", "No stars yet", "No stars yet", "No stars yet", "No stars yet", "No stars yet"]
+    statsText: Array(6).fill(qsTr("No stars yet"))
 
-    readonly property var titles: ["Gentle", "Easy", "Medium", "Hard", "Master", "All Levels"]
+    readonly property var titles: [qsTr("Gentle"), qsTr("Easy"), qsTr("Medium"), qsTr("Hard"), qsTr("Master"), qsTr("All Levels")]
     readonly property real blockWidth: columns === 3 ? 220 : 196
 
     MouseArea { anchors.fill: parent }
@@ -21,7 +21,7 @@ DailyStatsController {
         anchors.centerIn: parent
         width: statsGrid.width + 2 * padding
         // Wide windows are short: the blocks take the room of the heading.
-        title: window.columns === 3 ? "" : "Daily Stars"
+        title: window.columns === 3 ? "" : qsTr("Daily Stars")
 
         Column {
             spacing: Theme.spacing
@@ -86,7 +86,7 @@ DailyStatsController {
             GameButton {
                 objectName: "CloseStats"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Close"
+                text: qsTr("Close")
                 onClicked: window.CloseStats()
             }
         }

@@ -17,8 +17,8 @@ PlainMenuController {
     MenuHeader {
         landscape: menu.landscape
         anchoredPosition: menu.landscape ? Qt.point(0, 0) : Qt.point(0, -64)
-        HeaderWord { id: wordRandom; objectName: "HeaderRandom"; text: "RANDOM" }
-        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: "SUDOKU" }
+        HeaderWord { id: wordRandom; objectName: "HeaderRandom"; text: qsTr("RANDOM") }
+        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: qsTr("SUDOKU") }
     }
 
     Grid {
@@ -34,13 +34,13 @@ PlainMenuController {
             objectName: "ResumeButton"
             // Dimmed by the menu when there is nothing to resume.
             property color color: "#ffffff"
-            text: "Resume"
+            text: qsTr("Resume")
             width: parent.buttonWidth
             opacity: color.r < 0.9 ? 0.55 : 1
             onClicked: menu.StartPuzzle(0)
         }
         Repeater {
-            model: ["Gentle", "Easy", "Medium", "Hard", "Master"]
+            model: [qsTr("Gentle"), qsTr("Easy"), qsTr("Medium"), qsTr("Hard"), qsTr("Master")]
             MenuButton {
                 required property string modelData
                 required property int index
@@ -53,7 +53,7 @@ PlainMenuController {
         }
         MenuButton {
             objectName: "StatisticsButton"
-            text: "Statistics"
+            text: qsTr("Statistics")
             width: parent.buttonWidth
             primary: false
             onClicked: menu.ShowStatistics()

@@ -9,7 +9,7 @@ PlainStatsController {
     anchorMin: Qt.point(0, 0)
     anchorMax: Qt.point(1, 1)
 
-    readonly property var titles: ["Gentle", "Easy", "Medium", "Hard", "Master", "All Levels"]
+    readonly property var titles: [qsTr("Gentle"), qsTr("Easy"), qsTr("Medium"), qsTr("Hard"), qsTr("Master"), qsTr("All Levels")]
     readonly property real blockWidth: columns === 3 ? 220 : 196
 
     MouseArea { anchors.fill: parent }
@@ -19,7 +19,7 @@ PlainStatsController {
         anchors.centerIn: parent
         width: statsGrid.width + 2 * padding
         // Wide windows are short: the blocks take the room of the heading.
-        title: window.columns === 3 ? "" : "Random Sudoku"
+        title: window.columns === 3 ? "" : qsTr("Random Sudoku")
 
         Column {
             spacing: Theme.spacing
@@ -63,7 +63,7 @@ PlainStatsController {
             GameButton {
                 objectName: "CloseStats"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Close"
+                text: qsTr("Close")
                 onClicked: window.CloseStats()
             }
         }

@@ -19,7 +19,7 @@ SagaStatsController {
         anchors.centerIn: parent
         width: statsGrid.width + 2 * padding
         // Wide windows are short: the cards take the room of the heading.
-        title: window.columns === 3 ? "" : "Sudoku Pyramids"
+        title: window.columns === 3 ? "" : qsTr("Sudoku Pyramids")
 
         Column {
             spacing: Theme.spacing
@@ -99,7 +99,7 @@ SagaStatsController {
             GameButton {
                 objectName: "CloseStats"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Close"
+                text: qsTr("Close")
                 onClicked: window.CloseStats()
             }
         }

@@ -95,7 +95,7 @@ private:
     bool allowUndo = false;
     bool allowClear = false;
     QColor textColor;
-    QString assistText = QStringLiteral("Hint");
+    QString assistText = tr("Hint");
     QString hintText;
     int pressedTool = -1;
 };

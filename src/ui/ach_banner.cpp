@@ -3,13 +3,15 @@
 #include "platform/engine_clock.h"
 #include "platform/screen.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 AchBanner::AchBanner(QQuickItem* parent) : View(parent) {}
 
 void AchBanner::SetAch(const Achievements::Item* ach) {
     if (!ach) return;
-    const QString name = QString::fromStdString(ach->name);
+    const QString name = QCoreApplication::translate("Achievements", ach->name.c_str());
     if (name == title) return;
     title = name;
     emit titleChanged();

@@ -36,8 +36,8 @@ bool TreatAsEU() { return PrivacyController::TreatAsEU(); }
 void SetShowBanners(bool show) { AdManager::SetShowBanners(show); }
 
 // The review prompt of the stand-in review service.
-constexpr const char* REVIEW_PROMPT =
-    "<b>Enjoying Numerella?</b>\nA rating on Google Play helps other players find it.";
+constexpr const char* REVIEW_PROMPT = QT_TRANSLATE_NOOP(
+    "GameManagerController", "<b>Enjoying Numerella?</b>\nA rating on Google Play helps other players find it.");
 // How often the review flow checks whether the player has answered.
 constexpr double REVIEW_POLL_SECONDS = 0.2;
 
@@ -286,7 +286,7 @@ Routine GameManagerController::ShowReviewAsync() {
     co_await NextFrame();
     if (!msgBoxTemplate || !UIUtils::FindCanvas()) co_return;  // no review information
     SetShowBanners(false);
-    QPointer<MessageBoxController> prompt = ShowMessage(QString::fromUtf8(REVIEW_PROMPT));
+    QPointer<MessageBoxController> prompt = ShowMessage(tr(REVIEW_PROMPT));
     if (prompt) {
         prompt->AddButton(QStringLiteral("Rate"), QString(), false);
         prompt->SetClose(QStringLiteral("Not now"), QString());
