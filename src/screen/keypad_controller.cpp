@@ -27,22 +27,24 @@ const Color& BaseColor(int styleRow, int d) {
     return CellController::IsDigitColoured(styleRow) ? backs[d] : backs[1];
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("KeypadController", text); }
-
 QString StatusText(const Puzzle& puzzle) {
     const QString level = DisplayNames::Level(static_cast<int>(puzzle.clueInfo.level));
+    const QString levelPuzzle = QCoreApplication::translate("KeypadController", "%1 Puzzle").arg(level);
     if (GameManager::editMode) {
         const SudokuInfo& info = puzzle.clueInfo;
-        if (info.numSolutions > 1) return Tr("Add More Clues");
-        if (info.numSolutions == 0) return Tr("No Valid Solution!");
-        if (info.numClues > 80) return Tr("Already Completed!");
-        return Tr("%1 Puzzle").arg(level);
+        if (info.numSolutions > 1) return QCoreApplication::translate("KeypadController", "Add More Clues");
+        if (info.numSolutions == 0) return QCoreApplication::translate("KeypadController", "No Valid Solution!");
+        if (info.numClues > 80) return QCoreApplication::translate("KeypadController", "Already Completed!");
+        return levelPuzzle;
     }
-    if (GameManager::solveOnly) return Tr("%1 Puzzle").arg(level);
-    if (!GameOptions::showTimer) return puzzle.solved ? Tr("Solved Puzzle") : Tr("%1 Puzzle").arg(level);
+    if (GameManager::solveOnly) return levelPuzzle;
+    if (!GameOptions::showTimer) {
+        return puzzle.solved ? QCoreApplication::translate("KeypadController", "Solved Puzzle") : levelPuzzle;
+    }
     const QString time = QString::fromStdString(FormatNum::FormatSecs(puzzle.secs, 60));
     // Two spaces between the level and the time, as the status line has always shown them.
-    return puzzle.solved ? Tr("Solved  %1").arg(time) : Tr("%1  %2").arg(level, time);
+    return puzzle.solved ? QCoreApplication::translate("KeypadController", "Solved  %1").arg(time)
+                         : QCoreApplication::translate("KeypadController", "%1  %2").arg(level, time);
 }
 
 QString PuzzleIdText(const Puzzle& puzzle) {
@@ -50,18 +52,20 @@ QString PuzzleIdText(const Puzzle& puzzle) {
     const GameMode mode = GameManager::mode;
     const int32_t slot = GameManager::puzzleSlot;
     if (mode == GameMode::Sagas) {
-        return Tr("%1\nPuzzle %2").arg(DisplayNames::Tower(GameManager::sagaTower)).arg(GameManager::sagaLevel * 36 - slot % 100);
+        return QCoreApplication::translate("KeypadController", "%1\nPuzzle %2")
+            .arg(DisplayNames::Tower(GameManager::sagaTower))
+            .arg(GameManager::sagaLevel * 36 - slot % 100);
     }
     if (mode == GameMode::Daily && !GameManager::yesterday) {
-        return Tr("Daily\nPuzzle %1").arg((slot - 1) % 5 + 1);
+        return QCoreApplication::translate("KeypadController", "Daily\nPuzzle %1").arg((slot - 1) % 5 + 1);
     }
     if ((mode != GameMode::Custom && mode != GameMode::Solver) || slot == GameManager::SEED_PUZZLE_SLOT ||
         GameManager::editMode) {
-        if (puzzle.seed < 0) return Tr("Custom\nPuzzle");
+        if (puzzle.seed < 0) return QCoreApplication::translate("KeypadController", "Custom\nPuzzle");
         GameManager::SaveLastPuzzleId(puzzle.seed);
-        return Tr("Puzzle\n#%1").arg(puzzle.seed);
+        return QCoreApplication::translate("KeypadController", "Puzzle\n#%1").arg(puzzle.seed);
     }
-    return Tr("Custom\nPuzzle %1").arg(slot);
+    return QCoreApplication::translate("KeypadController", "Custom\nPuzzle %1").arg(slot);
 }
 }  // namespace
 
