@@ -1,7 +1,11 @@
 #include "platform/translations.h"
 
+#include "progress/achievements.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -35,6 +39,27 @@ TEST(Translations, EachTranslationLoadsAndEnglishIsTheFallback) {
         EXPECT_FALSE(translations.Install(QString::fromLatin1(language)));
         EXPECT_EQ(translations.Loaded(), "");
         EXPECT_EQ(QCoreApplication::translate(context, source), QString::fromLatin1(source));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every achievement the table makes, name and description, reads in every language (the list
+// the translation tools see, i18n/achievement_texts.cpp, stays complete).
+TEST(Translations, EveryAchievementIsTranslated) {
+    Achievements::Reset();
+    ASSERT_FALSE(Achievements::allItems.empty());
+    Translations translations;
+    for (const char* language : Translations::LANGUAGES) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(translations.Install(QString::fromLatin1(language)));
+        for (const Achievements::Item& item : Achievements::allItems) {
+            for (const std::string& text : {item.name, item.desc}) {
+                EXPECT_NE(QCoreApplication::translate("Achievements", text.c_str()).toStdString(), text);
+            }
+        }
     }
 }
 
