@@ -35,99 +35,99 @@
         <name>Achievements</name>
         <message>
             <source>Jungle Frog</source>
-            <translation>Dschungel-Frosch</translation>
+            <translation>Urwald-Frosch</translation>
         </message>
         <message>
             <source>Complete a Jungle Pyramid floor 1 puzzle.</source>
-            <translation>Löse ein Rätsel in Etage 1 der Dschungelpyramide.</translation>
+            <translation>Löse ein Rätsel in Etage 1 der Urwaldpyramide.</translation>
         </message>
         <message>
             <source>Jungle Macaw</source>
-            <translation>Dschungel-Ara</translation>
+            <translation>Urwald-Ara</translation>
         </message>
         <message>
             <source>Complete a Jungle Pyramid floor 2 puzzle.</source>
-            <translation>Löse ein Rätsel in Etage 2 der Dschungelpyramide.</translation>
+            <translation>Löse ein Rätsel in Etage 2 der Urwaldpyramide.</translation>
         </message>
         <message>
             <source>Jungle Capybara</source>
-            <translation>Dschungel-Capybara</translation>
+            <translation>Urwald-Capybara</translation>
         </message>
         <message>
             <source>Complete a Jungle Pyramid floor 3 puzzle.</source>
-            <translation>Löse ein Rätsel in Etage 3 der Dschungelpyramide.</translation>
+            <translation>Löse ein Rätsel in Etage 3 der Urwaldpyramide.</translation>
         </message>
         <message>
             <source>Jungle Monkey</source>
-            <translation>Dschungel-Affe</translation>
+            <translation>Urwald-Affe</translation>
         </message>
         <message>
             <source>Complete a Jungle Pyramid floor 4 puzzle.</source>
-            <translation>Löse ein Rätsel in Etage 4 der Dschungelpyramide.</translation>
+            <translation>Löse ein Rätsel in Etage 4 der Urwaldpyramide.</translation>
         </message>
         <message>
             <source>Jungle Tapir</source>
-            <translation>Dschungel-Tapir</translation>
+            <translation>Urwald-Tapir</translation>
         </message>
         <message>
             <source>Complete a Jungle Pyramid floor 5 puzzle.</source>
-            <translation>Löse ein Rätsel in Etage 5 der Dschungelpyramide.</translation>
+            <translation>Löse ein Rätsel in Etage 5 der Urwaldpyramide.</translation>
         </message>
         <message>
             <source>Jungle Crocodile</source>
-            <translation>Dschungel-Krokodil</translation>
+            <translation>Urwald-Krokodil</translation>
         </message>
         <message>
             <source>Complete a Jungle Pyramid floor 6 puzzle.</source>
-            <translation>Löse ein Rätsel in Etage 6 der Dschungelpyramide.</translation>
+            <translation>Löse ein Rätsel in Etage 6 der Urwaldpyramide.</translation>
         </message>
         <message>
             <source>Jungle Cougar</source>
-            <translation>Dschungel-Puma</translation>
+            <translation>Urwald-Puma</translation>
         </message>
         <message>
             <source>Complete a Jungle Pyramid floor 7 puzzle.</source>
-            <translation>Löse ein Rätsel in Etage 7 der Dschungelpyramide.</translation>
+            <translation>Löse ein Rätsel in Etage 7 der Urwaldpyramide.</translation>
         </message>
         <message>
             <source>Jungle Tiger</source>
-            <translation>Dschungel-Tiger</translation>
+            <translation>Urwald-Tiger</translation>
         </message>
         <message>
             <source>Complete a Jungle Pyramid floor 8 puzzle.</source>
-            <translation>Löse ein Rätsel in Etage 8 der Dschungelpyramide.</translation>
+            <translation>Löse ein Rätsel in Etage 8 der Urwaldpyramide.</translation>
         </message>
         <message>
             <source>Advanced Jungle</source>
-            <translation>Dschungel Fortgeschritten</translation>
+            <translation>Urwald Fortgeschritten</translation>
         </message>
         <message>
             <source>Complete an Advanced Jungle Pyramid.</source>
-            <translation>Vollende die Dschungelpyramide Fortgeschritten.</translation>
+            <translation>Vollende die Urwaldpyramide Fortgeschritten.</translation>
         </message>
         <message>
             <source>Ultra Jungle</source>
-            <translation>Dschungel Ultra</translation>
+            <translation>Urwald Ultra</translation>
         </message>
         <message>
             <source>Complete an Ultra Jungle Pyramid.</source>
-            <translation>Vollende die Dschungelpyramide Ultra.</translation>
+            <translation>Vollende die Urwaldpyramide Ultra.</translation>
         </message>
         <message>
             <source>Hyper Jungle</source>
-            <translation>Dschungel Hyper</translation>
+            <translation>Urwald Hyper</translation>
         </message>
         <message>
             <source>Complete a Hyper Jungle Pyramid.</source>
-            <translation>Vollende die Dschungelpyramide Hyper.</translation>
+            <translation>Vollende die Urwaldpyramide Hyper.</translation>
         </message>
         <message>
             <source>Extreme Jungle</source>
-            <translation>Dschungel Extrem</translation>
+            <translation>Urwald Extrem</translation>
         </message>
         <message>
             <source>Complete an Extreme Jungle Pyramid.</source>
-            <translation>Vollende die Dschungelpyramide Extrem.</translation>
+            <translation>Vollende die Urwaldpyramide Extrem.</translation>
         </message>
         <message>
             <source>Ocean Crab</source>
@@ -1059,6 +1059,10 @@ für einen zweiten Dreh?</translation>
             <source>Close</source>
             <translation>Schließen</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Rückblick</translation>
+        </message>
     </context>
     <context>
         <name>DailyStatsController</name>
@@ -1558,6 +1562,10 @@ Tages-Sudokus für mehr.</translation>
             <source>Cancel</source>
             <translation>Zurück</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Rückblick</translation>
+        </message>
     </context>
     <context>
         <name>ModeMenuBar</name>
@@ -1727,6 +1735,10 @@ und ein neues anfangen?</translation>
         <message>
             <source>Close</source>
             <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Review</source>
+            <translation>Rückblick</translation>
         </message>
     </context>
     <context>
@@ -1959,6 +1971,25 @@ Löseticket einsetzen?</translation>
         </message>
     </context>
     <context>
+        <name>Review</name>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Weiter</translation>
+        </message>
+        <message>
+            <source>Jump to the hardest step</source>
+            <translation>Zum schwersten Schritt</translation>
+        </message>
+    </context>
+    <context>
         <name>SagaMenu</name>
         <message>
             <source>SUDOKU</source>
@@ -1982,6 +2013,10 @@ Löseticket einsetzen?</translation>
         <message>
             <source>Close</source>
             <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Review</source>
+            <translation>Rückblick</translation>
         </message>
     </context>
     <context>

@@ -1059,6 +1059,10 @@ para un segundo giro?</translation>
             <source>Close</source>
             <translation>Cerrar</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Repaso</translation>
+        </message>
     </context>
     <context>
         <name>DailyStatsController</name>
@@ -1558,6 +1562,10 @@ sudokus diarios para ganar más.</translation>
             <source>Cancel</source>
             <translation>Volver</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Repaso</translation>
+        </message>
     </context>
     <context>
         <name>ModeMenuBar</name>
@@ -1727,6 +1735,10 @@ y empezar uno nuevo?</translation>
         <message>
             <source>Close</source>
             <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Review</source>
+            <translation>Repaso</translation>
         </message>
     </context>
     <context>
@@ -1959,6 +1971,25 @@ un ticket de solución?</translation>
         </message>
     </context>
     <context>
+        <name>Review</name>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Siguiente</translation>
+        </message>
+        <message>
+            <source>Jump to the hardest step</source>
+            <translation>Ir al paso más difícil</translation>
+        </message>
+    </context>
+    <context>
         <name>SagaMenu</name>
         <message>
             <source>SUDOKU</source>
@@ -1982,6 +2013,10 @@ un ticket de solución?</translation>
         <message>
             <source>Close</source>
             <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Review</source>
+            <translation>Repaso</translation>
         </message>
     </context>
     <context>

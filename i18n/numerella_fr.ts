@@ -1059,6 +1059,10 @@ pour un second tour ?</translation>
             <source>Close</source>
             <translation>Fermer</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Revoir</translation>
+        </message>
     </context>
     <context>
         <name>DailyStatsController</name>
@@ -1558,6 +1562,10 @@ Faites les sudokus du jour pour plus.</translation>
             <source>Cancel</source>
             <translation>Retour</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Revoir</translation>
+        </message>
     </context>
     <context>
         <name>ModeMenuBar</name>
@@ -1727,6 +1735,10 @@ et en commencer une nouvelle ?</translation>
         <message>
             <source>Close</source>
             <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Review</source>
+            <translation>Revoir</translation>
         </message>
     </context>
     <context>
@@ -1959,6 +1971,25 @@ un ticket de solution ?</translation>
         </message>
     </context>
     <context>
+        <name>Review</name>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Suivant</translation>
+        </message>
+        <message>
+            <source>Jump to the hardest step</source>
+            <translation>Aller à l'étape la plus dure</translation>
+        </message>
+    </context>
+    <context>
         <name>SagaMenu</name>
         <message>
             <source>SUDOKU</source>
@@ -1982,6 +2013,10 @@ un ticket de solution ?</translation>
         <message>
             <source>Close</source>
             <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Review</source>
+            <translation>Revoir</translation>
         </message>
     </context>
     <context>

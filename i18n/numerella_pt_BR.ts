@@ -1059,6 +1059,10 @@ para um segundo giro?</translation>
             <source>Close</source>
             <translation>Fechar</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Revisão</translation>
+        </message>
     </context>
     <context>
         <name>DailyStatsController</name>
@@ -1558,6 +1562,10 @@ sudokus diários para ganhar mais.</translation>
             <source>Cancel</source>
             <translation>Voltar</translation>
         </message>
+        <message>
+            <source>Review</source>
+            <translation>Revisão</translation>
+        </message>
     </context>
     <context>
         <name>ModeMenuBar</name>
@@ -1727,6 +1735,10 @@ e começar um novo?</translation>
         <message>
             <source>Close</source>
             <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Review</source>
+            <translation>Revisão</translation>
         </message>
     </context>
     <context>
@@ -1959,6 +1971,25 @@ tíquete de solução?</translation>
         </message>
     </context>
     <context>
+        <name>Review</name>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Voltar</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Próximo</translation>
+        </message>
+        <message>
+            <source>Jump to the hardest step</source>
+            <translation>Ir ao passo mais difícil</translation>
+        </message>
+    </context>
+    <context>
         <name>SagaMenu</name>
         <message>
             <source>SUDOKU</source>
@@ -1982,6 +2013,10 @@ tíquete de solução?</translation>
         <message>
             <source>Close</source>
             <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Review</source>
+            <translation>Revisão</translation>
         </message>
     </context>
     <context>

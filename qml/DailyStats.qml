@@ -9,6 +9,8 @@ DailyStatsController {
     objectName: "DailyStats"
     anchorMin: Qt.point(0, 0)
     anchorMax: Qt.point(1, 1)
+    reviewMode: 3
+    reviewTemplate: Component { Review {} }
     statsText: Array(6).fill(qsTr("No stars yet"))
 
     readonly property var titles: [qsTr("Gentle"), qsTr("Easy"), qsTr("Medium"), qsTr("Hard"), qsTr("Master"), qsTr("All Levels")]
@@ -83,11 +85,22 @@ DailyStatsController {
                     }
                 }
             }
-            GameButton {
-                objectName: "CloseStats"
+            // The last solved puzzle's review beside the close button, when there is one.
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Close")
-                onClicked: window.CloseStats()
+                spacing: Theme.spacing
+                GameButton {
+                    objectName: "StatsReview"
+                    visible: window.canReview
+                    primary: false
+                    text: qsTr("Review")
+                    onClicked: window.ShowReview()
+                }
+                GameButton {
+                    objectName: "CloseStats"
+                    text: qsTr("Close")
+                    onClicked: window.CloseStats()
+                }
             }
         }
     }

@@ -8,6 +8,8 @@ PlainStatsController {
     objectName: "PlainStats"
     anchorMin: Qt.point(0, 0)
     anchorMax: Qt.point(1, 1)
+    reviewMode: 1
+    reviewTemplate: Component { Review {} }
 
     readonly property var titles: [qsTr("Gentle"), qsTr("Easy"), qsTr("Medium"), qsTr("Hard"), qsTr("Master"), qsTr("All Levels")]
     readonly property real blockWidth: columns === 3 ? 220 : 196
@@ -60,11 +62,22 @@ PlainStatsController {
                     }
                 }
             }
-            GameButton {
-                objectName: "CloseStats"
+            // The last solved puzzle's review beside the close button, when there is one.
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Close")
-                onClicked: window.CloseStats()
+                spacing: Theme.spacing
+                GameButton {
+                    objectName: "StatsReview"
+                    visible: window.canReview
+                    primary: false
+                    text: qsTr("Review")
+                    onClicked: window.ShowReview()
+                }
+                GameButton {
+                    objectName: "CloseStats"
+                    text: qsTr("Close")
+                    onClicked: window.CloseStats()
+                }
             }
         }
     }

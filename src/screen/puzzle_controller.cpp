@@ -4,6 +4,7 @@
 #include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "model/game_options.h"
+#include "model/last_solved.h"
 #include "model/names.h"
 #include "model/unix_time.h"
 #include "platform/screen.h"
@@ -11,6 +12,7 @@
 #include "progress/saga_state.h"
 #include "progress/statistics.h"
 #include "screen/keypad_controller.h"
+#include "ui/review_controller.h"
 #include "screen/toolbar_controller.h"
 #include "services/ad_manager.h"
 #include "services/views/ad_manager_controller.h"
@@ -523,6 +525,7 @@ Routine PuzzleController::AutoSave() {
 Routine PuzzleController::JustSolved() {
     needSave = false;
     GameManager::SavePuzzle(*puzzle);
+    LastSolved::Record(static_cast<int32_t>(GameManager::mode), *puzzle);
     switch (GameManager::mode) {
         case GameMode::Sagas:
             SagaState::SolvedPuzzle(*puzzle);
@@ -571,6 +574,17 @@ Routine PuzzleController::JustSolved() {
 
 void PuzzleController::AfterWin() {
     if (!puzzle) return;
+    AskNext();
+    if (giveDailyReward) {
+        ShowDailyReward();
+    } else if (RateMeController::Check()) {
+        GameManagerController::ShowRateMe();
+    } else {
+        AdManager::ShowIntersAd();
+    }
+}
+
+void PuzzleController::AskNext() {
     QString question;
     switch (GameManager::mode) {
         case GameMode::Custom: question = tr("Do you wish to do\nanother custom puzzle?"); break;
@@ -592,18 +606,30 @@ void PuzzleController::AfterWin() {
     if (askNext) {
         askNext->SetMsgObj(this);
         askNext->AddButton(Text("Yes"), Text("NextGame"), false);
+        if (reviewTemplate) askNext->AddButton(Text("Review"), Text("ShowReview"), false);
         askNext->SetClose(Text("No"), QString());
         askNext->setVisible(false);
         StopRoutine(DELAY_ASK_NEXT);
         StartRoutine(DELAY_ASK_NEXT, DelayAskNext());
     }
-    if (giveDailyReward) {
-        ShowDailyReward();
-    } else if (RateMeController::Check()) {
-        GameManagerController::ShowRateMe();
-    } else {
-        AdManager::ShowIntersAd();
-    }
+}
+
+void PuzzleController::ShowReview() {
+    if (!puzzle || !puzzle->solved || !reviewTemplate || Review()) return;
+    review = InstantiateAs<ReviewController>(reviewTemplate, this);
+    if (review) review->Open(*puzzle, this, QStringLiteral("ReviewClosed"));
+}
+
+void PuzzleController::ReviewClosed() {
+    if (!puzzle || !puzzle->solved) return;
+    AskNext();
+    // Back from the review the question comes at once.
+    StopRoutine(DELAY_ASK_NEXT);
+    if (askNext) askNext->setVisible(true);
+}
+
+ReviewController* PuzzleController::Review() const {
+    return review && !review->IsDestroyed() ? review.data() : nullptr;
 }
 
 void PuzzleController::EndWinSequence() {

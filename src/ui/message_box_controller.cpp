@@ -10,6 +10,7 @@ namespace {
 [[maybe_unused]] constexpr const char* BUTTON_LABELS[] = {
     QT_TRANSLATE_NOOP("MessageBoxController", "Yes"), QT_TRANSLATE_NOOP("MessageBoxController", "No"),
     QT_TRANSLATE_NOOP("MessageBoxController", "Rate"), QT_TRANSLATE_NOOP("MessageBoxController", "Not now"),
+    QT_TRANSLATE_NOOP("MessageBoxController", "Review"),
 };
 }  // namespace
 

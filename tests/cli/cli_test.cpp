@@ -136,6 +136,43 @@ TEST(Cli, HintPrintsCellReasonExtraAndEscapedExplanation) {
               "-1 None 0 no hint: the grid is complete or contradictory\n");
 }
 
+// Each puzzle's steps, one a line, end with its summary; the placements fill exactly the empty
+// cells with the solution's digits, and a bad line is reported without stopping the others.
+TEST(Cli, ExplainPrintsEveryStepThenASummary) {
+    std::string oneEmpty = kSolution;
+    oneEmpty[80] = '.';
+    const std::string empty(81, '.');
+    const CliRun r = Cli({"explain"}, kPuzzle + "\nnot a grid\n" + oneEmpty + "\n" + empty + "\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "error: line 2: not a puzzle: digit string has 10 characters, 81 needed\n");
+    std::istringstream lines(r.out);
+    std::string line, filled = kPuzzle;
+    int n = 0;
+    while (std::getline(lines, line) && line.rfind("summary", 0) != 0) {
+        ++n;
+        EXPECT_EQ(line.substr(0, line.find(' ')), std::to_string(n)) << line;
+        const size_t eq = line.find(" = ");
+        if (eq == std::string::npos) {
+            EXPECT_TRUE(line.find(" pointing ") != std::string::npos || line.find(" claiming ") != std::string::npos)
+                << line;
+            continue;
+        }
+        const size_t rc = line.find(" r") + 2;
+        const int cell = (line[rc] - '1') * 9 + (line[rc + 2] - '1');
+        EXPECT_EQ(filled[cell], '.') << line;
+        filled[cell] = line[eq + 3];
+    }
+    EXPECT_EQ(filled, kSolution);
+    EXPECT_EQ(line.substr(0, 21), "summary Hard steps " + std::to_string(n));
+    EXPECT_NE(line.find(" guess 0 hardest "), std::string::npos) << line;
+    std::string rest;
+    std::getline(lines, rest, '\0');
+    EXPECT_EQ(rest,
+              "1 r9c9 = 3 naked single\n"
+              "summary Simple steps 1 naked-single 1 hidden-single 0 pointing 0 claiming 0 guess 0 hardest 1\n"
+              "summary None steps 0: no single solution\n");
+}
+
 // Each line's best guess is searched from cell 0, whatever guess the line before made, and a
 // bad line is reported without stopping the others.
 TEST(Cli, HintLinesAreIndependent) {

@@ -30,6 +30,13 @@ constexpr const char* USAGE =
     "                   number of candidates); line breaks of the explanation are written\n"
     "                   as \\n. A grid without a hint prints\n"
     "                   '-1 None 0 no hint: the grid is complete or contradictory'.\n"
+    "  explain          the logical path of each puzzle from its givens to its solution,\n"
+    "                   the grading solver's techniques in its order, one step a line:\n"
+    "                   <n> <cell> = <digit> <technique> (placements, cells as r1c1-r9c9)\n"
+    "                   or <n> pointing|claiming <digit>: <group>, <group> -x <cells>\n"
+    "                   then: summary <level> steps <n> naked-single <n> hidden-single <n>\n"
+    "                   pointing <n> claiming <n> guess <n> hardest <step>; a puzzle\n"
+    "                   without a single solution prints 'summary None steps 0: ...'\n"
     "  generate --seed S\n"
     "                   the puzzle of one reference number (0-999999999; the number\n"
     "                   mod 5 + 1 is its target level). Prints: <seed> <level> <givens>\n"
@@ -79,6 +86,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     if (command == "solve") return EngineCommands::Solve(args, in, out, err);
     if (command == "grade") return EngineCommands::Grade(args, in, out, err);
+    if (command == "explain") return EngineCommands::Explain(args, in, out, err);
     if (command == "hint") return EngineCommands::Hint(args, in, out, err);
     if (command == "generate") return PuzzleCommands::Generate(args, out, err);
     if (command == "daily") return PuzzleCommands::Daily(args, out, err);
