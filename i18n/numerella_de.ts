@@ -2336,7 +2336,7 @@ das gelöst werden soll.</translation>
         </message>
         <message>
             <source>Settings</source>
-            <translation>Einstellungen</translation>
+            <translation>Optionen</translation>
         </message>
         <message>
             <source>Exit</source>
