@@ -920,6 +920,10 @@
             <source>Play by Number</source>
             <translation>Nach Nummer spielen</translation>
         </message>
+        <message>
+            <source>Paste a Puzzle</source>
+            <translation>Rätsel einfügen</translation>
+        </message>
     </context>
     <context>
         <name>CustomMenuController</name>
@@ -1185,6 +1189,10 @@ für einen zweiten Dreh?</translation>
 A rating on Google Play helps other players find it.</source>
             <translation>&lt;b&gt;Gefällt dir Numerella?&lt;/b&gt;
 Eine Bewertung bei Google Play hilft anderen, es zu finden.</translation>
+        </message>
+        <message>
+            <source>Paste or type a puzzle: its code, its reference number, or its 81 cells with . or 0 for a blank.</source>
+            <translation>Füge ein Rätsel ein oder tippe es: seinen Code, seine Nummer oder seine 81 Felder mit . oder 0 für ein leeres.</translation>
         </message>
     </context>
     <context>
@@ -1644,6 +1652,28 @@ Tages-Sudokus für mehr.</translation>
         </message>
     </context>
     <context>
+        <name>PasteInput</name>
+        <message>
+            <source>e.g. AnLua2Td2T… or 4..512..9…</source>
+            <translation>z. B. AnLua2Td2T… oder 4..512..9…</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+    </context>
+    <context>
+        <name>PasteInputController</name>
+        <message>
+            <source>The clipboard holds no text.</source>
+            <translation>In der Zwischenablage ist kein Text.</translation>
+        </message>
+    </context>
+    <context>
         <name>PauseButton</name>
         <message>
             <source>Resume</source>
@@ -1691,6 +1721,10 @@ Tages-Sudokus für mehr.</translation>
         <message>
             <source>Statistics</source>
             <translation>Statistik</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>PDF</translation>
         </message>
     </context>
     <context>
@@ -2129,6 +2163,18 @@ the %1 %2?</source>
             <source>Settings</source>
             <translation>Einstellungen</translation>
         </message>
+        <message>
+            <source>Progress</source>
+            <translation>Fortschritt</translation>
+        </message>
+        <message>
+            <source>Back up progress</source>
+            <translation>Fortschritt sichern</translation>
+        </message>
+        <message>
+            <source>Restore progress</source>
+            <translation>Fortschritt laden</translation>
+        </message>
     </context>
     <context>
         <name>SettingsController</name>
@@ -2270,6 +2316,55 @@ the %1 %2?</source>
         </message>
     </context>
     <context>
+        <name>SharePanel</name>
+        <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Drucken</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SharePanelController</name>
+        <message>
+            <source>Puzzle #%1</source>
+            <translation>Rätsel #%1</translation>
+        </message>
+        <message>
+            <source>Your puzzle</source>
+            <translation>Dein Rätsel</translation>
+        </message>
+        <message>
+            <source>Code copied</source>
+            <translation>Code kopiert</translation>
+        </message>
+        <message>
+            <source>Line copied</source>
+            <translation>Zeile kopiert</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPrinter</name>
+        <message>
+            <source>The sheet could not be written:
+%1</source>
+            <translation>Das Blatt konnte nicht gespeichert werden:
+%1</translation>
+        </message>
+        <message>
+            <source>Sheet written to
+%1</source>
+            <translation>Blatt gespeichert unter
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>SlotInput</name>
         <message>
             <source>Slot %1</source>
@@ -2322,6 +2417,10 @@ das gelöst werden soll.</translation>
         <message>
             <source>Solve by Number</source>
             <translation>Nach Nummer lösen</translation>
+        </message>
+        <message>
+            <source>Paste a Puzzle</source>
+            <translation>Rätsel einfügen</translation>
         </message>
     </context>
     <context>

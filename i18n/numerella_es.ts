@@ -920,6 +920,10 @@
             <source>Play by Number</source>
             <translation>Jugar por número</translation>
         </message>
+        <message>
+            <source>Paste a Puzzle</source>
+            <translation>Pegar un sudoku</translation>
+        </message>
     </context>
     <context>
         <name>CustomMenuController</name>
@@ -1185,6 +1189,10 @@ para un segundo giro?</translation>
 A rating on Google Play helps other players find it.</source>
             <translation>&lt;b&gt;¿Te gusta Numerella?&lt;/b&gt;
 Una valoración en Google Play ayuda a otros a encontrarlo.</translation>
+        </message>
+        <message>
+            <source>Paste or type a puzzle: its code, its reference number, or its 81 cells with . or 0 for a blank.</source>
+            <translation>Pega o escribe un sudoku: su código, su número o sus 81 casillas con . o 0 para una vacía.</translation>
         </message>
     </context>
     <context>
@@ -1644,6 +1652,28 @@ sudokus diarios para ganar más.</translation>
         </message>
     </context>
     <context>
+        <name>PasteInput</name>
+        <message>
+            <source>e.g. AnLua2Td2T… or 4..512..9…</source>
+            <translation>p. ej. AnLua2Td2T… o 4..512..9…</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Pegar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PasteInputController</name>
+        <message>
+            <source>The clipboard holds no text.</source>
+            <translation>El portapapeles no tiene texto.</translation>
+        </message>
+    </context>
+    <context>
         <name>PauseButton</name>
         <message>
             <source>Resume</source>
@@ -1690,7 +1720,11 @@ sudokus diarios para ganar más.</translation>
         </message>
         <message>
             <source>Statistics</source>
-            <translation>Estadísticas</translation>
+            <translation>Récords</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>PDF</translation>
         </message>
     </context>
     <context>
@@ -2129,6 +2163,18 @@ the %1 %2?</source>
             <source>Settings</source>
             <translation>Ajustes</translation>
         </message>
+        <message>
+            <source>Progress</source>
+            <translation>Progreso</translation>
+        </message>
+        <message>
+            <source>Back up progress</source>
+            <translation>Copia de seguridad</translation>
+        </message>
+        <message>
+            <source>Restore progress</source>
+            <translation>Restaurar</translation>
+        </message>
     </context>
     <context>
         <name>SettingsController</name>
@@ -2270,6 +2316,55 @@ the %1 %2?</source>
         </message>
     </context>
     <context>
+        <name>SharePanel</name>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>SharePanelController</name>
+        <message>
+            <source>Puzzle #%1</source>
+            <translation>Sudoku n.º %1</translation>
+        </message>
+        <message>
+            <source>Your puzzle</source>
+            <translation>Tu sudoku</translation>
+        </message>
+        <message>
+            <source>Code copied</source>
+            <translation>Código copiado</translation>
+        </message>
+        <message>
+            <source>Line copied</source>
+            <translation>Línea copiada</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPrinter</name>
+        <message>
+            <source>The sheet could not be written:
+%1</source>
+            <translation>No se pudo guardar la hoja:
+%1</translation>
+        </message>
+        <message>
+            <source>Sheet written to
+%1</source>
+            <translation>Hoja guardada en
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>SlotInput</name>
         <message>
             <source>Slot %1</source>
@@ -2322,6 +2417,10 @@ que quieres resolver.</translation>
         <message>
             <source>Solve by Number</source>
             <translation>Resolver por número</translation>
+        </message>
+        <message>
+            <source>Paste a Puzzle</source>
+            <translation>Pegar un sudoku</translation>
         </message>
     </context>
     <context>

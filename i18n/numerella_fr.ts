@@ -920,6 +920,10 @@
             <source>Play by Number</source>
             <translation>Jouer par numéro</translation>
         </message>
+        <message>
+            <source>Paste a Puzzle</source>
+            <translation>Coller une grille</translation>
+        </message>
     </context>
     <context>
         <name>CustomMenuController</name>
@@ -1185,6 +1189,10 @@ pour un second tour ?</translation>
 A rating on Google Play helps other players find it.</source>
             <translation>&lt;b&gt;Numerella vous plaît ?&lt;/b&gt;
 Une note sur Google Play aide d'autres joueurs à le trouver.</translation>
+        </message>
+        <message>
+            <source>Paste or type a puzzle: its code, its reference number, or its 81 cells with . or 0 for a blank.</source>
+            <translation>Collez ou tapez une grille : son code, son numéro ou ses 81 cases avec . ou 0 pour une case vide.</translation>
         </message>
     </context>
     <context>
@@ -1644,6 +1652,28 @@ Faites les sudokus du jour pour plus.</translation>
         </message>
     </context>
     <context>
+        <name>PasteInput</name>
+        <message>
+            <source>e.g. AnLua2Td2T… or 4..512..9…</source>
+            <translation>ex. AnLua2Td2T… ou 4..512..9…</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+    </context>
+    <context>
+        <name>PasteInputController</name>
+        <message>
+            <source>The clipboard holds no text.</source>
+            <translation>Le presse-papiers ne contient pas de texte.</translation>
+        </message>
+    </context>
+    <context>
         <name>PauseButton</name>
         <message>
             <source>Resume</source>
@@ -1690,7 +1720,11 @@ Faites les sudokus du jour pour plus.</translation>
         </message>
         <message>
             <source>Statistics</source>
-            <translation>Statistiques</translation>
+            <translation>Stats</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>PDF</translation>
         </message>
     </context>
     <context>
@@ -2129,6 +2163,18 @@ the %1 %2?</source>
             <source>Settings</source>
             <translation>Réglages</translation>
         </message>
+        <message>
+            <source>Progress</source>
+            <translation>Progression</translation>
+        </message>
+        <message>
+            <source>Back up progress</source>
+            <translation>Sauvegarder</translation>
+        </message>
+        <message>
+            <source>Restore progress</source>
+            <translation>Restaurer</translation>
+        </message>
     </context>
     <context>
         <name>SettingsController</name>
@@ -2270,6 +2316,55 @@ the %1 %2?</source>
         </message>
     </context>
     <context>
+        <name>SharePanel</name>
+        <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimer</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>SharePanelController</name>
+        <message>
+            <source>Puzzle #%1</source>
+            <translation>Grille n° %1</translation>
+        </message>
+        <message>
+            <source>Your puzzle</source>
+            <translation>Votre grille</translation>
+        </message>
+        <message>
+            <source>Code copied</source>
+            <translation>Code copié</translation>
+        </message>
+        <message>
+            <source>Line copied</source>
+            <translation>Ligne copiée</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPrinter</name>
+        <message>
+            <source>The sheet could not be written:
+%1</source>
+            <translation>La feuille n'a pas pu être écrite :
+%1</translation>
+        </message>
+        <message>
+            <source>Sheet written to
+%1</source>
+            <translation>Feuille écrite dans
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>SlotInput</name>
         <message>
             <source>Slot %1</source>
@@ -2322,6 +2417,10 @@ que vous voulez résoudre.</translation>
         <message>
             <source>Solve by Number</source>
             <translation>Résoudre par numéro</translation>
+        </message>
+        <message>
+            <source>Paste a Puzzle</source>
+            <translation>Coller une grille</translation>
         </message>
     </context>
     <context>

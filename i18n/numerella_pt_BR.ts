@@ -920,6 +920,10 @@
             <source>Play by Number</source>
             <translation>Jogar por número</translation>
         </message>
+        <message>
+            <source>Paste a Puzzle</source>
+            <translation>Colar um sudoku</translation>
+        </message>
     </context>
     <context>
         <name>CustomMenuController</name>
@@ -1185,6 +1189,10 @@ para um segundo giro?</translation>
 A rating on Google Play helps other players find it.</source>
             <translation>&lt;b&gt;Gostando do Numerella?&lt;/b&gt;
 Uma avaliação no Google Play ajuda outros jogadores a encontrá-lo.</translation>
+        </message>
+        <message>
+            <source>Paste or type a puzzle: its code, its reference number, or its 81 cells with . or 0 for a blank.</source>
+            <translation>Cole ou digite um sudoku: seu código, seu número ou suas 81 casas com . ou 0 para uma vazia.</translation>
         </message>
     </context>
     <context>
@@ -1644,6 +1652,28 @@ sudokus diários para ganhar mais.</translation>
         </message>
     </context>
     <context>
+        <name>PasteInput</name>
+        <message>
+            <source>e.g. AnLua2Td2T… or 4..512..9…</source>
+            <translation>ex.: AnLua2Td2T… ou 4..512..9…</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Colar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>PasteInputController</name>
+        <message>
+            <source>The clipboard holds no text.</source>
+            <translation>A área de transferência não tem texto.</translation>
+        </message>
+    </context>
+    <context>
         <name>PauseButton</name>
         <message>
             <source>Resume</source>
@@ -1691,6 +1721,10 @@ sudokus diários para ganhar mais.</translation>
         <message>
             <source>Statistics</source>
             <translation>Estatísticas</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>PDF</translation>
         </message>
     </context>
     <context>
@@ -2129,6 +2163,18 @@ the %1 %2?</source>
             <source>Settings</source>
             <translation>Ajustes</translation>
         </message>
+        <message>
+            <source>Progress</source>
+            <translation>Progresso</translation>
+        </message>
+        <message>
+            <source>Back up progress</source>
+            <translation>Fazer backup</translation>
+        </message>
+        <message>
+            <source>Restore progress</source>
+            <translation>Restaurar</translation>
+        </message>
     </context>
     <context>
         <name>SettingsController</name>
@@ -2270,6 +2316,55 @@ the %1 %2?</source>
         </message>
     </context>
     <context>
+        <name>SharePanel</name>
+        <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Print</source>
+            <translation>Imprimir</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+    </context>
+    <context>
+        <name>SharePanelController</name>
+        <message>
+            <source>Puzzle #%1</source>
+            <translation>Sudoku nº %1</translation>
+        </message>
+        <message>
+            <source>Your puzzle</source>
+            <translation>Seu sudoku</translation>
+        </message>
+        <message>
+            <source>Code copied</source>
+            <translation>Código copiado</translation>
+        </message>
+        <message>
+            <source>Line copied</source>
+            <translation>Linha copiada</translation>
+        </message>
+    </context>
+    <context>
+        <name>SheetPrinter</name>
+        <message>
+            <source>The sheet could not be written:
+%1</source>
+            <translation>Não foi possível salvar a folha:
+%1</translation>
+        </message>
+        <message>
+            <source>Sheet written to
+%1</source>
+            <translation>Folha salva em
+%1</translation>
+        </message>
+    </context>
+    <context>
         <name>SlotInput</name>
         <message>
             <source>Slot %1</source>
@@ -2322,6 +2417,10 @@ que quer resolver.</translation>
         <message>
             <source>Solve by Number</source>
             <translation>Resolver por número</translation>
+        </message>
+        <message>
+            <source>Paste a Puzzle</source>
+            <translation>Colar um sudoku</translation>
         </message>
     </context>
     <context>

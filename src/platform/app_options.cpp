@@ -14,7 +14,7 @@ bool ParseSize(const QString& text, QSize& out) {
     if (!m.hasMatch()) return false;
     const int w = m.captured(1).toInt();
     const int h = m.captured(2).toInt();
-    if (w < 100 || h < 100 || w > 10000 || h > 10000) return false;
+    if (w < 100 || h < 100) return false;
     out = QSize(w, h);
     return true;
 }
@@ -124,6 +124,13 @@ AppOptions::Result AppOptions::Parse(const QStringList& arguments) {
             ok = !value.isEmpty();
         } else if (flag == u"--size") {
             ok = ParseSize(value, o.windowSize);
+            if (ok && (o.windowSize.width() > AppOptions::MAX_WINDOW_SIDE || o.windowSize.height() > AppOptions::MAX_WINDOW_SIDE)) {
+                // Each frame is drawn at this size: past a screen's size it only costs memory.
+                result.error = QStringLiteral("bad value for --size: %1 is too large (at most %2x%2)")
+                                   .arg(value)
+                                   .arg(AppOptions::MAX_WINDOW_SIDE);
+                return result;
+            }
         } else if (flag == u"--safe-area") {
             ok = ParseInsets(value, o.safeAreaInsets);
         } else if (flag == u"--screenshot") {

@@ -15,6 +15,8 @@ public:
     static constexpr double DEFAULT_SCREENSHOT_DELAY = 1.0;
     // The longest value a flag takes, in bytes: the longest path the system opens.
     static constexpr qsizetype MAX_VALUE_LENGTH = 4096;
+    // The largest window side --size accepts, in pixels.
+    static constexpr int MAX_WINDOW_SIDE = 4096;
 
     QString dataDir;                // empty: the player's data folder (DataFolder)
     QSize windowSize = DEFAULT_SIZE;

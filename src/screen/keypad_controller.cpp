@@ -8,6 +8,7 @@
 #include "screen/cell_controller.h"
 #include "screen/display_names.h"
 #include "screen/toolbar_controller.h"
+#include "ui/game_manager_controller.h"
 #include "ui/ui_utils.h"
 
 #include <QCoreApplication>
@@ -190,3 +191,5 @@ QVariantList KeypadController::KeyColors() const {
     for (const QColor& color : keyColor) list.append(color);
     return list;
 }
+
+void KeypadController::SharePressed() { GameManagerController::ShowShare(); }

@@ -7,6 +7,7 @@
 #include "model/last_solved.h"
 #include "model/names.h"
 #include "model/unix_time.h"
+#include "platform/preference_store.h"
 #include "platform/screen.h"
 #include "progress/achievements.h"
 #include "progress/saga_state.h"
@@ -119,7 +120,9 @@ bool CustomSlotTaken(int slot) {
 
 PuzzleController::PuzzleController(QQuickItem* parent) : View(parent) { highlights.fill(Highlight::Normal); }
 
-PuzzleController::~PuzzleController() = default;
+PuzzleController::~PuzzleController() {
+    if (GameManager::pendingSaver && savesPending) GameManager::pendingSaver = nullptr;
+}
 
 QQmlListProperty<QQmlComponent> PuzzleController::ToolbarList() { return {this, &toolbarList}; }
 
@@ -148,6 +151,14 @@ void PuzzleController::Start() {
     }
     if (GameManager::mode == GameMode::Daily && GameManager::solveOnly) ShowSolve();
     StartRoutine(AUTO_SAVE, AutoSave());
+    // Quitting, hiding or suspending the game stores the moves the autosave has not reached.
+    savesPending = true;
+    GameManager::pendingSaver = [this] {
+        if (puzzle && needSave) {
+            GameManager::SavePuzzle(*puzzle);
+            needSave = false;
+        }
+    };
 }
 
 void PuzzleController::InitCells() {
@@ -177,6 +188,11 @@ void PuzzleController::LoadGame() {
     if (!puzzle) return;
     GameManager::puzzleLevel = static_cast<int>(puzzle->clueInfo.level);
     if (puzzle->solved || !IsPlay()) ShowStatus();
+    // A daily win whose wheel was never spun (the game ended first) still owes it.
+    if (puzzle->solved && GameManager::mode == GameMode::Daily && !GameManager::yesterday &&
+        PreferenceStore::Instance().GetInt(GameManager::DAILY_WHEEL_KEY, -1) == puzzle->dayNum) {
+        giveDailyReward = true;
+    }
     ShowPuzzleId();
     UpdateDisplay(true);
     if (!puzzle->solved && IsPlay()) StartTimer();
@@ -361,6 +377,8 @@ void PuzzleController::KeyPressed(int keyNum) {
         return;
     }
     if (puzzle->solved || SlotDialogOpen() || WheelOpen()) return;
+    // Whatever this key stores (the start counted, the win) is one transaction.
+    GameManager::SaveBatch batch;
     if (selected < 0 || selected >= NUM_CELLS) {
         if (keyNum > 0 && !GameManager::editMode) {
             showDigit = keyNum;
@@ -404,7 +422,9 @@ void PuzzleController::CheckStarted() {
     if (!puzzle || puzzle->started || GameManager::editMode) return;
     puzzle->started = true;
     if (Statistics::HasStats()) {
+        // The start is counted with the puzzle marked as started, so that it counts once.
         Statistics::RecordStart(*puzzle);
+        GameManager::SavePuzzle(*puzzle);
         GameManager::SaveState();
     }
     if (GameManager::mode != GameMode::Daily) GameManager::showAdvert = true;
@@ -522,10 +542,8 @@ Routine PuzzleController::AutoSave() {
 
 // ---- Win ------------------------------------------------------------------------------------------
 
-Routine PuzzleController::JustSolved() {
-    needSave = false;
-    GameManager::SavePuzzle(*puzzle);
-    LastSolved::Record(static_cast<int32_t>(GameManager::mode), *puzzle);
+// Counts the win of the puzzle just solved in the mode's progress and statistics.
+void PuzzleController::RecordWin() {
     switch (GameManager::mode) {
         case GameMode::Sagas:
             SagaState::SolvedPuzzle(*puzzle);
@@ -533,6 +551,7 @@ Routine PuzzleController::JustSolved() {
         case GameMode::Daily:
             if (!GameManager::yesterday && puzzle->dayNum != Statistics::GetStats(*puzzle).latestDayNum) {
                 giveDailyReward = true;
+                PreferenceStore::Instance().SetInt(GameManager::DAILY_WHEEL_KEY, puzzle->dayNum);
                 Statistics::RecordFinish(*puzzle);
                 GameManager::SaveState();
             }
@@ -545,6 +564,17 @@ Routine PuzzleController::JustSolved() {
                 GameManager::SaveState();
             }
             break;
+    }
+}
+
+Routine PuzzleController::JustSolved() {
+    needSave = false;
+    {
+        // The solved puzzle and the win it counts are stored together or not at all.
+        GameManager::SaveBatch batch;
+        GameManager::SavePuzzle(*puzzle);
+        LastSolved::Record(static_cast<int32_t>(GameManager::mode), *puzzle);
+        RecordWin();
     }
     co_await NextFrame();
 

@@ -179,6 +179,7 @@ private:
 
     Routine CountTime();
     Routine AutoSave();
+    void RecordWin();
     Routine JustSolved();
     Routine DelayAskNext();
 
@@ -224,6 +225,8 @@ private:
     int hintLevel = 0;
     std::optional<Hinter::HintInfo> hintInfo;
     bool needSave = false;
+    // Whether this screen installed GameManager::pendingSaver.
+    bool savesPending = false;
     bool canClear = false;
     bool canUndo = false;
     bool giveDailyReward = false;
