@@ -118,7 +118,7 @@ MessageBoxController {
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Don't ask again"
+                            text: qsTr("Don't ask again")
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.textBody
                             color: Theme.textOnBackground

@@ -106,6 +106,7 @@ App::App(const AppOptions& startOptions, FrameLoop::Drive drive)
     InstallRandomSource();
     System::SetLanguageOverride(options.language);
     System::SetRegionOverride(options.region);
+    translations.Install(System::Language());
     AppFonts::Load();
 
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

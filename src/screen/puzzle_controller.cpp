@@ -87,7 +87,7 @@ constexpr int64_t SECS_PER_MINUTE = 60;
 constexpr int64_t SECONDS_STEP = 10;
 
 constexpr const char* NO_SOLUTION_MSG =
-    "The puzzle currently has no valid solutions. There must be an mistake somewhere.";
+    QT_TRANSLATE_NOOP("PuzzleController", "The puzzle currently has no valid solutions. There must be an mistake somewhere.");
 
 // value / divisor to the nearest whole number, a half going to the even one.
 int64_t RoundHalfEven(int64_t value, int64_t divisor) {
@@ -117,10 +117,6 @@ bool CustomSlotTaken(int slot) {
     return taken;
 }
 
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 }  // namespace
 
 PuzzleController::PuzzleController(QQuickItem* parent) : View(parent) { highlights.fill(Highlight::Normal); }
@@ -271,17 +267,19 @@ void PuzzleController::CheckLayout() {
 void PuzzleController::SetEditIcons() {
     using Keys = KeypadController::VisibleKeys;
     QUrl sprite;
-    const char* label = "Hint";
+    const char* label = QT_TRANSLATE_NOOP("ToolbarController", "Hint");
     Keys keys = Keys::All;
     if (GameManager::editMode) {
         const int which = GameManager::solveOnly ? 1 : 0;
         sprite = At(editSprites, which);
-        label = GameManager::solveOnly ? "Solve" : "Save";
+        label = GameManager::solveOnly ? QT_TRANSLATE_NOOP("ToolbarController", "Solve")
+                                       : QT_TRANSLATE_NOOP("ToolbarController", "Save");
         keys = Keys::WithoutNote;
     } else if (GameManager::solveOnly) {
         const bool daily = GameManager::mode == GameMode::Daily;
         sprite = At(editSprites, daily ? 2 : 1);
-        label = daily ? "Answer" : "Solve";
+        label = daily ? QT_TRANSLATE_NOOP("ToolbarController", "Answer")
+                      : QT_TRANSLATE_NOOP("ToolbarController", "Solve");
         keys = Keys::None;
     }
     if (toolbar) toolbar->SetAssistSprite(sprite, Text(label));
@@ -515,9 +513,9 @@ void PuzzleController::ToolClicked(int toolId) {
             if (GameManager::solveOnly && !GameManager::editMode) {
                 ClearPuzzle();
             } else if (puzzle->solved && GameManager::mode == GameMode::Plain) {
-                AskYesNo(Text("The puzzle has been solved.\nDo you want to start a new puzzle?"), "NewGame");
+                AskYesNo(tr("The puzzle has been solved.\nDo you want to start a new puzzle?"), "NewGame");
             } else {
-                AskYesNo(Text("Do you really want to clear the whole puzzle?"), "ClearPuzzle");
+                AskYesNo(tr("Do you really want to clear the whole puzzle?"), "ClearPuzzle");
             }
             return;
         case Tool::Assist:
@@ -654,7 +652,7 @@ Routine PuzzleController::JustSolved() {
     }
     co_await WaitSeconds(WIN_MESSAGE_DELAY);
 
-    if (MessageBoxController* box = GameManagerController::ShowMessage(Text("Congratulations.\n\nPuzzle successfully solved."))) {
+    if (MessageBoxController* box = GameManagerController::ShowMessage(tr("Congratulations.\n\nPuzzle successfully solved."))) {
         box->SetMsgObj(this);
         box->SetClose(Text("OK"), Text("AfterWin"));
     }
@@ -673,19 +671,24 @@ void PuzzleController::AfterWin() {
 }
 
 void PuzzleController::AskNext() {
-    std::string kind;
+    QString question;
     switch (GameManager::mode) {
-        case GameMode::Custom: kind = "custom"; break;
-        case GameMode::Daily: kind = "daily"; break;
-        case GameMode::Sagas: kind = "pyramid"; break;
+        case GameMode::Custom: question = tr("Do you wish to do\nanother custom puzzle?"); break;
+        case GameMode::Daily: question = tr("Do you wish to do\nanother daily puzzle?"); break;
+        case GameMode::Sagas: question = tr("Do you wish to do\nanother pyramid puzzle?"); break;
         default: {
-            const int level = std::clamp(static_cast<int>(puzzle->clueInfo.level), 0,
-                                         static_cast<int>(SudokuInfo::levelNames.size()) - 1);
-            kind = LowerCase(SudokuInfo::levelNames[level]);
+            switch (static_cast<int>(puzzle->clueInfo.level)) {
+                case 1: question = tr("Do you wish to do\nanother gentle puzzle?"); break;
+                case 2: question = tr("Do you wish to do\nanother easy puzzle?"); break;
+                case 3: question = tr("Do you wish to do\nanother medium puzzle?"); break;
+                case 4: question = tr("Do you wish to do\nanother hard puzzle?"); break;
+                case 5: question = tr("Do you wish to do\nanother master puzzle?"); break;
+                default: question = tr("Do you wish to do\nanother puzzle?"); break;
+            }
             break;
         }
     }
-    askNext = GameManagerController::ShowMessage(QString::fromStdString("Do you wish to do\nanother " + kind + " puzzle?"));
+    askNext = GameManagerController::ShowMessage(question);
     if (askNext) {
         askNext->SetMsgObj(this);
         askNext->AddButton(Text("Yes"), Text("NextGame"), false);
@@ -803,15 +806,15 @@ void PuzzleController::PlayAssist() {
         return;
     }
     if (puzzle->solved) {
-        Notice(Text("The puzzle has been solved,\nso no hints are necessary."));
+        Notice(tr("The puzzle has been solved,\nso no hints are necessary."));
         return;
     }
     if (std::any_of(puzzle->cellClashes.begin(), puzzle->cellClashes.end(), [](bool clash) { return clash; })) {
-        Notice(Text("The puzzle has conflicting numbers which need removing before you can get hints."));
+        Notice(tr("The puzzle has conflicting numbers which need removing before you can get hints."));
         return;
     }
     if (puzzle->clueInfo.numSolutions == 0) {
-        Notice(Text(NO_SOLUTION_MSG));
+        Notice(tr(NO_SOLUTION_MSG));
         return;
     }
     if (puzzle->hint == -1) hintLevel = 0;
@@ -823,10 +826,10 @@ void PuzzleController::PlayAssist() {
         GiveHint();
         return;
     }
-    const char* question = hintLevel == 1   ? "Do you want to spend\nanother Hint Point to\nknow what to look for?"
-                           : hintLevel == 2 ? "Do you want to spend\none more Hint Point to\nreveal the number?"
-                                            : "Do you want to spend\na Hint Point for a hint\nof where to look?";
-    if (MessageBoxController* box = AskYesNo(Text(question), "GiveHint")) box->ShowAskOption();
+    const QString question = hintLevel == 1   ? tr("Do you want to spend\nanother Hint Point to\nknow what to look for?")
+                             : hintLevel == 2 ? tr("Do you want to spend\none more Hint Point to\nreveal the number?")
+                                              : tr("Do you want to spend\na Hint Point for a hint\nof where to look?");
+    if (MessageBoxController* box = AskYesNo(question, "GiveHint")) box->ShowAskOption();
 }
 
 void PuzzleController::NoHintPoints() {
@@ -838,18 +841,18 @@ void PuzzleController::NoHintPoints() {
     }
     const int64_t wait = GameManager::hintAdTime - now;
     if (wait < 1) {
-        AskYesNo(Text("You have no hint points left.\n\nWatch a complete advert\nto earn ") +
-                     QString::number(AdManager::AD_HINT_POINTS) + Text(" hint points?"),
+        AskYesNo(tr("You have no hint points left.\n\nWatch a complete advert\nto earn %1 hint points?")
+                     .arg(AdManager::AD_HINT_POINTS),
                  "HintAdvert");
         return;
     }
     QString amount;
     if (wait > SECONDS_SHOWN_LIMIT) {
-        amount = QString::number(RoundHalfEven(wait, SECS_PER_MINUTE)) + Text(" minutes");
+        amount = tr("%1 minutes").arg(RoundHalfEven(wait, SECS_PER_MINUTE));
     } else {
-        amount = QString::number((wait + SECONDS_STEP - 1) / SECONDS_STEP * SECONDS_STEP) + Text(" seconds");
+        amount = tr("%1 seconds").arg((wait + SECONDS_STEP - 1) / SECONDS_STEP * SECONDS_STEP);
     }
-    Notice(Text("You have no hint points left.\n\nIn about ") + amount + Text(" you can watch an advert for points."));
+    Notice(tr("You have no hint points left.\n\nIn about %1 you can watch an advert for points.").arg(amount));
 }
 
 void PuzzleController::GiveHint() {
@@ -858,7 +861,7 @@ void PuzzleController::GiveHint() {
     if (hintLevel == 0) {
         hintInfo = puzzle->Hint();
         if (!hintInfo) {
-            Notice(Text(NO_SOLUTION_MSG));
+            Notice(tr(NO_SOLUTION_MSG));
             return;
         }
     }
@@ -907,7 +910,7 @@ void PuzzleController::RewardAdResult(int result) {
     using Result = AdManager::Result;
     const auto value = static_cast<Result>(result);
     if (value == Result::Skipped) {
-        Notice(Text("Advert skipped and not watched"));
+        Notice(tr("Advert skipped and not watched"));
         return;
     }
     // An advert that could not be shown is rewarded like a watched one.
@@ -915,7 +918,7 @@ void PuzzleController::RewardAdResult(int result) {
     GameManager::hintAdTime = UnixTime::CurrentTimeSecs() + AdManager::AD_HINT_DELAY;
     GameManager::hintPoints += AdManager::AD_HINT_POINTS;
     GameManager::SaveState();
-    Notice(Text("Added ") + QString::number(AdManager::AD_HINT_POINTS) + Text(" more Hint Points"));
+    Notice(tr("Added %1 more Hint Points").arg(AdManager::AD_HINT_POINTS));
     RefreshCount();
     const SudokuInfo::Level level = puzzle ? puzzle->clueInfo.level : SudokuInfo::Level::None;
     GameManager::LogEvent("reward_ad_complete", {{"reward_context", std::string("puzzle_hints")},
@@ -928,9 +931,9 @@ void PuzzleController::CheckSolveTicket() {
     if (GameManager::mode != GameMode::Solver || puzzle->usedTicket) {
         ShowSolve();
     } else if (GameManager::solveTickets <= 0) {
-        Notice(Text("You have no solve tickets.\nDaily Sudokus can give\nsolve tickets as rewards."));
+        Notice(tr("You have no solve tickets.\nDaily Sudokus can give\nsolve tickets as rewards."));
     } else {
-        AskYesNo(Text("Do you want to\nspend a solve ticket?"), "ShowSolve");
+        AskYesNo(tr("Do you want to\nspend a solve ticket?"), "ShowSolve");
     }
 }
 
@@ -986,14 +989,14 @@ void PuzzleController::EditSolver() {
 void PuzzleController::EditAssist() {
     const SudokuInfo& info = puzzle->clueInfo;
     if (info.numSolutions != 1 || info.numClues >= NUM_CELLS) {
-        Notice(Text("You can only do that for a puzzle with a single solution."));
+        Notice(tr("You can only do that for a puzzle with a single solution."));
         return;
     }
     needSave = false;
     GameManager::SavePuzzle(*puzzle);
     if (GameManager::mode == GameMode::Custom) {
         slotInput = GameManagerController::ShowSlotInput(
-            Text("Enter the number of the custom puzzle you wish to overwrite."), this, Text("EditCheckSave"));
+            tr("Enter the number of the custom puzzle you wish to overwrite."), this, Text("EditCheckSave"));
         if (!slotInput) return;
         for (int slot = 1; slot <= SlotInputController::NUM_SLOTS; ++slot) {
             if (!CustomSlotTaken(slot)) slotInput->EmptySlot(slot);
@@ -1010,7 +1013,7 @@ void PuzzleController::EditCheckSave(int saveNum) {
         EditSave();
         return;
     }
-    AskYesNo(Text("Overwrite exist custom puzzle ") + QString::number(saveNum) + Text(" ?"), "EditSave");
+    AskYesNo(tr("Overwrite exist custom puzzle %1 ?").arg(saveNum), "EditSave");
 }
 
 void PuzzleController::EditSave() {

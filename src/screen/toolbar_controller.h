@@ -103,7 +103,7 @@ private:
     // The game is paused: Undo, Clear and the assist tool show disabled.
     bool paused = false;
     QColor textColor;
-    QString assistText = QStringLiteral("Hint");
+    QString assistText = tr("Hint");
     QString hintText;
     int pressedTool = -1;
 };

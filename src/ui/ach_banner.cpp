@@ -3,6 +3,7 @@
 #include "platform/engine_clock.h"
 #include "platform/screen.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QRectF>
 
@@ -12,7 +13,7 @@ AchBanner::AchBanner(QQuickItem* parent) : View(parent) {}
 
 void AchBanner::SetAch(const Achievements::Item* ach) {
     if (!ach) return;
-    const QString name = QString::fromStdString(ach->name);
+    const QString name = QCoreApplication::translate("Achievements", ach->name.c_str());
     if (name == title) return;
     title = name;
     emit titleChanged();

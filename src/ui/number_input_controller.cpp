@@ -11,8 +11,7 @@ void NumberInputController::SetMessage(const QString& msg, QObject* msgObj, cons
     defaultVal = GameManager::GetLastPuzzleId();
     QString text = msg;
     if (defaultVal >= 0) {
-        text += QStringLiteral("\n<size=18><color=#ffff33>Last viewed was #") + QString::number(defaultVal) +
-                QStringLiteral("</color></size>");
+        text += QStringLiteral("\n<size=18><color=#ffff33>%1</color></size>").arg(tr("Last viewed was #%1").arg(defaultVal));
     }
     question = text;
     tooLong = false;
@@ -43,7 +42,7 @@ void NumberInputController::KeyPressed(int num) {
     const bool refused = digit && numBuilder.size() >= MAX_DIGITS;
     if (refused != tooLong) {
         tooLong = refused;
-        ShowText(tooLong ? question + QString::fromUtf8(TOO_LONG_NOTE) : question);
+        ShowText(tooLong ? question + QStringLiteral("\n<size=18><color=#ff8a80>%1</color></size>").arg(tr(TOO_LONG_NOTE)) : question);
     }
     if (refused) return;
     if (digit) {
