@@ -14,6 +14,8 @@ MessageBoxController {
     // Wider in landscape, where height is short.
     readonly property real cardWidth: Math.min(width - 2 * Theme.margin, width > height ? 560 : 460)
     readonly property real innerWidth: cardWidth - 2 * card.padding
+    // Room kept free at the bottom for the banner advert, which shows over the dialog.
+    readonly property real bannerSpace: BannerSpace.Below(height)
 
     DialogShade {
         anchors.fill: parent
@@ -28,7 +30,7 @@ MessageBoxController {
         // A low box still stays inside the screen.
         // (From the card's height, not from sizeDelta: both notify through one signal.)
         anchoredPosition: Qt.point(0, Math.max(0, (content.implicitHeight + 2 * card.padding) / 2 + Theme.margin
-                                                  - dialog.boxAnchor.y * dialog.height))
+                                                  + dialog.bannerSpace - dialog.boxAnchor.y * dialog.height))
 
         DialogCard {
             id: card
@@ -48,7 +50,8 @@ MessageBoxController {
                     objectName: "MsgView"
                     width: parent.width
                     height: Math.min(msgText.implicitHeight,
-                                     dialog.height - 2 * Theme.margin - 2 * card.padding - content.othersHeight)
+                                     dialog.height - 2 * Theme.margin - dialog.bannerSpace - 2 * card.padding
+                                     - content.othersHeight)
                     contentWidth: width
                     contentHeight: msgText.implicitHeight
                     interactive: contentHeight > height + 1
@@ -117,7 +120,7 @@ MessageBoxController {
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Don't ask again"
+                            text: qsTr("Don't ask again")
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.textBody
                             color: Theme.textOnBackground

@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 void ExpectControlsFitNow(AppHarness& harness, QSize window, const LooksRule& rule) {
     const QRectF bounds = QRectF(QPointF(0, 0), QSizeF(window)).adjusted(-rule.slack, -rule.slack, rule.slack, rule.slack);
@@ -39,6 +41,29 @@ void ExpectControlsFit(AppHarness& harness, QSize window, const LooksRule& rule)
     }
     TextScale::SetSystemSetting(before);
     harness.Settle();
+}
+
+QRectF BannerRect(const AppHarness& harness) {
+    const QQuickItem* banner = harness.Find(QStringLiteral("BannerAd"));
+    if (!banner) return {};
+    for (const QQuickItem* p = banner; p; p = p->parentItem()) {
+        if (!p->isVisible()) return {};
+    }
+    return banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+}
+
+void ExpectAboveBanner(const AppHarness& harness, const QQuickItem* item, const char* what) {
+    ASSERT_NE(item, nullptr) << what;
+    // Positioners place their children when the window next polishes its items.
+    std::vector<QQuickItem*> chain;
+    for (QQuickItem* p = const_cast<QQuickItem*>(item); p; p = p->parentItem()) chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ensurePolished();
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    EXPECT_LE(r.bottom(), harness.Window()->height() + 0.5) << what << " below the window";
+    const QRectF banner = BannerRect(harness);
+    if (!banner.isEmpty() && r.intersects(banner)) {
+        EXPECT_LE(r.bottom(), banner.top() + 0.5) << what << " under the banner";
+    }
 }
 
 void SaveLooks(AppHarness& harness, const QString& name, QSize window) {

@@ -31,6 +31,8 @@ TEST(AppOptions, DefaultsToAPhoneInPortrait) {
     EXPECT_FALSE(r.options.region.has_value());
     EXPECT_FALSE(r.options.androidBridge.has_value());
     EXPECT_TRUE(AppOptions::Parse({"--help"}).options.showHelp);
+    EXPECT_FALSE(r.options.showVersion);
+    EXPECT_TRUE(AppOptions::Parse({"--version"}).options.showVersion);
 }
 
 TEST(AppOptions, RejectsMalformedFlags) {
