@@ -15,7 +15,7 @@
 #include "services/social_api.h"
 #include "services/views/ad_manager_controller.h"
 #include "services/views/game_services_window.h"
-#include "ui/game_manager_controller.h"
+#include "dialogs/game_manager_controller.h"
 
 #include <QDir>
 #include <QGuiApplication>

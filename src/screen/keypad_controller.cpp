@@ -7,7 +7,7 @@
 #include "progress/saga_state.h"
 #include "screen/cell_controller.h"
 #include "screen/toolbar_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/ui_utils.h"
 
 #include <algorithm>
 #include <string>

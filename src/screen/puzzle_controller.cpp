@@ -14,11 +14,11 @@
 #include "screen/toolbar_controller.h"
 #include "services/ad_manager.h"
 #include "services/views/ad_manager_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/rate_me_controller.h"
-#include "ui/slot_input_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/rate_me_controller.h"
+#include "dialogs/slot_input_controller.h"
+#include "dialogs/ui_utils.h"
 
 #include <QQmlComponent>
 

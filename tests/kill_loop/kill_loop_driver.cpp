@@ -18,7 +18,7 @@
 #include "platform/memory_preference_store.h"
 #include "platform/sqlite_preference_store.h"
 #include "screen/puzzle_controller.h"
-#include "ui/game_manager_controller.h"
+#include "dialogs/game_manager_controller.h"
 
 #include <QGuiApplication>
 

@@ -15,7 +15,7 @@
 #include "services/ad_network.h"
 #include "services/house_ad_network.h"
 #include "services/views/ad_manager_controller.h"
-#include "ui/message_box_controller.h"
+#include "dialogs/message_box_controller.h"
 
 #include <QDir>
 #include <QPointer>

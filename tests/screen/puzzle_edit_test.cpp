@@ -9,9 +9,9 @@
 #include "platform/scene.h"
 #include "progress/achievements.h"
 #include "screen/keypad_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/slot_input_controller.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/slot_input_controller.h"
 
 #include <QColor>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "engine/sudoku_utils.h"
 #include "model/game_options.h"
 #include "progress/achievements.h"
-#include "ui/ach_banner.h"
-#include "ui/game_manager_controller.h"
+#include "dialogs/ach_banner.h"
+#include "dialogs/game_manager_controller.h"
 #include "screen/cell_controller.h"
 #include "screen/keypad_controller.h"
 

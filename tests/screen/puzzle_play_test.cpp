@@ -10,7 +10,7 @@
 #include "screen/cell_controller.h"
 #include "screen/keypad_controller.h"
 #include "platform/scene.h"
-#include "ui/message_box_controller.h"
+#include "dialogs/message_box_controller.h"
 
 #include <gmock/gmock.h>
 #include <QQuickWindow>

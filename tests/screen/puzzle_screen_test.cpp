@@ -10,8 +10,8 @@
 #include "platform/screen.h"
 #include "screen/keypad_controller.h"
 #include "services/ad_manager.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
 
 #include <QPointer>
 #include <QProcess>

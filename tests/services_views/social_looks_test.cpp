@@ -3,7 +3,7 @@
 #include "services/local_game_services.h"
 #include "services/social_api.h"
 #include "services/views/privacy_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/ui_utils.h"
 
 #include <QDir>
 #include <QQuickItem>

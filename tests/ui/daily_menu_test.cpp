@@ -10,11 +10,11 @@
 #include "progress/statistics.h"
 #include "screen/puzzle_controller.h"
 #include "services/social_api.h"
-#include "ui/daily_menu_controller.h"
-#include "ui/daily_stats_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/main_menu_controller.h"
-#include "ui/yesterday_menu_controller.h"
+#include "menus/daily_menu_controller.h"
+#include "menus/daily_stats_controller.h"
+#include "dialogs/game_manager_controller.h"
+#include "menus/main_menu_controller.h"
+#include "menus/yesterday_menu_controller.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "dialog_fixture.h"
 #include "model/game_manager.h"
-#include "ui/message_box_controller.h"
-#include "ui/number_input_controller.h"
-#include "ui/slot_input_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/number_input_controller.h"
+#include "dialogs/slot_input_controller.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 #include "platform/scene_manager.h"
 #include "platform/text_resource.h"
 #include "services/views/privacy_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/help_controller.h"
-#include "ui/help_header.h"
-#include "ui/help_item.h"
-#include "ui/message_box_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "menus/help_controller.h"
+#include "menus/help_header.h"
+#include "menus/help_item.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/ui_utils.h"
 
 #include <QPointer>
 #include <QQuickWindow>

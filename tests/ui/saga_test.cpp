@@ -9,13 +9,13 @@
 #include "progress/saga_tables.h"
 #include "progress/statistics.h"
 #include "services/social_api.h"
-#include "ui/game_manager_controller.h"
-#include "ui/main_menu_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/saga_menu_controller.h"
-#include "ui/saga_stats_controller.h"
-#include "ui/saga_tower_controller.h"
-#include "ui/tower_brick_controller.h"
+#include "dialogs/game_manager_controller.h"
+#include "menus/main_menu_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "menus/saga_menu_controller.h"
+#include "menus/saga_stats_controller.h"
+#include "menus/saga_tower_controller.h"
+#include "menus/tower_brick_controller.h"
 
 #include <QDir>
 #include <QQuickItem>

@@ -8,10 +8,10 @@
 #include "platform/screen.h"
 #include "services/ads_consent.h"
 #include "services/views/ad_view_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/safe_area_checker.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/safe_area_checker.h"
+#include "dialogs/ui_utils.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

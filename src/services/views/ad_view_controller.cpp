@@ -1,6 +1,6 @@
 #include "ad_view_controller.h"
 
-#include "ui/game_manager_controller.h"
+#include "dialogs/game_manager_controller.h"
 
 namespace {
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

@@ -1,0 +1,56 @@
+#include "number_input_controller.h"
+
+#include "model/game_manager.h"
+#include "dialogs/ui_utils.h"
+
+NumberInputController::NumberInputController(QQuickItem* parent) : DialogController(parent) {}
+
+void NumberInputController::SetMessage(const QString& msg, QObject* msgObj, const QString& method) {
+    defaultVal = GameManager::GetLastPuzzleId();
+    QString text = msg;
+    if (defaultVal >= 0) {
+        text += QStringLiteral("\n<size=18><color=#ffff33>Last viewed was #") + QString::number(defaultVal) +
+                QStringLiteral("</color></size>");
+    }
+    question = text;
+    tooLong = false;
+    ShowText(question);
+    SetMsgObj(msgObj);
+    msgMethod = method;
+    emit defaultChanged();
+}
+
+void NumberInputController::Update() {
+    const int key = UIUtils::KeyboardNumber();
+    if (key >= 0) KeyPressed(key);
+}
+
+void NumberInputController::KeyPressed(int num) {
+    const bool digit = num >= 0 && num <= 9;
+    const bool refused = digit && numBuilder.size() >= MAX_DIGITS;
+    if (refused != tooLong) {
+        tooLong = refused;
+        ShowText(tooLong ? question + QString::fromUtf8(TOO_LONG_NOTE) : question);
+    }
+    if (refused) return;
+    if (digit) {
+        numBuilder += QChar(u'0' + num);
+    } else {
+        if (numBuilder.isEmpty()) return;
+        numBuilder.chop(1);
+    }
+    emit typedChanged();
+}
+
+void NumberInputController::ButtonPressed(int num) {
+    if (num != 1) {
+        Close();
+        return;
+    }
+    bool ok = false;
+    const int typed = numBuilder.toInt(&ok);
+    const int value = ok ? typed : defaultVal;
+    const QPointer<NumberInputController> self(this);  // a receiver may delete the dialog
+    SendAnswer(msgMethod, value);
+    if (self && (msgMethod.isEmpty() || value < 0)) Close();
+}

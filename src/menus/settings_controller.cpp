@@ -1,0 +1,258 @@
+#include "settings_controller.h"
+
+#include "model/game_options.h"
+#include "platform/input.h"
+#include "platform/notifications.h"
+#include "screen/cell_controller.h"
+#include "menus/selectable_thumb.h"
+
+#include <algorithm>
+
+namespace {
+// The options in the order of the toggles.
+const std::array<bool*, SettingsController::NUM_OPTIONS> OPTIONS = {
+    &GameOptions::rightHanded,   &GameOptions::highlightClash, &GameOptions::highlightGroup,
+    &GameOptions::highlightDigits, &GameOptions::hideDoneDigits, &GameOptions::autoFillNotes,
+    &GameOptions::autoClearNotes, &GameOptions::winAnim,       &GameOptions::confirmHints,
+    &GameOptions::showTimer,
+};
+
+QColor TableColor(int tableNum) {
+    const int n = std::clamp(tableNum, 0, static_cast<int>(GameOptions::TABLE_COLORS.size()) - 1);
+    return CellController::ToQColor(GameOptions::TABLE_COLORS[n]);
+}
+
+// How far a Flickable's content can move.
+double ScrollRange(const QQuickItem* scroll) {
+    return scroll->property("contentHeight").toDouble() - scroll->height();
+}
+}  // namespace
+
+const QStringList SettingsController::CELLS_NAMES = {
+    "Classic", "Pastel", "Vivid", "Pink", "Purple", "Blue", "Amber", "Moss", "Green", "Yellow", "Night", "Dawn",
+};
+const std::vector<int> SettingsController::CELLS_ORDER = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+const QStringList SettingsController::TABLE_NAMES = {
+    "Red",    "Green", "Blue",  "Gray", "Black", "Purple", "White", "Cyan",  "Pine",  "Oak",
+    "Walnut", "Metal", "Nebula", "Cosmic", "Night", "Hot", "Lava", "Algae", "Cells", "Candy",
+};
+const std::vector<int> SettingsController::TABLE_ORDER = {9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                                          19, 20, 1, 2, 3, 6, 7, 8, 4, 5};
+const QStringList SettingsController::EFFECT_NAMES = {"None", "Silver", "Gold", "Green",
+                                                      "Purple", "Down", "Up", "Radial"};
+const std::vector<int> SettingsController::EFFECT_ORDER = {1, 6, 7, 8, 2, 3, 4, 5};
+const QStringList SettingsController::tableThumbs = {
+    "qrc:/assets/tables/pine.png",   "qrc:/assets/tables/oak.png",    "qrc:/assets/tables/walnut.png",
+    "qrc:/assets/tables/metal.png",  "qrc:/assets/tables/nebula.png", "qrc:/assets/tables/cosmic.png",
+    "qrc:/assets/tables/night.png",  "qrc:/assets/tables/hot.png",    "qrc:/assets/tables/lava.png",
+    "qrc:/assets/tables/algae.png",  "qrc:/assets/tables/cells.png",  "qrc:/assets/tables/candy.png",
+};
+const QStringList SettingsController::effectThumbs = {
+    "qrc:/assets/effects/silver.png", "qrc:/assets/effects/gold.png", "qrc:/assets/effects/green.png",
+    "qrc:/assets/effects/purple.png", "qrc:/assets/effects/down.svg", "qrc:/assets/effects/up.svg",
+    "qrc:/assets/effects/radial.svg",
+};
+
+double SettingsController::ScrollValueFor(double top, double c, double v) {
+    if (c - v <= 0.0) return 1.0;
+    return 1.0 - std::clamp((top - 30.0) / (c - v), 0.0, 1.0);
+}
+
+SettingsController::SettingsController(QQuickItem* parent) : View(parent) {
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (isVisible()) {
+            OnShown();
+        } else {
+            monitorLayout = false;
+        }
+    });
+}
+
+void SettingsController::Awake() {
+    BuildThumbs(cellsGrid, cellsGroup, CELLS_ORDER, CELLS_NAMES, "SelectCells", cells);
+    BuildThumbs(tableGrid, tableGroup, TABLE_ORDER, TABLE_NAMES, "SelectTable", tables);
+    BuildThumbs(effectGrid, effectGroup, EFFECT_ORDER, EFFECT_NAMES, "SelectEffect", effects);
+    for (const auto& t : tables) {
+        if (!t) continue;
+        t->SetColor(TableColor(t->Number()));
+        if (t->Number() > 8) t->SetImage(tableThumbs.value(t->Number() - 9));
+    }
+    for (const auto& e : effects) {
+        if (e && e->Number() > 1) e->SetImage(effectThumbs.value(e->Number() - 2));
+    }
+    for (const auto& c : cells) {
+        if (c) c->SetCells(c->Number());
+    }
+    BuildPreview();
+    built = true;
+    if (isVisible()) OnShown();
+}
+
+void SettingsController::BuildThumbs(QQuickItem* grid, QObject* group, const std::vector<int>& order,
+                                     const QStringList& names, const char* msg,
+                                     QList<QPointer<SelectableThumb>>& into) {
+    if (!grid || !thumbTemplate) return;
+    for (int n : order) {
+        auto* thumb = View::InstantiateAs<SelectableThumb>(thumbTemplate, grid);
+        if (!thumb) continue;
+        thumb->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(msg).mid(6)).arg(n));
+        thumb->SetLocalScale(1.0);
+        thumb->SetText(names.value(n - 1));
+        thumb->SetGroup(group);
+        thumb->SetClickMsg(this, msg, n);
+        into.append(thumb);
+    }
+}
+
+void SettingsController::BuildPreview() {
+    QQuickItem* parent = previewBack ? previewBack->parentItem() : nullptr;
+    if (!parent || !cellTemplate) return;
+    for (int i = 0; i < 9; ++i) {
+        auto* cell = View::InstantiateAs<CellController>(cellTemplate, parent);
+        if (!cell) continue;
+        const double cx = 0.5 + (i % 3 - 1) * 0.22;
+        const double cy = 0.5 - (i / 3 - 1) * 0.22;
+        cell->setObjectName(QStringLiteral("PreviewCell%1").arg(i));
+        cell->SetLocalScale(1.0);
+        cell->SetAnchors(QPointF(cx - 0.1, cy - 0.1), QPointF(cx + 0.1, cy + 0.1));
+        cell->SetSizeDelta(QPointF(0, 0));
+        cell->SetAnchoredPosition(QPointF(0, 0));
+        cell->id = i;
+        cell->evenBack = i % 2 == 1;
+        cell->SetDigit(i + 1, 0);
+        previewCells[i] = cell;
+    }
+}
+
+void SettingsController::OnShown() {
+    if (!built) return;
+    monitorLayout = true;
+    Layout(true);
+    ignoreChanges = true;
+    for (int i = 0; i < NUM_OPTIONS && i < optionToggles.size(); ++i) {
+        if (optionToggles[i]) optionToggles[i]->setProperty("checked", *OPTIONS[i]);
+    }
+    SwitchOn(cells, GameOptions::cellsNum);
+    SwitchOn(tables, GameOptions::tableNum);
+    SwitchOn(effects, GameOptions::swirlNum);
+    RefreshPreview();
+    SetScrollValue(1.0);
+    ignoreChanges = false;
+}
+
+void SettingsController::SwitchOn(const QList<QPointer<SelectableThumb>>& thumbs, int number) {
+    for (const auto& t : thumbs) {
+        if (t && t->Number() == number) t->SetOn(true);
+    }
+}
+
+void SettingsController::OnRectSizeChanged() {
+    if (monitorLayout) Layout(false);
+}
+
+void SettingsController::Layout(bool force) {
+    const double w = width();
+    const double h = height();
+    if (!force && w == settingsWidth && h == settingsHeight) return;
+    settingsWidth = w;
+    settingsHeight = h;
+    landscape = h < w;
+    thumbWidth = ThumbWidthFor(landscape ? w * 0.6 : w);
+    emit layoutChanged();
+}
+
+void SettingsController::RefreshPreview() {
+    for (const auto& cell : previewCells) {
+        if (!cell) continue;
+        cell->SetState(Puzzle::CellState::Normal, true);
+        cell->SetHighlight(CellController::Highlight::Normal, true);
+    }
+    const int tableNum = GameOptions::tableNum;
+    previewColor = TableColor(tableNum);
+    const bool textured = tableNum > 8;
+    previewTiled = textured;
+    if (textured) {
+        previewPicture = tableThumbs.value(tableNum - 9);
+    } else if (GameOptions::swirlNum > 1) {
+        previewPicture = effectThumbs.value(GameOptions::swirlNum - 2);
+    } else {
+        previewPicture.clear();
+    }
+    effectsShown = !textured;
+    if (effectsShown) {
+        for (const auto& e : effects) {
+            if (e) e->SetColor(previewColor);
+        }
+    }
+    emit previewChanged();
+}
+
+void SettingsController::SelectCells(int cellsNum) {
+    if (cellsNum == GameOptions::cellsNum) return;
+    GameOptions::cellsNum = cellsNum;
+    UpdateOptions();
+    RefreshPreview();
+}
+
+void SettingsController::SelectTable(int tableNum) {
+    if (tableNum == GameOptions::tableNum) return;
+    GameOptions::tableNum = tableNum;
+    UpdateOptions();
+    RefreshPreview();
+}
+
+void SettingsController::SelectEffect(int effectNum) {
+    if (effectNum == GameOptions::swirlNum) return;
+    GameOptions::swirlNum = effectNum;
+    UpdateOptions();
+    RefreshPreview();
+}
+
+void SettingsController::UpdateOptions() {
+    if (ignoreChanges) return;
+    for (int i = 0; i < NUM_OPTIONS && i < optionToggles.size(); ++i) {
+        if (optionToggles[i]) *OPTIONS[i] = optionToggles[i]->property("checked").toBool();
+    }
+    GameOptions::Flush();
+    settingsChanged = true;
+}
+
+void SettingsController::PreviewClick(double x, double y) {
+    QQuickItem* area = previewBack ? previewBack->parentItem() : nullptr;
+    if (!area) return;
+    const bool central = std::abs(x) < 0.3 * area->width() && std::abs(y) < 0.3 * area->height();
+    ScrollTo(central ? cellsGrid : tableGrid);
+}
+
+void SettingsController::ScrollTo(QQuickItem* target) {
+    if (!target || !optionsScroll) return;
+    QQuickItem* content = target->parentItem();
+    if (!content) return;
+    const double top = target->y();
+    SetScrollValue(ScrollValueFor(top, content->height(), optionsScroll->height()));
+}
+
+double SettingsController::ScrollValue() const {
+    if (!optionsScroll) return 1.0;
+    const double range = ScrollRange(optionsScroll);
+    if (range <= 0.0) return 1.0;
+    const double offset = optionsScroll->property("contentY").toDouble() - optionsScroll->property("originY").toDouble();
+    return std::clamp(1.0 - offset / range, 0.0, 1.0);
+}
+
+void SettingsController::SetScrollValue(double value) {
+    if (!optionsScroll) return;
+    const double range = std::max(0.0, ScrollRange(optionsScroll));
+    const double origin = optionsScroll->property("originY").toDouble();
+    optionsScroll->setProperty("contentY", origin + (1.0 - std::clamp(value, 0.0, 1.0)) * range);
+}
+
+void SettingsController::Update() {
+    if (isVisible() && Input::GetKeyDown(Input::KeyCode::Escape)) CloseSettings();
+}
+
+void SettingsController::CloseSettings() {
+    setVisible(false);
+    if (settingsChanged) Notifications::SendUp(this, "SettingsChanged");
+    Notifications::SendUp(this, "WindowClosed");
+}
