@@ -10,7 +10,7 @@
 #include "progress/achievements.h"
 #include "services/ad_manager.h"
 #include "services/social_api.h"
-#include "services/views/privacy_controller.h"
+#include "services/privacy_region.h"
 #include "dialogs/ach_banner.h"
 #include "dialogs/message_box_controller.h"
 #include "dialogs/number_input_controller.h"
@@ -30,7 +30,7 @@ const std::array<std::pair<const char*, const char*>, 1> GameManagerController::
 namespace {
 
 // Whether the player is treated under European privacy rules.
-bool TreatAsEU() { return PrivacyController::TreatAsEU(); }
+bool TreatAsEU() { return PrivacyRegion::TreatAsEU(System::RegionCode().toStdString()); }
 
 // Whether banner adverts are wanted.
 void SetShowBanners(bool show) { AdManager::SetShowBanners(show); }

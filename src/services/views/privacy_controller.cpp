@@ -6,7 +6,6 @@
 #include "dialogs/message_box_controller.h"
 #include "dialogs/ui_utils.h"
 
-#include <algorithm>
 
 #ifndef NUMERELLA_POLICY_LINK
 #error "NUMERELLA_POLICY_LINK (the web address of the privacy policy) is set by the build"
@@ -48,9 +47,7 @@ const QString PrivacyController::policyMsg = BuildPolicy(PrivacyController::poli
 PrivacyController::PrivacyController(QQuickItem* parent) : View(parent) {}
 
 bool PrivacyController::TreatAsEU() {
-    const QString region = System::RegionCode();
-    return std::any_of(eeaCountries.begin(), eeaCountries.end(),
-                       [&region](const char* code) { return region == QLatin1String(code); });
+    return PrivacyRegion::TreatAsEU(System::RegionCode().toStdString());
 }
 
 void PrivacyController::CheckInit() {
