@@ -2,7 +2,7 @@
 
 #include "model/game_manager.h"
 #include "model/stored_text.h"
-#include "services/gpgs_ids.h"
+#include "progress/gpgs_ids.h"
 #include "services/social_api.h"
 
 #include <set>

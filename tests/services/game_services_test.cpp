@@ -4,7 +4,7 @@
 #include "platform/preference_store.h"
 #include "progress/achievements.h"
 #include "progress/statistics.h"
-#include "services/gpgs_ids.h"
+#include "progress/gpgs_ids.h"
 #include "services/local_game_services.h"
 #include "services/social_api.h"
 

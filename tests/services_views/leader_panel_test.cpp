@@ -2,7 +2,7 @@
 
 #include "progress/achievements.h"
 #include "progress/statistics.h"
-#include "services/gpgs_ids.h"
+#include "progress/gpgs_ids.h"
 #include "services/local_game_services.h"
 #include "services/social_api.h"
 #include "services/views/leader_panel_controller.h"
