@@ -88,7 +88,20 @@ public:
     // Starts the achievement banners on the live instance (no effect without one).
     static void StartAchBanners();
 
-    // Puts every process-wide field of the game manager, options, statistics, pyramid progress
-    // and achievements back to its value at process start (tests).
+    // The records that the libraries above keep inside the stored game state, each on its own
+    // line (pyramid progress 3, statistics 4, achievements 6), add themselves here when their
+    // code is part of the program. A line whose record is absent is kept as it was read and
+    // written back unchanged.
+    using SaveLine = std::string& (*)(std::string& text);
+    using LoadLine = void (*)(std::string_view line);
+    static bool AddStateRecord(size_t line, SaveLine save, LoadLine load);
+    // Every process-wide owner above the model adds how it puts its fields back to their values
+    // at process start.
+    using ResetFields = void (*)();
+    static bool AddReset(ResetFields reset);
+
+    // Puts every process-wide field of the game manager, options, the puzzle's seed offset, the
+    // solver's guess position and every owner that added its reset back to its value at process
+    // start (tests).
     static void ResetProcessState();
 };

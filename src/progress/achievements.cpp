@@ -3,7 +3,6 @@
 #include "model/game_manager.h"
 #include "model/stored_text.h"
 #include "progress/gpgs_ids.h"
-#include "services/social_api.h"
 
 #include <set>
 #include <utility>
@@ -215,12 +214,12 @@ void Achievements::LoadState(std::string_view stateStr) {
     }
 }
 
-std::string Achievements::GetLeaderId(int num) {
+std::string Achievements::GetLeaderId(int num, StorePlatform platform) {
     if (num < 0 || num >= NUM_LEADERBOARDS) return {};
-    switch (SocialAPI::CheckPlatform()) {
-    case SocialAPI::Platform::IOS:
+    switch (platform) {
+    case StorePlatform::IOS:
         return iosLeaderIds[num];
-    case SocialAPI::Platform::Amazon:
+    case StorePlatform::Amazon:
         return amazonLeaderIds[num];
     default:
         return googleLeaderIds[num];

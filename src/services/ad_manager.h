@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/game_manager.h"
 #include "services/ad_network.h"
 
 #include <cstdint>
@@ -172,3 +173,6 @@ private:
     static double Now();
     static ScreenSize CurrentScreen();
 };
+
+// A reset of the process puts the advert manager back, in every program that uses it.
+inline const bool adManagerResetAdded = GameManager::AddReset(&AdManager::ResetProcessState);

@@ -237,7 +237,7 @@ TEST_F(AchievementsTest, LeaderIdsFollowThePlatform) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.num);
         SocialAPI::platform = c.platform;
-        EXPECT_EQ(Achievements::GetLeaderId(c.num), c.id);
+        EXPECT_EQ(SocialAPI::GetLeaderId(c.num), c.id);
     }
     // The Google identifiers are eight distinct console identifiers, not the plain words.
     for (size_t i = 0; i < Achievements::googleLeaderIds.size(); ++i) {

@@ -85,7 +85,7 @@ protected:
         return outcome;
     }
 
-    static std::optional<int64_t> Best(int num) { return Services().BestScore(Achievements::GetLeaderId(num)); }
+    static std::optional<int64_t> Best(int num) { return Services().BestScore(SocialAPI::GetLeaderId(num)); }
 
     RecordingScreens screens;
     std::vector<std::string> messages;

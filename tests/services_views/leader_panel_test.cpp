@@ -27,7 +27,7 @@ protected:
     QString Message() const { return Shown("MessageBox") ? harness.Text("MsgText") : QString(); }
 
     static std::optional<int64_t> Best(int num) {
-        return LocalGameServices::Instance().BestScore(Achievements::GetLeaderId(num));
+        return LocalGameServices::Instance().BestScore(SocialAPI::GetLeaderId(num));
     }
 };
 
