@@ -13,10 +13,7 @@ void CustomMenuController::Start() {
 }
 
 void CustomMenuController::DimEmptySlots(const QList<QQuickItem*>& images) {
-    for (int k = 1; k <= images.size(); ++k) {
-        GameManager::puzzleSlot = k;
-        DimWhenEmpty(images[k - 1]);
-    }
+    for (int k = 1; k <= images.size(); ++k) DimWhenEmpty(images[k - 1], k);
 }
 
 void CustomMenuController::PlaySlot(int customNum) {

@@ -48,6 +48,10 @@ void MenuController::Update() {
 
 void MenuController::OnRectSizeChanged() { UpdateLayout(false); }
 
-void MenuController::DimWhenEmpty(QQuickItem* picture) {
-    if (picture && !GameManager::HavePuzzle()) picture->setProperty("color", QColor::fromRgbF(0.6f, 0.6f, 0.6f, 1.0f));
+void MenuController::DimWhenEmpty(QQuickItem* picture) { DimWhenEmpty(picture, GameManager::puzzleSlot); }
+
+void MenuController::DimWhenEmpty(QQuickItem* picture, int32_t slot) {
+    if (picture && !GameManager::HavePuzzle(GameManager::mode, slot, GameManager::editMode)) {
+        picture->setProperty("color", QColor::fromRgbF(0.6f, 0.6f, 0.6f, 1.0f));
+    }
 }

@@ -7,6 +7,8 @@
 #include <QPointF>
 #include <QQuickItem>
 
+#include <cstdint>
+
 // The common part of the game's menus: the two-piece header placed for the screen's
 // orientation, the settings and help buttons and the back key.
 class MenuController : public View {
@@ -38,8 +40,10 @@ protected:
     double landscapeFirstX = -150.0;
     double landscapeSecondX = 150.0;
 
-    // Sets `picture`'s colour to the dimmed grey when the current mode's slot holds no puzzle.
+    // Sets `picture`'s colour to the dimmed grey when the current mode's slot (or `slot`) holds
+    // no puzzle.
     static void DimWhenEmpty(QQuickItem* picture);
+    static void DimWhenEmpty(QQuickItem* picture, int32_t slot);
 
 private:
     bool landscapeMode = false;

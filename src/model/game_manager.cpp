@@ -130,15 +130,21 @@ void GameManager::LoadState() {
 
 // ---- saved puzzles ----
 
-std::string GameManager::StoreKey() {
-    const std::string m = std::to_string(static_cast<int>(mode));
-    if (editMode) return "s" + m + "0";
-    if (puzzleSlot == SEED_PUZZLE_SLOT) return "s" + m + "s";
-    if (mode == GameMode::Solver && puzzleSlot >= 1) return "s2" + std::to_string(puzzleSlot);
-    return "s" + m + std::to_string(puzzleSlot);
+std::string GameManager::StoreKey(GameMode gameMode, int32_t slot, bool edit) {
+    const std::string m = std::to_string(static_cast<int>(gameMode));
+    if (edit) return "s" + m + "0";
+    if (slot == SEED_PUZZLE_SLOT) return "s" + m + "s";
+    if (gameMode == GameMode::Solver && slot >= 1) return "s2" + std::to_string(slot);
+    return "s" + m + std::to_string(slot);
 }
 
-bool GameManager::HavePuzzle() { return PreferenceStore::Instance().HasKey(StoreKey()); }
+bool GameManager::HavePuzzle(GameMode gameMode, int32_t slot, bool edit) {
+    return PreferenceStore::Instance().HasKey(StoreKey(gameMode, slot, edit));
+}
+
+std::string GameManager::StoreKey() { return StoreKey(mode, puzzleSlot, editMode); }
+
+bool GameManager::HavePuzzle() { return HavePuzzle(mode, puzzleSlot, editMode); }
 
 std::optional<Puzzle> GameManager::LoadPuzzle() {
     const std::string stored = PreferenceStore::Instance().GetString(StoreKey());

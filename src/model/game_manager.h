@@ -68,6 +68,10 @@ public:
     // Applies the lines of an unpacked game state; stops at the first line that fails.
     static void ApplyStateText(std::string_view text);
 
+    // The key of the puzzle saved for `gameMode`'s slot `slot` (`edit`: the edit buffer's).
+    static std::string StoreKey(GameMode gameMode, int32_t slot, bool edit);
+    static bool HavePuzzle(GameMode gameMode, int32_t slot, bool edit);
+    // The same for the current mode, slot and edit mode.
     static std::string StoreKey();
     static bool HavePuzzle();
     // The puzzle stored under StoreKey(), or nothing when absent, too short or unreadable.

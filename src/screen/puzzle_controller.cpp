@@ -80,16 +80,7 @@ bool PlaysSavedCustom() { return PuzzleSession::PlaysSavedCustom(); }
 
 // Whether custom slot `slot` holds a saved puzzle; asked outside edit mode, whose key is the
 // edit buffer's.
-bool CustomSlotTaken(int slot) {
-    const bool editMode = GameManager::editMode;
-    const int32_t puzzleSlot = GameManager::puzzleSlot;
-    GameManager::editMode = false;
-    GameManager::puzzleSlot = slot;
-    const bool taken = GameManager::HavePuzzle();
-    GameManager::editMode = editMode;
-    GameManager::puzzleSlot = puzzleSlot;
-    return taken;
-}
+bool CustomSlotTaken(int slot) { return GameManager::HavePuzzle(GameManager::mode, slot, false); }
 
 std::string LowerCase(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });

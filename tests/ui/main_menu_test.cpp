@@ -156,8 +156,9 @@ TEST_F(MainMenuTest, ShowMenuSwitchesToTheMenuOfTheModeAndResetsTheChoice) {
         EXPECT_EQ(GameManager::mode, c.mode);
         EXPECT_EQ(GameManager::solveOnly, c.solveOnly);
         EXPECT_FALSE(GameManager::editMode);
-        // The Custom and Solver menus leave the slot at their last picture when dimming.
-        EXPECT_EQ(GameManager::puzzleSlot, c.menuNum == 2 || c.menuNum == 5 ? 5 : 1);
+        // Dimming the Custom and Solver menus' empty slots asks about each slot without
+        // choosing it.
+        EXPECT_EQ(GameManager::puzzleSlot, 1);
         EXPECT_TRUE(harness.Find("HintImage")->isVisible());
         EXPECT_TRUE(harness.Find("TicketImage")->isVisible());
         // Exactly one menu under the layout area.
