@@ -67,37 +67,52 @@ struct Flag {
 // Every flag, in the order of the usage text.
 const std::array<Flag, 13>& Flags() {
     static const std::array<Flag, 13> flags = {{
-        {"data-dir", "DIR", {"keep the player's data in DIR (default: the app-data folder)"},
+        {"data-dir",
+         "DIR",
+         {"keep the player's data in DIR (default: the app-data folder)"},
          [](const QString& v, AppOptions& o, std::string&) {
              o.dataDir = v;
              return !v.isEmpty();
          }},
-        {"size", "WxH", {"window size in pixels (default 390x844, a phone in portrait)"},
+        {"size",
+         "WxH",
+         {"window size in pixels (default 390x844, a phone in portrait)"},
          [](const QString& v, AppOptions& o, std::string&) { return ParseSize(v, o.windowSize); }},
-        {"safe-area", "T,R,B,L", {"simulate display insets (top, right, bottom, left) in pixels"},
+        {"safe-area",
+         "T,R,B,L",
+         {"simulate display insets (top, right, bottom, left) in pixels"},
          [](const QString& v, AppOptions& o, std::string&) { return ParseInsets(v, o.safeAreaInsets); }},
-        {"screenshot", "FILE", {"save a PNG of the window and quit"},
+        {"screenshot",
+         "FILE",
+         {"save a PNG of the window and quit"},
          [](const QString& v, AppOptions& o, std::string&) {
              o.screenshotFile = v;
              return !v.isEmpty();
          }},
-        {"after", "SECONDS", {"when to take the screenshot (default 1)"},
+        {"after",
+         "SECONDS",
+         {"when to take the screenshot (default 1)"},
          [](const QString& v, AppOptions& o, std::string&) {
              bool ok = false;
              o.screenshotAfter = v.toDouble(&ok);
              return ok && std::isfinite(o.screenshotAfter) && o.screenshotAfter >= 0 && o.screenshotAfter <= 3600;
          }},
-        {"region", "CC", {"the device's region code (e.g. DE)"},
+        {"region",
+         "CC",
+         {"the device's region code (e.g. DE)"},
          [](const QString& v, AppOptions& o, std::string&) {
              o.region = v;
              return true;
          }},
-        {"language", "xx", {"the system language (e.g. en)"},
+        {"language",
+         "xx",
+         {"the system language (e.g. en)"},
          [](const QString& v, AppOptions& o, std::string&) {
              o.language = v;
              return true;
          }},
-        {"android-bridge", "SETTING",
+        {"android-bridge",
+         "SETTING",
          {"simulate the Android bridge: comma-separated installer=NAME,",
           "play=CODE, rotation=VALUE, each value or \"fail\"", "(e.g. installer=com.android.vending,rotation=0)"},
          [](const QString& v, AppOptions& o, std::string& why) {
@@ -105,7 +120,8 @@ const std::array<Flag, 13>& Flags() {
              o.androidBridge = v;
              return true;
          }},
-        {"start-puzzle", "MODE:LEVEL",
+        {"start-puzzle",
+         "MODE:LEVEL",
          {"open the puzzle screen at once, in slot 1 of MODE (Plain,",
           "Custom, Daily, Sagas, Solver or 1-5), with a new puzzle of",
           "LEVEL (Gentle, Easy, Medium, Hard, Master or 1-5; 0 resumes", "the stored one), e.g. Plain:Medium"},
@@ -115,24 +131,32 @@ const std::array<Flag, 13>& Flags() {
              o.startPuzzle = start;
              return true;
          }},
-        {"sign-in", "succeed|fail", {"how sign-ins to the game services end (default succeed)"},
+        {"sign-in",
+         "succeed|fail",
+         {"how sign-ins to the game services end (default succeed)"},
          [](const QString& v, AppOptions& o, std::string&) {
              o.signInFails = v == u"fail";
              return v == u"succeed" || v == u"fail";
          }},
-        {"ads", "SETTING",
+        {"ads",
+         "SETTING",
          {"how the house adverts behave: comma-separated fill=F (0-1),",
-          "latency=S, reward=S, close=S|never, show=ok|fail, scale=X,", "consent=STATE (e.g. fill=0.5,latency=3 or close=2)"},
+          "latency=S, reward=S, close=S|never, show=ok|fail, scale=X,",
+          "consent=STATE (e.g. fill=0.5,latency=3 or close=2)"},
          [](const QString& v, AppOptions& o, std::string&) {
              o.ads = v;
              return true;
          }},
-        {"startup-time", nullptr, {"print the milliseconds from process start to the first frame", "drawn, then quit"},
+        {"startup-time",
+         nullptr,
+         {"print the milliseconds from process start to the first frame", "drawn, then quit"},
          [](const QString&, AppOptions& o, std::string&) {
              o.reportStartupTime = true;
              return true;
          }},
-        {"help", nullptr, {"show this text"},
+        {"help",
+         nullptr,
+         {"show this text"},
          [](const QString&, AppOptions& o, std::string&) {
              o.showHelp = true;
              return true;
@@ -208,8 +232,10 @@ AppFlags::Result AppFlags::Parse(const QStringList& arguments) {
         }
         std::string why;
         if (!flag.read(value, o, why)) {
-            result.error = why.empty() ? QStringLiteral("bad value for %1: %2").arg(shown, value)
-                                       : QStringLiteral("bad value for %1: %2 (%3)").arg(shown, value, QString::fromStdString(why));
+            result.error =
+                why.empty()
+                    ? QStringLiteral("bad value for %1: %2").arg(shown, value)
+                    : QStringLiteral("bad value for %1: %2 (%3)").arg(shown, value, QString::fromStdString(why));
             return result;
         }
     }
