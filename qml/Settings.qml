@@ -36,6 +36,11 @@ SettingsController {
         return null
     }
 
+    ProgressTransfer {
+        id: transfer
+        panel: panel
+    }
+
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
@@ -177,6 +182,22 @@ SettingsController {
             ThumbFlow { id: tableFlow; objectName: "SettingsTableGrid" }
             Heading { objectName: "SettingsEffectHeader"; text: "Effect"; visible: panel.effectsShown }
             ThumbFlow { id: effectFlow; objectName: "SettingsEffectGrid"; visible: panel.effectsShown }
+
+            Heading { text: "Progress" }
+            GameButton {
+                objectName: "SettingsBackUp"
+                width: parent.width
+                primary: false
+                text: "Back up progress"
+                onClicked: transfer.Backup()
+            }
+            GameButton {
+                objectName: "SettingsRestore"
+                width: parent.width
+                primary: false
+                text: "Restore progress"
+                onClicked: transfer.Restore()
+            }
         }
     }
 
