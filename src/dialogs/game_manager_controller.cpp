@@ -133,30 +133,29 @@ void GameManagerController::Start() {
     Analytics::SetCollectionEnabled(!TreatAsEU());
     SetShowBanners(true);
     // Achievements earned before the live instance existed are still announced.
-    if (Achievements::bannerQueue && !IsRoutineRunning("ShowAchBanners")) StartRoutine("ShowAchBanners");
-    if (GameManager::saveFailing) StartRoutine("RetrySaves");
-    if (GameManager::keptAsideNoticePending) StartRoutine("ShowKeptAside");
+    if (Achievements::bannerQueue && !IsRoutineRunning("ShowAchBanners")) StartAchBanners();
+    if (GameManager::saveFailing) StartSaveRetries();
+    if (GameManager::keptAsideNoticePending) StartKeptAsideNotice();
     GameManager::NoteMovedAside();
-    if (!GameManager::movedAsideCopy.empty()) StartRoutine("ShowMovedAside");
+    if (!GameManager::movedAsideCopy.empty()) StartMovedAsideNotice();
 }
 
-void GameManagerController::StartRoutine(const char* name) {
-    const std::string_view routine(name ? name : "");
-    if (routine == "ShowAchBanners") {
-        StartRoutine(routine, ShowAchBanners());
-    } else if (routine == "ShowReviewAsync") {
-        StartRoutine(routine, ShowReviewAsync());
-    } else if (routine == "ShowMovedAside") {
-        if (!IsRoutineRunning(routine)) StartRoutine(routine, ShowMovedAside());
-    } else if (routine == "ShowKeptAside") {
-        if (!IsRoutineRunning(routine)) StartRoutine(routine, ShowKeptAside());
-    } else if (routine == "RetrySaves") {
-        // One loop of retries at a time; a failure inside it must not restart it.
-        if (!IsRoutineRunning(routine)) StartRoutine(routine, RetrySaves());
-    } else {
-        Log::Warning("GameManager has no routine " + std::string(routine));
-    }
+void GameManagerController::StartAchBanners() { StartRoutine("ShowAchBanners", ShowAchBanners()); }
+
+void GameManagerController::StartSaveRetries() {
+    // One loop of retries at a time; a failure inside it must not restart it.
+    if (!IsRoutineRunning("RetrySaves")) StartRoutine("RetrySaves", RetrySaves());
 }
+
+void GameManagerController::StartKeptAsideNotice() {
+    if (!IsRoutineRunning("ShowKeptAside")) StartRoutine("ShowKeptAside", ShowKeptAside());
+}
+
+void GameManagerController::StartMovedAsideNotice() {
+    if (!IsRoutineRunning("ShowMovedAside")) StartRoutine("ShowMovedAside", ShowMovedAside());
+}
+
+void GameManagerController::StartReview() { StartRoutine("ShowReviewAsync", ShowReviewAsync()); }
 
 // ---- scenes ----
 
@@ -341,7 +340,7 @@ bool GameManagerController::DeviceAutoRotationIsOn() {
 
 void GameManagerController::ShowRateMe() {
     GameManagerController* live = Live();
-    if (live && SocialAPI::CheckPlatform() == SocialAPI::Platform::Google) live->StartRoutine("ShowReviewAsync");
+    if (live && SocialAPI::CheckPlatform() == SocialAPI::Platform::Google) live->StartReview();
 }
 
 // The review service of this build is an in-game prompt: its request succeeds on the next frame

@@ -133,9 +133,12 @@ public:
     Routine ShowKeptAside();
     Routine ShowMovedAside();
 
-    using View::StartRoutine;
-    // Starts one of the routines above by its name.
-    void StartRoutine(const char* name) override;
+    void StartAchBanners() override;
+    void StartSaveRetries() override;
+    void StartKeptAsideNotice() override;
+    void StartMovedAsideNotice() override;
+    // The in-app review flow.
+    void StartReview();
 
 signals:
     void templatesChanged();

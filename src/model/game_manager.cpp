@@ -165,7 +165,7 @@ void GameManager::NoteMovedAside() {
     std::string copy = PreferenceStore::Instance().TakeMovedAside();
     if (copy.empty()) return;
     movedAsideCopy = std::move(copy);
-    if (inst) inst->StartRoutine("ShowMovedAside");
+    if (inst) inst->StartMovedAsideNotice();
 }
 
 std::string GameManager::KeepAside(const std::string& key, const std::string& stored) {
@@ -181,7 +181,7 @@ std::string GameManager::KeepAside(const std::string& key, const std::string& st
     Log::Warning("The stored record \"" + key + "\" could not be read; it is kept as \"" + aside + "\"");
     if (!keptAsideNoticeShown) {
         keptAsideNoticePending = true;
-        if (inst) inst->StartRoutine("ShowKeptAside");
+        if (inst) inst->StartKeptAsideNotice();
     }
     return aside;
 }
@@ -236,7 +236,7 @@ bool GameManager::FlushStore() {
         Log::Info("Progress saved again");
     } else {
         Log::Warning("Progress could not be saved; it is kept and saved again when possible");
-        if (inst) inst->StartRoutine("RetrySaves");
+        if (inst) inst->StartSaveRetries();
     }
     return saved;
 }
@@ -268,7 +268,7 @@ void GameManager::LogEvent(std::string_view eventName, std::string_view paramNam
 }
 
 void GameManager::StartAchBanners() {
-    if (inst) inst->StartRoutine("ShowAchBanners");
+    if (inst) inst->StartAchBanners();
 }
 
 void GameManager::ResetProcessState() {

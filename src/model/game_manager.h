@@ -27,7 +27,14 @@ public:
     class Instance {
     public:
         virtual ~Instance() = default;
-        virtual void StartRoutine(const char* name) = 0;
+        // Shows the queued achievement banners one after another.
+        virtual void StartAchBanners() = 0;
+        // While saving fails: tells the player once and tries again until it works.
+        virtual void StartSaveRetries() = 0;
+        // Tells the player once that an unreadable record was kept aside.
+        virtual void StartKeptAsideNotice() = 0;
+        // Tells the player where a data file that had to be moved aside went.
+        virtual void StartMovedAsideNotice() = 0;
     };
 
     // Holds back the flushes of the saves made while it lives, so that everything one move of
