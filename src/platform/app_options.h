@@ -3,20 +3,15 @@
 #include <QMarginsF>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
-// The game's start-up flags.
+// What the game's start-up flags ask for (AppFlags in the program reads them).
 class AppOptions {
 public:
     // A phone-shaped window in portrait.
     static constexpr QSize DEFAULT_SIZE{390, 844};
     static constexpr double DEFAULT_SCREENSHOT_DELAY = 1.0;
-    // The longest value a flag takes, in bytes: the longest path the system opens.
-    static constexpr qsizetype MAX_VALUE_LENGTH = 4096;
-    // The largest window side --size accepts, in pixels.
-    static constexpr int MAX_WINDOW_SIDE = 4096;
 
     QString dataDir;                // empty: the player's data folder (DataFolder)
     QSize windowSize = DEFAULT_SIZE;
@@ -45,15 +40,4 @@ public:
     bool reportStartupTime = false;
     bool showHelp = false;
     bool showVersion = false;
-
-    struct Result;
-    // Reads the flags after the program name; a malformed, unknown or overlong flag gives an
-    // error text.
-    static Result Parse(const QStringList& arguments);
-    static QString Usage();
-};
-
-struct AppOptions::Result {
-    AppOptions options;
-    QString error;  // empty when the flags were fine
 };

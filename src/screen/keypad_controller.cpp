@@ -9,8 +9,8 @@
 #include "screen/cell_controller.h"
 #include "screen/display_names.h"
 #include "screen/toolbar_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/ui_utils.h"
 
 #include <QCoreApplication>
 
@@ -73,7 +73,7 @@ KeypadController::KeypadController(QQuickItem* parent) : View(parent) {
     const int row = CellController::StyleRow();
     keyVisible.fill(true);
     keyColor.fill(CellController::ToQColor(WHITE));
-    for (int d = 1; d <= 9; ++d) keyColor[d] = CellController::ToQColor(BaseColor(row, d));
+    for (int digit = 1; digit <= 9; ++digit) keyColor[digit] = CellController::ToQColor(BaseColor(row, digit));
     keyLabelColor = CellController::ToQColor(CellController::DIGIT_COLORS[row][0]);
     textColor = ToolbarController::ToolTextColor();
 }
@@ -140,20 +140,20 @@ void KeypadController::UpdateKeys(const Puzzle* puzzle, int selected) {
     const bool filledLooksEmpty = CellController::DIGIT_BACKS[row][1] == empty;
     const int notes = noteMode && selected >= 0 && selected < NUM_CELLS ? puzzle->noteMasks[selected] : 0;
 
-    for (int d = 1; d <= 9; ++d) keyLeft[d] = std::max(0, 9 - counts[d]);
-    for (int d = 1; d <= 9; ++d) {
-        const bool visible = noteMode || !(counts[d] >= 9 && GameOptions::hideDoneDigits);
-        keyVisible[d] = visible;
+    for (int digit = 1; digit <= 9; ++digit) keyLeft[digit] = std::max(0, 9 - counts[digit]);
+    for (int digit = 1; digit <= 9; ++digit) {
+        const bool visible = noteMode || !(counts[digit] >= 9 && GameOptions::hideDoneDigits);
+        keyVisible[digit] = visible;
         if (!visible) continue;
-        const Color* color = &BaseColor(row, d);
+        const Color* color = &BaseColor(row, digit);
         if (noteMode) {
-            if (!(notes & (1 << (d - 1)))) {
+            if (!(notes & (1 << (digit - 1)))) {
                 color = &empty;
             } else if (filledLooksEmpty) {
                 color = &NOTED_KEY;
             }
         }
-        keyColor[d] = CellController::ToQColor(*color);
+        keyColor[digit] = CellController::ToQColor(*color);
     }
     keyLabelColor = CellController::ToQColor(CellController::DIGIT_COLORS[row][0]);
     emit keysChanged();

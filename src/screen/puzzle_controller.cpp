@@ -11,18 +11,16 @@
 #include "platform/preference_store.h"
 #include "platform/screen.h"
 #include "progress/achievements.h"
-#include "progress/saga_state.h"
-#include "progress/statistics.h"
 #include "screen/keypad_controller.h"
-#include "ui/review_controller.h"
+#include "dialogs/review_controller.h"
 #include "screen/toolbar_controller.h"
 #include "services/ad_manager.h"
 #include "services/views/ad_manager_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/rate_me_controller.h"
-#include "ui/slot_input_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/rate_me_controller.h"
+#include "dialogs/slot_input_controller.h"
+#include "dialogs/ui_utils.h"
 
 #include <QQmlComponent>
 
@@ -80,42 +78,16 @@ void LoadMainMenu() {
         QString::fromUtf8(Names::MainMenuScene.data(), static_cast<qsizetype>(Names::MainMenuScene.size())));
 }
 
-// The wait for the next hint advert is told in minutes above this many seconds, else in
-// seconds rounded up to tens.
-constexpr int64_t SECONDS_SHOWN_LIMIT = 90;
-constexpr int64_t SECS_PER_MINUTE = 60;
-constexpr int64_t SECONDS_STEP = 10;
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr const char* NO_SOLUTION_MSG =
     QT_TRANSLATE_NOOP("PuzzleController", "The puzzle currently has no valid solutions. There must be an mistake somewhere.");
 
-// value / divisor to the nearest whole number, a half going to the even one.
-int64_t RoundHalfEven(int64_t value, int64_t divisor) {
-    const int64_t quotient = value / divisor;
-    const int64_t twice = 2 * (value % divisor);
-    if (twice > divisor || (twice == divisor && quotient % 2 != 0)) return quotient + 1;
-    return quotient;
-}
-
-// A saved custom puzzle is played. A puzzle being typed in is none, whatever slot the menu
-// left behind: it lives in the edit buffer.
-bool PlaysSavedCustom() {
-    return GameManager::mode == GameManager::GameMode::Custom && GameManager::puzzleSlot >= 1 &&
-           !GameManager::editMode;
-}
+bool PlaysSavedCustom() { return PuzzleSession::PlaysSavedCustom(); }
 
 // Whether custom slot `slot` holds a saved puzzle; asked outside edit mode, whose key is the
 // edit buffer's.
-bool CustomSlotTaken(int slot) {
-    const bool editMode = GameManager::editMode;
-    const int32_t puzzleSlot = GameManager::puzzleSlot;
-    GameManager::editMode = false;
-    GameManager::puzzleSlot = slot;
-    const bool taken = GameManager::HavePuzzle();
-    GameManager::editMode = editMode;
-    GameManager::puzzleSlot = puzzleSlot;
-    return taken;
-}
+bool CustomSlotTaken(int slot) { return GameManager::HavePuzzle(GameManager::mode, slot, false); }
 
 }  // namespace
 
@@ -128,8 +100,6 @@ PuzzleController::~PuzzleController() {
 QQmlListProperty<QQmlComponent> PuzzleController::ToolbarList() { return {this, &toolbarList}; }
 
 QQmlListProperty<QQmlComponent> PuzzleController::KeypadList() { return {this, &keypadList}; }
-
-bool PuzzleController::IsPlay() { return !GameManager::editMode && !GameManager::solveOnly; }
 
 // ---- Screen start -----------------------------------------------------------------------------
 
@@ -355,22 +325,17 @@ void PuzzleController::ShowPuzzleId() {
 
 // ---- Selection and keys ---------------------------------------------------------------------------
 
-bool PuzzleController::IsFixedCell(int cell) const {
-    return puzzle->cellStates[cell] != CellState::Normal && puzzle->cellValues[cell] == puzzle->solution[cell];
+void PuzzleController::CellSelected(int cell) {
+    if (session.Select(cell)) UpdateDisplay(false);
 }
 
-void PuzzleController::CellSelected(int cell) {
-    if (!puzzle || cell < -1 || cell >= NUM_CELLS) return;
-    if (cell >= 0) {
-        if (IsFixedCell(cell)) return;
-        selected = cell;
-    } else if (GameManager::editMode) {
-        if (puzzle->clueInfo.numSolutions > 0) selected = (selected + 1) % NUM_CELLS;
-    } else {
-        selected = -1;
+void PuzzleController::Show(const PuzzleSession::Shown& shown) {
+    if (shown.status) {
+        ShowStatus();
+        ShowPuzzleId();
     }
-    showDigit = -1;
-    UpdateDisplay(false);
+    UpdateDisplay(shown.digits);
+    if (shown.solved) OnSolved();
 }
 
 void PuzzleController::Update() {
@@ -437,56 +402,10 @@ void PuzzleController::KeyPressed(int keyNum) {
     if (puzzle->solved || SlotDialogOpen() || WheelOpen()) return;
     // Whatever this key stores (the start counted, the win) is one transaction.
     GameManager::SaveBatch batch;
-    if (selected < 0 || selected >= NUM_CELLS) {
-        if (keyNum > 0 && !GameManager::editMode) {
-            showDigit = keyNum;
-            UpdateDisplay(false);
-        }
-        return;
-    }
-    const CellState state = puzzle->cellStates[selected];
-    if ((state == CellState::Clue || state == CellState::Reveal) &&
-        puzzle->cellValues[selected] == puzzle->solution[selected]) {
-        return;
-    }
-    const bool noteMode = keypad && keypad->noteMode;
-    const bool empty = puzzle->cellValues[selected] <= 0;
-    if (noteMode && keyNum > 0) {
-        if (!empty) return;
-        CheckStarted();
-        puzzle->RecordUndo(selected, true);
-        puzzle->noteMasks[selected] ^= 1 << (keyNum - 1);
-        UpdateDisplay(true);
-        needSave = true;
-        return;
-    }
-    if (noteMode && empty) return;
-
-    CheckStarted();
-    if (keyNum != puzzle->cellValues[selected]) puzzle->RecordUndo(selected, true);
-    puzzle->cellValues[selected] = keyNum;
-    puzzle->usedTicket = false;
-    puzzle->hint = -1;
-    if (GameManager::editMode) EditSolver();
-    puzzle->Check(true);
-    if (!noteMode) CellSelected(-1);
-    if (!GameManager::editMode) showDigit = keyNum;
-    UpdateDisplay(true);
-    needSave = true;
-    if (puzzle->solved) OnSolved();
+    if (const std::optional<PuzzleSession::Shown> shown = session.Enter(keyNum, keypad && keypad->noteMode)) Show(*shown);
 }
 
-void PuzzleController::CheckStarted() {
-    if (!puzzle || puzzle->started || GameManager::editMode) return;
-    puzzle->started = true;
-    if (Statistics::HasStats()) {
-        // The start is counted with the puzzle marked as started, so that it counts once.
-        Statistics::RecordStart(*puzzle);
-        GameManager::SavePuzzle(*puzzle);
-        GameManager::SaveState();
-    }
-    if (GameManager::mode != GameMode::Daily) GameManager::showAdvert = true;
-}
+void PuzzleController::CheckStarted() { session.CheckStarted(); }
 
 void PuzzleController::OnSolved() {
     ShowStatus();
@@ -504,11 +423,7 @@ void PuzzleController::ToolClicked(int toolId) {
     switch (tool) {
         case Tool::Undo:
             if (!canUndo) return;
-            selected = puzzle->PerformUndo();
-            if (GameManager::editMode) EditSolver();
-            puzzle->Check(false);
-            UpdateDisplay(true);
-            needSave = true;
+            Show(session.Undo());
             return;
         case Tool::Clear:
             if (!canClear) return;
@@ -557,14 +472,7 @@ void PuzzleController::Notice(const QString& msg) { GameManagerController::ShowM
 void PuzzleController::ClearPuzzle() {
     if (!puzzle) return;
     EndWinSequence();
-    puzzle->Clear(GameManager::editMode);
-    if (GameManager::editMode) {
-        puzzle->seed = -1;
-        EditSolver();
-        ShowStatus();
-        ShowPuzzleId();
-    }
-    UpdateDisplay(true);
+    Show(session.Clear());
     CellSelected(-1);
     needSave = true;
     if (IsPlay()) StartTimer();
@@ -600,31 +508,6 @@ Routine PuzzleController::AutoSave() {
 
 // ---- Win ------------------------------------------------------------------------------------------
 
-// Counts the win of the puzzle just solved in the mode's progress and statistics.
-void PuzzleController::RecordWin() {
-    switch (GameManager::mode) {
-        case GameMode::Sagas:
-            SagaState::SolvedPuzzle(*puzzle);
-            break;
-        case GameMode::Daily:
-            if (!GameManager::yesterday && puzzle->dayNum != Statistics::GetStats(*puzzle).latestDayNum) {
-                giveDailyReward = true;
-                PreferenceStore::Instance().SetInt(GameManager::DAILY_WHEEL_KEY, puzzle->dayNum);
-                Statistics::RecordFinish(*puzzle);
-                GameManager::SaveState();
-            }
-            break;
-        default:
-            if (PlaysSavedCustom()) {
-                Achievements::Achieved(Achievements::AchType::Custom, 3);
-            } else if (Statistics::HasStats()) {
-                Statistics::RecordFinish(*puzzle);
-                GameManager::SaveState();
-            }
-            break;
-    }
-}
-
 Routine PuzzleController::JustSolved() {
     needSave = false;
     {
@@ -632,14 +515,11 @@ Routine PuzzleController::JustSolved() {
         GameManager::SaveBatch batch;
         GameManager::SavePuzzle(*puzzle);
         LastSolved::Record(static_cast<int32_t>(GameManager::mode), *puzzle);
-        RecordWin();
+        if (session.RecordWin()) giveDailyReward = true;
     }
     co_await NextFrame();
 
-    const SudokuInfo::Level level = puzzle->clueInfo.level;
-    GameManager::LogEvent("puzzle_complete", {{"level_index", static_cast<int64_t>(level)},
-                                              {"level_name", std::string(SudokuInfo::LevelEnumName(level))},
-                                              {"game_mode", std::string(GameManager::ModeName(GameManager::mode))}});
+    session.LogWin();
 
     if (GameOptions::winAnim) {
         std::array<int, NUM_CELLS> order{};
@@ -803,103 +683,74 @@ void PuzzleController::RefreshCount() {
 }
 
 void PuzzleController::PlayAssist() {
-    if (GameManager::solveOnly) {
-        CheckSolveTicket();
-        return;
+    using Assist = PuzzleSession::Assist;
+    using Why = PuzzleSession::Notice;
+    const PuzzleSession::AssistStep step = session.PlayAssist();
+    switch (step.what) {
+        case Assist::SolveTicket:
+            CheckSolveTicket();
+            return;
+        case Assist::Notice:
+            if (step.notice == Why::Solved) {
+                Notice(tr("The puzzle has been solved,\nso no hints are necessary."));
+            } else if (step.notice == Why::Clash) {
+                Notice(tr("The puzzle has conflicting numbers which need removing before you can get hints."));
+            } else {
+                Notice(tr(NO_SOLUTION_MSG));
+            }
+            return;
+        case Assist::NoHintPoints:
+            NoHintPoints();
+            return;
+        case Assist::GiveHint:
+            GiveHint();
+            return;
+        case Assist::AskHint: {
+            const int hintLevel = session.hintLevel;
+            const QString question = hintLevel == 1   ? tr("Do you want to spend\nanother Hint Point to\nknow what to look for?")
+                                     : hintLevel == 2 ? tr("Do you want to spend\none more Hint Point to\nreveal the number?")
+                                                      : tr("Do you want to spend\na Hint Point for a hint\nof where to look?");
+            if (MessageBoxController* box = AskYesNo(question, "GiveHint")) box->ShowAskOption();
+            return;
+        }
     }
-    if (puzzle->solved) {
-        Notice(tr("The puzzle has been solved,\nso no hints are necessary."));
-        return;
-    }
-    if (std::any_of(puzzle->cellClashes.begin(), puzzle->cellClashes.end(), [](bool clash) { return clash; })) {
-        Notice(tr("The puzzle has conflicting numbers which need removing before you can get hints."));
-        return;
-    }
-    if (puzzle->clueInfo.numSolutions == 0) {
-        Notice(tr(NO_SOLUTION_MSG));
-        return;
-    }
-    if (puzzle->hint == -1) hintLevel = 0;
-    if (GameManager::hintPoints <= 0) {
-        NoHintPoints();
-        return;
-    }
-    if (!GameOptions::confirmHints) {
-        GiveHint();
-        return;
-    }
-    const QString question = hintLevel == 1   ? tr("Do you want to spend\nanother Hint Point to\nknow what to look for?")
-                             : hintLevel == 2 ? tr("Do you want to spend\none more Hint Point to\nreveal the number?")
-                                              : tr("Do you want to spend\na Hint Point for a hint\nof where to look?");
-    if (MessageBoxController* box = AskYesNo(question, "GiveHint")) box->ShowAskOption();
 }
 
 void PuzzleController::NoHintPoints() {
-    const int64_t now = UnixTime::CurrentTimeSecs();
-    // A time further ahead than one delay (a changed clock) never makes the player wait longer.
-    if (GameManager::hintAdTime > now + AdManager::AD_HINT_DELAY) {
-        GameManager::hintAdTime = now + AdManager::AD_HINT_DELAY;
-        GameManager::SaveState();
-    }
-    const int64_t wait = GameManager::hintAdTime - now;
-    if (wait < 1) {
+    const PuzzleSession::AdvertWait wait = session.HintAdvertWait(UnixTime::CurrentTimeSecs());
+    if (wait.offer) {
         AskYesNo(tr("You have no hint points left.\n\nWatch a complete advert\nto earn %1 hint points?")
                      .arg(AdManager::AD_HINT_POINTS),
                  "HintAdvert");
         return;
     }
-    QString amount;
-    if (wait > SECONDS_SHOWN_LIMIT) {
-        amount = tr("%1 minutes").arg(RoundHalfEven(wait, SECS_PER_MINUTE));
-    } else {
-        amount = tr("%1 seconds").arg((wait + SECONDS_STEP - 1) / SECONDS_STEP * SECONDS_STEP);
-    }
+    const QString amount = wait.minutes ? tr("%1 minutes").arg(wait.amount) : tr("%1 seconds").arg(wait.amount);
     Notice(tr("You have no hint points left.\n\nIn about %1 you can watch an advert for points.").arg(amount));
 }
 
 void PuzzleController::GiveHint() {
     if (!puzzle) return;
-    // The player's digits may leave no step to take even without a clash; that costs no point.
-    if (hintLevel == 0) {
-        hintInfo = puzzle->Hint();
-        if (!hintInfo) {
-            Notice(tr(NO_SOLUTION_MSG));
-            return;
-        }
+    const PuzzleSession::HintStep step = session.TakeHint();
+    if (!step.given) {
+        Notice(tr(NO_SOLUTION_MSG));
+        return;
     }
-    ++hintLevel;
-    CheckStarted();
-    GameManager::hintPoints = std::max(0, GameManager::hintPoints - 1);
-    GameManager::SaveState();
     RefreshCount();
-    if (Achievements::Achieved(Achievements::AchType::Solver, 1)) GameManager::SaveState();
-
-    switch (hintLevel) {
+    switch (step.level) {
         case 1:
             CellSelected(-1);
             return;
         case 2:
-            if (!hintInfo) return;
-            if (hintInfo->reason == Hinter::Reason::NakedSingle && puzzle->hint >= 0) {
-                selected = puzzle->hint;
-                showDigit = -1;
-                UpdateDisplay(false);
-            }
+            if (step.selectHint) UpdateDisplay(false);
             // On a portrait screen the explanation sits low, over the keypad, so that the lit
             // cell and its groups stay in sight.
-            if (MessageBoxController* box = GameManagerController::ShowMessage(
-                    QString::fromStdString(hintInfo->Explain(CurrentPuzzle())));
+            if (MessageBoxController* box = GameManagerController::ShowMessage(Text(step.message));
                 box && Screen::Height() > Screen::Width()) {
                 box->SetBoxLow();
             }
             return;
         case 3:
-            puzzle->Reveal(puzzle->hint);
-            selected = -1;
-            showDigit = -1;
-            UpdateDisplay(true);
-            needSave = true;
-            if (puzzle->solved) OnSolved();
+            Show(step.shown);
             return;
         default:
             return;
@@ -909,69 +760,41 @@ void PuzzleController::GiveHint() {
 void PuzzleController::HintAdvert() { AdManagerController::ShowRewardAd(this); }
 
 void PuzzleController::RewardAdResult(int result) {
-    using Result = AdManager::Result;
-    const auto value = static_cast<Result>(result);
-    if (value == Result::Skipped) {
-        Notice(tr("Advert skipped and not watched"));
-        return;
+    switch (session.RewardAd(result, UnixTime::CurrentTimeSecs())) {
+        case PuzzleSession::Reward::Skipped:
+            Notice(tr("Advert skipped and not watched"));
+            return;
+        case PuzzleSession::Reward::Points:
+            Notice(tr("Added %1 more Hint Points").arg(AdManager::AD_HINT_POINTS));
+            RefreshCount();
+            return;
+        case PuzzleSession::Reward::Nothing:
+            return;
     }
-    // An advert that could not be shown is rewarded like a watched one.
-    if (value != Result::Finished && value != Result::Failed) return;
-    GameManager::hintAdTime = UnixTime::CurrentTimeSecs() + AdManager::AD_HINT_DELAY;
-    GameManager::hintPoints += AdManager::AD_HINT_POINTS;
-    GameManager::SaveState();
-    Notice(tr("Added %1 more Hint Points").arg(AdManager::AD_HINT_POINTS));
-    RefreshCount();
-    const SudokuInfo::Level level = puzzle ? puzzle->clueInfo.level : SudokuInfo::Level::None;
-    GameManager::LogEvent("reward_ad_complete", {{"reward_context", std::string("puzzle_hints")},
-                                                 {"game_mode", std::string(GameManager::ModeName(GameManager::mode))},
-                                                 {"puzzle_level", std::string(SudokuInfo::LevelEnumName(level))}});
 }
 
 void PuzzleController::CheckSolveTicket() {
     if (!puzzle) return;
-    if (GameManager::mode != GameMode::Solver || puzzle->usedTicket) {
-        ShowSolve();
-    } else if (GameManager::solveTickets <= 0) {
-        Notice(tr("You have no solve tickets.\nDaily Sudokus can give\nsolve tickets as rewards."));
-    } else {
-        AskYesNo(tr("Do you want to\nspend a solve ticket?"), "ShowSolve");
+    switch (session.CheckSolveTicket()) {
+        case PuzzleSession::Ticket::Solve:
+            ShowSolve();
+            return;
+        case PuzzleSession::Ticket::NoTickets:
+            Notice(tr("You have no solve tickets.\nDaily Sudokus can give\nsolve tickets as rewards."));
+            return;
+        case PuzzleSession::Ticket::Ask:
+            AskYesNo(tr("Do you want to\nspend a solve ticket?"), "ShowSolve");
+            return;
     }
 }
 
 void PuzzleController::ShowSolve() {
     if (!puzzle || puzzle->solved) return;
-    const bool solver = GameManager::mode == GameMode::Solver;
-    if (solver && !puzzle->usedTicket) {
-        puzzle->usedTicket = true;
-        GameManager::SavePuzzle(*puzzle);
-        --GameManager::solveTickets;
-        GameManager::SaveState();
-        RefreshCount();
-        const int32_t slot = GameManager::puzzleSlot;
-        const char* context = slot == GameManager::SEED_PUZZLE_SLOT ? "solve_standard"
-                              : slot >= 1                          ? "solve_custom"
-                                                                   : "solve_entered";
-        GameManager::LogEvent("item_spent", {{"item_id", std::string("solver_ticket")},
-                                             {"transaction_context", std::string(context)},
-                                             {"amount", int64_t{1}}});
-    }
-    if (GameManager::editMode) puzzle->SetClueStates();
-    puzzle->Clear(false);
-    puzzle->SolveAgain();
-    // One undo step that empties the player's cells again.
-    puzzle->RecordUndo(Puzzle::UNDO_SOLVE, true);
-    puzzle->cellValues = puzzle->solution;
-    puzzle->solved = true;
-    selected = -1;
-    showDigit = -1;
+    session.Solve();
+    RefreshCount();
     ShowStatus();
     ShowPuzzleId();
     UpdateDisplay(true);
-    if (solver) {
-        const int goal = GameManager::puzzleSlot == GameManager::SEED_PUZZLE_SLOT ? 2 : 3;
-        if (Achievements::Achieved(Achievements::AchType::Solver, goal)) GameManager::SaveState();
-    }
 }
 
 // ---- Custom puzzle editing ------------------------------------------------------------------------
@@ -979,14 +802,6 @@ void PuzzleController::ShowSolve() {
 bool PuzzleController::SlotDialogOpen() const { return slotInput && !slotInput->IsDestroyed(); }
 
 SlotInputController* PuzzleController::SlotInput() const { return SlotDialogOpen() ? slotInput.data() : nullptr; }
-
-void PuzzleController::EditSolver() {
-    if (!puzzle || !GameManager::editMode) return;
-    puzzle->seed = -1;
-    puzzle->SolveAgain();
-    ShowStatus();
-    ShowPuzzleId();
-}
 
 void PuzzleController::EditAssist() {
     const SudokuInfo& info = puzzle->clueInfo;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/game_manager.h"
 #include "platform/translatable.h"
 #include "services/ad_network.h"
 
@@ -178,3 +179,6 @@ private:
     static double Now();
     static ScreenSize CurrentScreen();
 };
+
+// A reset of the process puts the advert manager back, in every program that uses it.
+inline const bool adManagerResetAdded = GameManager::AddReset(&AdManager::ResetProcessState);

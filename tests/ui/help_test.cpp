@@ -5,12 +5,12 @@
 #include "platform/text_resource.h"
 #include "platform/translations.h"
 #include "services/views/privacy_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/help_controller.h"
-#include "ui/help_header.h"
-#include "ui/help_item.h"
-#include "ui/message_box_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "menus/help_controller.h"
+#include "menus/help_header.h"
+#include "menus/help_item.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/ui_utils.h"
 
 #include <QPointer>
 #include <QQuickWindow>
@@ -473,7 +473,7 @@ TEST_P(HelpPanelShapeTest, Screenshots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HelpPanelShapeTest, ::testing::Values(PHONE, PHONE_LANDSCAPE, TABLET),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Screen>& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 

@@ -4,9 +4,9 @@
 #include "platform/preference_store.h"
 #include "platform/sqlite_preference_store.h"
 #include "screen/cell_controller.h"
-#include "ui/selectable_thumb.h"
-#include "ui/settings_controller.h"
-#include "ui/ui_utils.h"
+#include "menus/selectable_thumb.h"
+#include "menus/settings_controller.h"
+#include "dialogs/ui_utils.h"
 #include "platform/memory_preference_store.h"
 
 #include "../platform/temp_folder.h"

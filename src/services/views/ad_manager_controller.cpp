@@ -8,10 +8,10 @@
 #include "platform/screen.h"
 #include "services/ads_consent.h"
 #include "services/views/ad_view_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/safe_area_checker.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/safe_area_checker.h"
+#include "dialogs/ui_utils.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -37,7 +37,7 @@ SafeAreaChecker::BannerFraction& PreviousBannerSource() {
 // A view (or any object) that asked for a rewarded advert.
 class ViewTarget : public AdManager::RewardTarget {
 public:
-    explicit ViewTarget(QObject* object) : object(object) {}
+    explicit ViewTarget(QObject* target) : object(target) {}
     bool Exists() const override {
         const auto* view = qobject_cast<const View*>(object.data());
         return object && !(view && view->IsDestroyed());

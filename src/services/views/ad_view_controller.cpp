@@ -1,6 +1,6 @@
 #include "ad_view_controller.h"
 
-#include "ui/game_manager_controller.h"
+#include "dialogs/game_manager_controller.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 
 #include "services/social_api.h"
 #include "services/views/local_leaderboard_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/ui_utils.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>

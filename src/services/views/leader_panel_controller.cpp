@@ -4,8 +4,8 @@
 #include "progress/statistics.h"
 #include "services/local_game_services.h"
 #include "services/social_api.h"
-#include "ui/game_manager_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/ui_utils.h"
 
 #include <QPointer>
 

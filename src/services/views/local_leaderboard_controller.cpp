@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "progress/achievements.h"
+#include "services/social_api.h"
 #include "services/local_game_services.h"
 
 #include <QVariantMap>
@@ -11,7 +12,7 @@
 namespace {
 
 std::optional<int64_t> BestOf(int num) {
-    return LocalGameServices::Instance().BestScore(Achievements::GetLeaderId(num));
+    return LocalGameServices::Instance().BestScore(SocialAPI::GetLeaderId(num));
 }
 
 QString ScoreLabel(const std::optional<int64_t>& score) {
@@ -40,7 +41,7 @@ void LocalLeaderboardController::ShowList() {
 
 std::optional<int> LocalLeaderboardController::BoardOf(const std::string& leaderId) {
     for (int num = 0; num < Achievements::NUM_LEADERBOARDS; ++num) {
-        if (Achievements::GetLeaderId(num) == leaderId) return num;
+        if (SocialAPI::GetLeaderId(num) == leaderId) return num;
     }
     return std::nullopt;
 }

@@ -2,9 +2,9 @@
 
 #include "platform/log.h"
 #include "platform/system.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/ui_utils.h"
 
 #include <QCoreApplication>
 
@@ -50,9 +50,7 @@ const QString PrivacyController::policyMsg = BuildPolicy(PrivacyController::poli
 PrivacyController::PrivacyController(QQuickItem* parent) : View(parent) {}
 
 bool PrivacyController::TreatAsEU() {
-    const QString region = System::RegionCode();
-    return std::any_of(eeaCountries.begin(), eeaCountries.end(),
-                       [&region](const char* code) { return region == QLatin1String(code); });
+    return PrivacyRegion::TreatAsEU(System::RegionCode().toStdString());
 }
 
 void PrivacyController::CheckInit() {
