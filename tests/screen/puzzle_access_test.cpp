@@ -8,8 +8,8 @@
 #include "model/game_options.h"
 #include "platform/text_scale.h"
 #include "screen/cell_controller.h"
-#include "ui/selectable_thumb.h"
-#include "ui/settings_controller.h"
+#include "menus/selectable_thumb.h"
+#include "menus/settings_controller.h"
 
 #include <QAccessible>
 #include <QFont>
@@ -358,8 +358,8 @@ TEST_P(PuzzleAccessLooks, SettingsOfferLargeNotesAndTheNewStyles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PuzzleAccessLooks, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& shape) {
+                             return std::to_string(shape.param.width()) + "x" + std::to_string(shape.param.height());
                          });
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "model/puzzle.h"
 #include "platform/scene.h"
 #include "services/social_api.h"
-#include "ui/main_menu_controller.h"
+#include "menus/main_menu_controller.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
