@@ -7,7 +7,6 @@
 #include <cstring>
 
 int SudokuState::lastGuess = 0;
-std::array<int, SudokuState::NUM_STRIPS> SudokuState::strips{};
 
 namespace {
 const auto& cellRowGrp = SudokuUtils::cellRowGrp;
@@ -19,21 +18,52 @@ const auto& numBits = BitUtils::numBits;
 constexpr int ALL_DIGITS = 511;
 
 using CellBits = std::array<uint64_t, 2>;
-constexpr CellBits ALL_CELLS = {~uint64_t{0}, (uint64_t{1} << (SudokuState::NUM_CELLS - 64)) - 1};
+constexpr int BAND_SPLIT = 54;  // the first cell of the second word
+constexpr int CellWord(int c) { return c >= BAND_SPLIT ? 1 : 0; }
+constexpr uint64_t CellBit(int c) { return uint64_t{1} << (c >= BAND_SPLIT ? c - BAND_SPLIT : c); }
+constexpr CellBits ALL_CELLS = {(uint64_t{1} << BAND_SPLIT) - 1,
+                                (uint64_t{1} << (SudokuState::NUM_CELLS - BAND_SPLIT)) - 1};
+constexpr uint32_t ALL_GROUPS = (uint32_t{1} << SudokuState::NUM_GRPS) - 1;
+
+constexpr int RowOf(int c) { return c / 9; }
+constexpr int ColOf(int c) { return c % 9; }
+constexpr int BoxOf(int c) { return c / 27 * 3 + c % 9 / 3; }
 
 // The 20 peers of each cell as a set of cells.
 constexpr std::array<CellBits, SudokuState::NUM_CELLS> MakePeerBits() {
     std::array<CellBits, SudokuState::NUM_CELLS> t{};
     for (int c = 0; c < SudokuState::NUM_CELLS; ++c) {
         for (int p = 0; p < SudokuState::NUM_CELLS; ++p) {
-            const bool row = p / 9 == c / 9, col = p % 9 == c % 9;
-            const bool box = p / 27 == c / 27 && p % 9 / 3 == c % 9 / 3;
-            if (p != c && (row || col || box)) t[c][p / 64] |= uint64_t{1} << (p % 64);
+            const bool peer = RowOf(p) == RowOf(c) || ColOf(p) == ColOf(c) || BoxOf(p) == BoxOf(c);
+            if (p != c && peer) t[c][CellWord(p)] |= CellBit(p);
         }
     }
     return t;
 }
 constexpr auto peerBits = MakePeerBits();
+
+// The nine cells of each group (rows, then columns, then boxes) as a set of cells.
+constexpr std::array<CellBits, SudokuState::NUM_GRPS> MakeGroupBits() {
+    std::array<CellBits, SudokuState::NUM_GRPS> t{};
+    for (int c = 0; c < SudokuState::NUM_CELLS; ++c) {
+        for (int g : {RowOf(c), 9 + ColOf(c), 18 + BoxOf(c)}) t[g][CellWord(c)] |= CellBit(c);
+    }
+    return t;
+}
+constexpr auto groupBits = MakeGroupBits();
+
+// The three groups of each cell as a set of groups.
+constexpr std::array<uint32_t, SudokuState::NUM_CELLS> MakeCellGroups() {
+    std::array<uint32_t, SudokuState::NUM_CELLS> t{};
+    for (int c = 0; c < SudokuState::NUM_CELLS; ++c)
+        t[c] = (uint32_t{1} << RowOf(c)) | (uint32_t{1} << (9 + ColOf(c))) | (uint32_t{1} << (18 + BoxOf(c)));
+    return t;
+}
+constexpr auto cellGroups = MakeCellGroups();
+
+// The groups whose cells make up each band: three rows, or three columns.
+constexpr std::array<uint32_t, SudokuState::NUM_BANDS> bandGroups = {
+    0007u, 0070u, 0700u, 0007u << 9, 0070u << 9, 0700u << 9};
 
 // The three cells of each strip of each band: bands 0-2 are the rows' bands, strips taken
 // along the rows; bands 3-5 the columns', strips down the columns (as grpCells orders them).
@@ -61,28 +91,14 @@ Lanes LoadLanes(const int* from) {
     return v;
 }
 
-// One bit per lane that is all ones (a comparison's true), lane 0 lowest.
-uint32_t LaneBits(Lanes flags) {
-    const Lanes bits = flags & Lanes{1, 2, 4, 8};
-    return static_cast<uint32_t>(bits[0] | bits[1] | bits[2] | bits[3]);
-}
-
-// Adds the sets (seen, seen twice or more) of more cells to those of a group, lane by lane.
-void Join(Lanes& seen, Lanes& multi, Lanes moreSeen, Lanes moreMulti) {
-    multi |= moreMulti | (seen & moreSeen);
-    seen |= moreSeen;
-}
-void JoinOne(int& seen, int& multi, int moreSeen, int moreMulti) {
-    multi |= moreMulti | (seen & moreSeen);
-    seen |= moreSeen;
-}
-
 int LowestBit(uint64_t bits) { return __builtin_ctzll(bits); }
 }  // namespace
 
 void SudokuState::Clear() {
     board.fill(ALL_DIGITS);
     digitCells.fill(ALL_CELLS);
+    changedGroups.fill(ALL_GROUPS);
+    touchedGroups = ALL_GROUPS;
     digitCellsStale = false;
     solved.fill(0);
     invalid = false;
@@ -94,6 +110,8 @@ void SudokuState::Clear() {
 void SudokuState::CopyFrom(const SudokuState& from) {
     board = from.board;
     digitCells = from.digitCells;
+    changedGroups = from.changedGroups;
+    touchedGroups = from.touchedGroups;
     digitCellsStale = from.digitCellsStale;
     solved = from.solved;
     invalid = from.invalid;
@@ -102,15 +120,31 @@ void SudokuState::CopyFrom(const SudokuState& from) {
     guessRemain = 0;
 }
 
+void SudokuState::Restrict(int cell, int keep) {
+    const int gone = board[cell] & ~keep;
+    if (gone == 0) return;
+    Forget(cell, gone);
+    board[cell] &= keep;
+}
+
 void SudokuState::Forget(int cell, int digits) {
-    const uint64_t keep = ~(uint64_t{1} << (cell % 64));
-    for (; digits != 0; digits &= digits - 1) digitCells[LowestBit(digits)][cell / 64] &= keep;
+    const int w = CellWord(cell);
+    const uint64_t keep = ~CellBit(cell);
+    const uint32_t groups = cellGroups[cell];
+    for (; digits != 0; digits &= digits - 1) {
+        const int d = LowestBit(digits);
+        digitCells[d][w] &= keep;
+        changedGroups[d] |= groups;
+    }
+    touchedGroups |= groups;
 }
 
 void SudokuState::RecountDigitCells() {
     digitCells.fill(CellBits{});
     for (int c = 0; c < NUM_CELLS; ++c)
-        for (int b = board[c]; b != 0; b &= b - 1) digitCells[LowestBit(b)][c / 64] |= uint64_t{1} << (c % 64);
+        for (int b = board[c]; b != 0; b &= b - 1) digitCells[LowestBit(b)][CellWord(c)] |= CellBit(c);
+    changedGroups.fill(ALL_GROUPS);
+    touchedGroups = ALL_GROUPS;
     digitCellsStale = false;
 }
 
@@ -144,7 +178,7 @@ bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELL
         }
         Forget(c, board[c]);
         Place(c, m, solutionMasks);
-        // The peers that may hold a digit of m, ascending; each loses those digits.
+        // The peers that hold a digit of m, ascending; each loses those digits.
         CellBits visit{};
         for (int digits = m; digits != 0; digits &= digits - 1) {
             auto& cells = digitCells[LowestBit(digits)];
@@ -153,26 +187,30 @@ bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELL
                 cells[w] &= ~peerBits[c][w];
             }
         }
+        uint32_t changed = 0;
         for (int w = 0; w < 2; ++w) {
             for (uint64_t bits = visit[w]; bits != 0; bits &= bits - 1) {
-                const int p = 64 * w + LowestBit(bits);
-                int b = board[p];
-                if (b & m) {
-                    b &= ~m;
-                    board[p] = b;
-                    if (b == 0) {
-                        invalid = true;
-                        return false;
-                    }
-                    if (numBits[b] == 1) queue.Add(p, b, 0);
+                const int p = BAND_SPLIT * w + LowestBit(bits);
+                const int b = board[p] & ~m;
+                board[p] = b;
+                changed |= cellGroups[p];
+                if (b == 0) {
+                    invalid = true;
+                    return false;
                 }
+                if ((b & (b - 1)) == 0) queue.Add(p, b, 0);
             }
         }
+        for (int digits = m; digits != 0; digits &= digits - 1) changedGroups[LowestBit(digits)] |= changed;
+        touchedGroups |= changed;
     }
     return true;
 }
 
 bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks) {
+    // Many cells change: the cells per digit are taken anew from the candidates when next needed.
+    digitCellsStale = true;
+    touchedGroups = ALL_GROUPS;
     for (int i = 0; i < queue.count; ++i) {
         const int c = queue.cell[i];
         if (board[c] == 0) continue;
@@ -198,88 +236,52 @@ bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& sol
             if (numBits[b] == 1) queue.Add(c, b, 0);
         }
     }
-    // Many cells changed: the cells per digit are taken anew from the candidates when next needed.
-    digitCellsStale = true;
     return true;
 }
 
 void SudokuState::HiddenSingles(DigitQueue& queue) {
-    // The digits seen in each group and those seen twice or more, all 27 groups at once: the
-    // columns four at a time down each band (their sums per band give the boxes), the rows
-    // across. Then the groups are searched in order.
-    std::array<int, NUM_GRPS> seen, multi;
-    Lanes colSeenA{}, colMultiA{}, colSeenB{}, colMultiB{};
-    int colSeen8 = 0, colMulti8 = 0;
-    for (int band = 0; band < 3; ++band) {
-        Lanes bandSeenA{}, bandMultiA{}, bandSeenB{}, bandMultiB{};
-        int bandSeen8 = 0, bandMulti8 = 0;
-        for (int r = 3 * band; r < 3 * band + 3; ++r) {
-            const Lanes a = LoadLanes(&board[9 * r]), b = LoadLanes(&board[9 * r + 4]);
-            const int c = board[9 * r + 8];
-            Join(bandSeenA, bandMultiA, a, Lanes{});
-            Join(bandSeenB, bandMultiB, b, Lanes{});
-            JoinOne(bandSeen8, bandMulti8, c, 0);
-            Lanes rs = a | b, rm = a & b;
-            Join(rs, rm, __builtin_shufflevector(rs, rs, 2, 3, 0, 1), __builtin_shufflevector(rm, rm, 2, 3, 0, 1));
-            Join(rs, rm, __builtin_shufflevector(rs, rs, 1, 0, 3, 2), __builtin_shufflevector(rm, rm, 1, 0, 3, 2));
-            seen[r] = rs[0];
-            multi[r] = rm[0];
-            JoinOne(seen[r], multi[r], c, 0);
+    if (digitCellsStale) RecountDigitCells();
+    // Only the groups where a digit has lost places since it was last seen twice or more need
+    // a look: there, a digit with no place left or with a single one. Those stay marked until
+    // the placement changes the group again; the others are seen to hold the digit twice.
+    std::array<int, NUM_GRPS> singles{};
+    uint32_t missing = 0, pending = 0;
+    for (int d = 0; d < 9; ++d) {
+        const auto& cells = digitCells[d];
+        uint32_t marked = 0;
+        for (uint32_t groups = changedGroups[d]; groups != 0; groups &= groups - 1) {
+            const int g = __builtin_ctz(groups);
+            const uint64_t a = cells[0] & groupBits[g][0], b = cells[1] & groupBits[g][1];
+            if ((a | b) == 0) {
+                if (solved[g] & (1 << d)) continue;
+                missing |= uint32_t{1} << g;
+            } else if (((a & (a - 1)) | (b & (b - 1))) != 0 || (a != 0 && b != 0)) {
+                continue;
+            } else {
+                singles[g] |= 1 << d;
+            }
+            marked |= uint32_t{1} << g;
         }
-        int* boxSeen = &seen[18 + 3 * band];
-        int* boxMulti = &multi[18 + 3 * band];
-        boxSeen[0] = bandSeenA[0];
-        boxMulti[0] = bandMultiA[0];
-        JoinOne(boxSeen[0], boxMulti[0], bandSeenA[1], bandMultiA[1]);
-        JoinOne(boxSeen[0], boxMulti[0], bandSeenA[2], bandMultiA[2]);
-        boxSeen[1] = bandSeenA[3];
-        boxMulti[1] = bandMultiA[3];
-        JoinOne(boxSeen[1], boxMulti[1], bandSeenB[0], bandMultiB[0]);
-        JoinOne(boxSeen[1], boxMulti[1], bandSeenB[1], bandMultiB[1]);
-        boxSeen[2] = bandSeenB[2];
-        boxMulti[2] = bandMultiB[2];
-        JoinOne(boxSeen[2], boxMulti[2], bandSeenB[3], bandMultiB[3]);
-        JoinOne(boxSeen[2], boxMulti[2], bandSeen8, bandMulti8);
-        Join(colSeenA, colMultiA, bandSeenA, bandMultiA);
-        Join(colSeenB, colMultiB, bandSeenB, bandMultiB);
-        JoinOne(colSeen8, colMulti8, bandSeen8, bandMulti8);
+        changedGroups[d] = marked;
+        pending |= marked;
     }
-    for (int k = 0; k < 4; ++k) {
-        seen[9 + k] = colSeenA[k];
-        multi[9 + k] = colMultiA[k];
-        seen[13 + k] = colSeenB[k];
-        multi[13 + k] = colMultiB[k];
-    }
-    seen[17] = colSeen8;
-    multi[17] = colMulti8;
-
-    // The groups that lack a digit or hold a hidden single, as a set; then those in order.
-    uint32_t pending = 0;
-    const Lanes all = {ALL_DIGITS, ALL_DIGITS, ALL_DIGITS, ALL_DIGITS}, none{};
-    for (int g = 0; g < 24; g += 4) {
-        const Lanes s = LoadLanes(&seen[g]), m = LoadLanes(&multi[g]), v = LoadLanes(&solved[g]);
-        const Lanes flagged = ((s | v) != all) | ((s & ~m) != none);
-        pending |= LaneBits(flagged) << g;
-    }
-    for (int g = 24; g < NUM_GRPS; ++g)
-        pending |= uint32_t((seen[g] | solved[g]) != ALL_DIGITS || (seen[g] & ~multi[g]) != 0) << g;
     for (; pending != 0; pending &= pending - 1) {
         const int g = __builtin_ctz(pending);
-        if ((seen[g] | solved[g]) != ALL_DIGITS) {
+        if (missing & (uint32_t{1} << g)) {
             invalid = true;
             return;
         }
-        int singles = seen[g] & ~multi[g];
+        int left = singles[g];
         for (int c : grpCells[g]) {
-            if (singles == 0) break;
-            const int d = board[c] & singles;
+            if (left == 0) break;
+            const int d = board[c] & left;
             if (d == 0) continue;
             if (numBits[d] >= 2) {
                 invalid = true;
                 return;
             }
             queue.Add(c, d, g);
-            singles &= ~d;
+            left &= ~d;
         }
         if (queue.count > 1) return;
     }
@@ -287,7 +289,13 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
 
 void SudokuState::LockedCandidates(DigitQueue& queue) {
     std::array<std::array<int, 9>, 3> columnStrips;
+    bool columnStripsTaken = false;
+    const uint32_t before = touchedGroups;
+    touchedGroups = 0;
     for (int band = 0; band < NUM_BANDS; ++band) {
+        // A band none of whose cells lost a candidate since the last pass, which took nothing
+        // away there, still holds no locked digit.
+        if (((before | touchedGroups) & bandGroups[band]) == 0) continue;
         const auto& cells = bandStripCells[band];
         std::array<int, NUM_STRIPS> lines;
         if (band < 3) {
@@ -297,7 +305,8 @@ void SudokuState::LockedCandidates(DigitQueue& queue) {
             // The strips down the columns, all 27 once the rows' bands are done (a band's
             // eliminations stay within its own columns, so the later bands' strips still hold):
             // three rows at a time, four columns a lane.
-            if (band == 3) {
+            if (!columnStripsTaken) {
+                columnStripsTaken = true;
                 for (int t = 0; t < 3; ++t) {
                     const int* top = &board[27 * t];
                     const Lanes a = LoadLanes(top) | LoadLanes(top + 9) | LoadLanes(top + 18);
@@ -309,7 +318,6 @@ void SudokuState::LockedCandidates(DigitQueue& queue) {
             }
             for (int j = 0; j < NUM_STRIPS; ++j) lines[j] = columnStrips[j % 3][3 * (band - 3) + j / 3];
         }
-        strips = lines;
         for (int k = 0; k < NUM_STRIPS; ++k) {
             const auto& l = linkStrips[k];
             const int a = lines[k] & ((lines[l[0]] | lines[l[1]]) ^ (lines[l[2]] | lines[l[3]]));
