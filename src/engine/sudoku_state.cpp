@@ -244,27 +244,32 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
     // Only the groups where a digit has lost places since it was last seen twice or more need
     // a look: there, a digit with no place left or with a single one. Those stay marked until
     // the placement changes the group again; the others are seen to hold the digit twice.
-    std::array<int, NUM_GRPS> singles{};
-    uint32_t missing = 0, pending = 0;
+    std::array<int, NUM_GRPS> singles;  // set where a group is first found to hold a single
+    uint32_t missing = 0, withSingles = 0;
     for (int d = 0; d < 9; ++d) {
         const auto& cells = digitCells[d];
         uint32_t marked = 0;
         for (uint32_t groups = changedGroups[d]; groups != 0; groups &= groups - 1) {
             const int g = __builtin_ctz(groups);
-            const uint64_t a = cells[0] & groupBits[g][0], b = cells[1] & groupBits[g][1];
-            if ((a | b) == 0) {
+            const uint32_t bit = uint32_t{1} << g;
+            // The group's places for the digit in one word: a column's cells of the third band
+            // move up by one, beside (never onto) those of the first two.
+            const uint64_t x = (cells[0] & groupBits[g][0]) | ((cells[1] & groupBits[g][1]) << 1);
+            if (x == 0) {
                 if (solved[g] & (1 << d)) continue;
-                missing |= uint32_t{1} << g;
-            } else if (((a & (a - 1)) | (b & (b - 1))) != 0 || (a != 0 && b != 0)) {
+                missing |= bit;
+            } else if ((x & (x - 1)) != 0) {
                 continue;
             } else {
+                if (!(withSingles & bit)) singles[g] = 0;
+                withSingles |= bit;
                 singles[g] |= 1 << d;
             }
-            marked |= uint32_t{1} << g;
+            marked |= bit;
         }
         changedGroups[d] = marked;
-        pending |= marked;
     }
+    uint32_t pending = missing | withSingles;
     for (; pending != 0; pending &= pending - 1) {
         const int g = __builtin_ctz(pending);
         if (missing & (uint32_t{1} << g)) {
