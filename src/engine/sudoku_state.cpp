@@ -98,6 +98,7 @@ void SudokuState::Clear() {
     board.fill(ALL_DIGITS);
     digitCells.fill(ALL_CELLS);
     changedGroups.fill(ALL_GROUPS);
+    placedGroups.fill(0);
     touchedGroups = ALL_GROUPS;
     digitCellsStale = false;
     solved.fill(0);
@@ -111,6 +112,7 @@ void SudokuState::CopyFrom(const SudokuState& from) {
     board = from.board;
     digitCells = from.digitCells;
     changedGroups = from.changedGroups;
+    placedGroups = from.placedGroups;
     touchedGroups = from.touchedGroups;
     digitCellsStale = from.digitCellsStale;
     solved = from.solved;
@@ -154,6 +156,7 @@ void SudokuState::Place(int cell, int mask, std::array<int, NUM_CELLS>& solution
     solved[cellRowGrp[cell]] |= mask;
     solved[cellColGrp[cell]] |= mask;
     solved[cellBoxGrp[cell]] |= mask;
+    for (int digits = mask; digits != 0; digits &= digits - 1) placedGroups[LowestBit(digits)] |= cellGroups[cell];
     --remaining;
 }
 
@@ -188,18 +191,20 @@ bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELL
             }
         }
         uint32_t changed = 0;
-        for (int w = 0; w < 2; ++w) {
-            for (uint64_t bits = visit[w]; bits != 0; bits &= bits - 1) {
-                const int p = BAND_SPLIT * w + LowestBit(bits);
+        const auto visitWord = [&](uint64_t bits, int first) {
+            for (; bits != 0; bits &= bits - 1) {
+                const int p = first + LowestBit(bits);
                 const int b = board[p] & ~m;
                 board[p] = b;
                 changed |= cellGroups[p];
-                if (b == 0) {
-                    invalid = true;
-                    return false;
-                }
+                if (b == 0) return false;
                 if ((b & (b - 1)) == 0) queue.Add(p, b, 0);
             }
+            return true;
+        };
+        if (!visitWord(visit[0], 0) || !visitWord(visit[1], BAND_SPLIT)) {
+            invalid = true;
+            return false;
         }
         for (int digits = m; digits != 0; digits &= digits - 1) changedGroups[LowestBit(digits)] |= changed;
         touchedGroups |= changed;
@@ -249,14 +254,14 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
     for (int d = 0; d < 9; ++d) {
         const auto& cells = digitCells[d];
         uint32_t marked = 0;
-        for (uint32_t groups = changedGroups[d]; groups != 0; groups &= groups - 1) {
+        // Where the digit is placed it has no other place, and needs no look.
+        for (uint32_t groups = changedGroups[d] & ~placedGroups[d]; groups != 0; groups &= groups - 1) {
             const int g = __builtin_ctz(groups);
             const uint32_t bit = uint32_t{1} << g;
             // The group's places for the digit in one word: a column's cells of the third band
             // move up by one, beside (never onto) those of the first two.
             const uint64_t x = (cells[0] & groupBits[g][0]) | ((cells[1] & groupBits[g][1]) << 1);
             if (x == 0) {
-                if (solved[g] & (1 << d)) continue;
                 missing |= bit;
             } else if ((x & (x - 1)) != 0) {
                 continue;

@@ -58,6 +58,8 @@ private:
     // For each digit, the groups (bit g) where it may have lost its second place or its last
     // since the group was last found to hold it twice or more, or to have it placed.
     std::array<uint32_t, 9> changedGroups{};
+    // For each digit, the groups where it is placed (solved, the other way round).
+    std::array<uint32_t, 9> placedGroups{};
     // The groups where any candidate went since the last locked-candidates pass, and those
     // where that pass itself took candidates away: a band with neither holds no locked digit.
     uint32_t touchedGroups = 0;
