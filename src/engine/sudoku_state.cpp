@@ -91,16 +91,27 @@ Lanes LoadLanes(const int* from) {
     return v;
 }
 
+// Adds the sets (seen, seen twice or more) of more cells to those of a group, lane by lane.
+void Join(Lanes& seen, Lanes& multi, Lanes moreSeen, Lanes moreMulti) {
+    multi |= moreMulti | (seen & moreSeen);
+    seen |= moreSeen;
+}
+void JoinOne(int& seen, int& multi, int moreSeen, int moreMulti) {
+    multi |= moreMulti | (seen & moreSeen);
+    seen |= moreSeen;
+}
+
 int LowestBit(uint64_t bits) { return __builtin_ctzll(bits); }
 }  // namespace
 
 void SudokuState::Clear() {
     board.fill(ALL_DIGITS);
     digitCells.fill(ALL_CELLS);
-    changedGroups.fill(ALL_GROUPS);
+    // Every digit has all nine places in every group: nothing to look at yet.
+    changedGroups.fill(0);
     placedGroups.fill(0);
+    lookEverywhere = false;
     touchedGroups = ALL_GROUPS;
-    digitCellsStale = false;
     solved.fill(0);
     invalid = false;
     guessRemain = 0;
@@ -114,7 +125,7 @@ void SudokuState::CopyFrom(const SudokuState& from) {
     changedGroups = from.changedGroups;
     placedGroups = from.placedGroups;
     touchedGroups = from.touchedGroups;
-    digitCellsStale = from.digitCellsStale;
+    lookEverywhere = from.lookEverywhere;
     solved = from.solved;
     invalid = from.invalid;
     remaining = from.remaining;
@@ -141,15 +152,6 @@ void SudokuState::Forget(int cell, int digits) {
     touchedGroups |= groups;
 }
 
-void SudokuState::RecountDigitCells() {
-    digitCells.fill(CellBits{});
-    for (int c = 0; c < NUM_CELLS; ++c)
-        for (int b = board[c]; b != 0; b &= b - 1) digitCells[LowestBit(b)][CellWord(c)] |= CellBit(c);
-    changedGroups.fill(ALL_GROUPS);
-    touchedGroups = ALL_GROUPS;
-    digitCellsStale = false;
-}
-
 void SudokuState::Place(int cell, int mask, std::array<int, NUM_CELLS>& solutionMasks) {
     board[cell] = 0;
     solutionMasks[cell] = mask;
@@ -170,7 +172,6 @@ void SudokuState::ProcessQueue(DigitQueue& queue, std::array<int, NUM_CELLS>& so
 
 // Returns false when a contradiction stopped it (the queue is then left as it is).
 bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks) {
-    if (digitCellsStale) RecountDigitCells();
     for (int i = 0; i < queue.count; ++i) {
         const int c = queue.cell[i];
         if (board[c] == 0) continue;
@@ -213,8 +214,8 @@ bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELL
 }
 
 bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks) {
-    // Many cells change: the cells per digit are taken anew from the candidates when next needed.
-    digitCellsStale = true;
+    // Many cells change: the next hidden-single search reads every group from the candidates.
+    lookEverywhere = true;
     touchedGroups = ALL_GROUPS;
     for (int i = 0; i < queue.count; ++i) {
         const int c = queue.cell[i];
@@ -224,6 +225,15 @@ bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& sol
             (solved[cellBoxGrp[c]] & m)) {
             invalid = true;
             return false;
+        }
+        // The cell leaves every digit's cells; its peers leave the placed digit's, which is
+        // what the sweep below does to the candidates.
+        const int w = CellWord(c);
+        for (auto& cells : digitCells) cells[w] &= ~CellBit(c);
+        for (int digits = m; digits != 0; digits &= digits - 1) {
+            auto& cells = digitCells[LowestBit(digits)];
+            cells[0] &= ~peerBits[c][0];
+            cells[1] &= ~peerBits[c][1];
         }
         Place(c, m, solutionMasks);
     }
@@ -244,13 +254,70 @@ bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& sol
     return true;
 }
 
-void SudokuState::HiddenSingles(DigitQueue& queue) {
-    if (digitCellsStale) RecountDigitCells();
-    // Only the groups where a digit has lost places since it was last seen twice or more need
-    // a look: there, a digit with no place left or with a single one. Those stay marked until
-    // the placement changes the group again; the others are seen to hold the digit twice.
-    std::array<int, NUM_GRPS> singles;  // set where a group is first found to hold a single
-    uint32_t missing = 0, withSingles = 0;
+// The digits seen in each group and those seen twice or more, all 27 groups at once, read from
+// the candidates: the columns four at a time down each band (their sums per band give the
+// boxes), the rows across. Every digit's look in every group is then done.
+[[gnu::always_inline]] inline void SudokuState::LookAtAllGroups(std::array<int, NUM_GRPS>& singles, uint32_t& missing, uint32_t& withSingles) {
+    std::array<int, NUM_GRPS> seen, multi;
+    Lanes colSeenA{}, colMultiA{}, colSeenB{}, colMultiB{};
+    int colSeen8 = 0, colMulti8 = 0;
+    for (int band = 0; band < 3; ++band) {
+        Lanes bandSeenA{}, bandMultiA{}, bandSeenB{}, bandMultiB{};
+        int bandSeen8 = 0, bandMulti8 = 0;
+        for (int r = 3 * band; r < 3 * band + 3; ++r) {
+            const Lanes a = LoadLanes(&board[9 * r]), b = LoadLanes(&board[9 * r + 4]);
+            const int c = board[9 * r + 8];
+            Join(bandSeenA, bandMultiA, a, Lanes{});
+            Join(bandSeenB, bandMultiB, b, Lanes{});
+            JoinOne(bandSeen8, bandMulti8, c, 0);
+            Lanes rs = a | b, rm = a & b;
+            Join(rs, rm, __builtin_shufflevector(rs, rs, 2, 3, 0, 1), __builtin_shufflevector(rm, rm, 2, 3, 0, 1));
+            Join(rs, rm, __builtin_shufflevector(rs, rs, 1, 0, 3, 2), __builtin_shufflevector(rm, rm, 1, 0, 3, 2));
+            seen[r] = rs[0];
+            multi[r] = rm[0];
+            JoinOne(seen[r], multi[r], c, 0);
+        }
+        int* boxSeen = &seen[18 + 3 * band];
+        int* boxMulti = &multi[18 + 3 * band];
+        boxSeen[0] = bandSeenA[0];
+        boxMulti[0] = bandMultiA[0];
+        JoinOne(boxSeen[0], boxMulti[0], bandSeenA[1], bandMultiA[1]);
+        JoinOne(boxSeen[0], boxMulti[0], bandSeenA[2], bandMultiA[2]);
+        boxSeen[1] = bandSeenA[3];
+        boxMulti[1] = bandMultiA[3];
+        JoinOne(boxSeen[1], boxMulti[1], bandSeenB[0], bandMultiB[0]);
+        JoinOne(boxSeen[1], boxMulti[1], bandSeenB[1], bandMultiB[1]);
+        boxSeen[2] = bandSeenB[2];
+        boxMulti[2] = bandMultiB[2];
+        JoinOne(boxSeen[2], boxMulti[2], bandSeenB[3], bandMultiB[3]);
+        JoinOne(boxSeen[2], boxMulti[2], bandSeen8, bandMulti8);
+        Join(colSeenA, colMultiA, bandSeenA, bandMultiA);
+        Join(colSeenB, colMultiB, bandSeenB, bandMultiB);
+        JoinOne(colSeen8, colMulti8, bandSeen8, bandMulti8);
+    }
+    for (int k = 0; k < 4; ++k) {
+        seen[9 + k] = colSeenA[k];
+        multi[9 + k] = colMultiA[k];
+        seen[13 + k] = colSeenB[k];
+        multi[13 + k] = colMultiB[k];
+    }
+    seen[17] = colSeen8;
+    multi[17] = colMulti8;
+
+    changedGroups.fill(0);
+    for (int g = 0; g < NUM_GRPS; ++g) {
+        const int lacking = ALL_DIGITS & ~(seen[g] | solved[g]), once = seen[g] & ~multi[g];
+        if ((lacking | once) == 0) continue;
+        const uint32_t bit = uint32_t{1} << g;
+        if (lacking) missing |= bit;
+        if (once) withSingles |= bit;
+        singles[g] = once;
+        for (int digits = lacking | once; digits != 0; digits &= digits - 1) changedGroups[LowestBit(digits)] |= bit;
+    }
+}
+
+// Looks only where a digit lost places since its last look, from the cells per digit.
+[[gnu::always_inline]] inline void SudokuState::LookAtChangedGroups(std::array<int, NUM_GRPS>& singles, uint32_t& missing, uint32_t& withSingles) {
     for (int d = 0; d < 9; ++d) {
         const auto& cells = digitCells[d];
         uint32_t marked = 0;
@@ -274,6 +341,17 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
         }
         changedGroups[d] = marked;
     }
+}
+
+void SudokuState::HiddenSingles(DigitQueue& queue) {
+    // Where a digit has lost places since it was last seen twice or more in a group, the group
+    // needs a look for the digit: it may have no place left or a single one. Those stay marked
+    // until a placement changes the group again. After a placement in bulk every group is looked at.
+    std::array<int, NUM_GRPS> singles;  // set for the groups in withSingles
+    uint32_t missing = 0, withSingles = 0;
+    if (lookEverywhere) LookAtAllGroups(singles, missing, withSingles);
+    else LookAtChangedGroups(singles, missing, withSingles);
+    lookEverywhere = false;
     uint32_t pending = missing | withSingles;
     for (; pending != 0; pending &= pending - 1) {
         const int g = __builtin_ctz(pending);

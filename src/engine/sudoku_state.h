@@ -63,11 +63,13 @@ private:
     // The groups where any candidate went since the last locked-candidates pass, and those
     // where that pass itself took candidates away: a band with neither holds no locked digit.
     uint32_t touchedGroups = 0;
-    // Set when a placement in bulk has left digitCells to be taken anew from board.
-    bool digitCellsStale = false;
+    // Set by a placement in bulk, which changes too much for the changed groups to be kept:
+    // the next hidden-single search then reads every group from the candidates.
+    bool lookEverywhere = false;
 
     void Forget(int cell, int digits);
-    void RecountDigitCells();
+    void LookAtAllGroups(std::array<int, NUM_GRPS>& singles, uint32_t& missing, uint32_t& withSingles);
+    void LookAtChangedGroups(std::array<int, NUM_GRPS>& singles, uint32_t& missing, uint32_t& withSingles);
     void Place(int cell, int mask, std::array<int, NUM_CELLS>& solutionMasks);
     bool ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks);
     bool ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks);
