@@ -91,6 +91,12 @@ Lanes LoadLanes(const int* from) {
     return v;
 }
 
+// One bit per lane that is all ones (a comparison's true), lane 0 lowest.
+uint32_t LaneBits(Lanes flags) {
+    const Lanes bits = flags & Lanes{1, 2, 4, 8};
+    return static_cast<uint32_t>(bits[0] | bits[1] | bits[2] | bits[3]);
+}
+
 // Adds the sets (seen, seen twice or more) of more cells to those of a group, lane by lane.
 void Join(Lanes& seen, Lanes& multi, Lanes moreSeen, Lanes moreMulti) {
     multi |= moreMulti | (seen & moreSeen);
@@ -107,10 +113,6 @@ int LowestBit(uint64_t bits) { return __builtin_ctzll(bits); }
 void SudokuState::Clear() {
     board.fill(ALL_DIGITS);
     digitCells.fill(ALL_CELLS);
-    // Every digit has all nine places in every group: nothing to look at yet.
-    changedGroups.fill(0);
-    placedGroups.fill(0);
-    lookEverywhere = false;
     touchedGroups = ALL_GROUPS;
     solved.fill(0);
     invalid = false;
@@ -122,10 +124,7 @@ void SudokuState::Clear() {
 void SudokuState::CopyFrom(const SudokuState& from) {
     board = from.board;
     digitCells = from.digitCells;
-    changedGroups = from.changedGroups;
-    placedGroups = from.placedGroups;
     touchedGroups = from.touchedGroups;
-    lookEverywhere = from.lookEverywhere;
     solved = from.solved;
     invalid = from.invalid;
     remaining = from.remaining;
@@ -147,7 +146,6 @@ void SudokuState::Forget(int cell, int digits) {
     for (; digits != 0; digits &= digits - 1) {
         const int d = LowestBit(digits);
         digitCells[d][w] &= keep;
-        changedGroups[d] |= groups;
     }
     touchedGroups |= groups;
 }
@@ -158,7 +156,6 @@ void SudokuState::Place(int cell, int mask, std::array<int, NUM_CELLS>& solution
     solved[cellRowGrp[cell]] |= mask;
     solved[cellColGrp[cell]] |= mask;
     solved[cellBoxGrp[cell]] |= mask;
-    for (int digits = mask; digits != 0; digits &= digits - 1) placedGroups[LowestBit(digits)] |= cellGroups[cell];
     --remaining;
 }
 
@@ -207,15 +204,12 @@ bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELL
             invalid = true;
             return false;
         }
-        for (int digits = m; digits != 0; digits &= digits - 1) changedGroups[LowestBit(digits)] |= changed;
         touchedGroups |= changed;
     }
     return true;
 }
 
 bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks) {
-    // Many cells change: the next hidden-single search reads every group from the candidates.
-    lookEverywhere = true;
     touchedGroups = ALL_GROUPS;
     for (int i = 0; i < queue.count; ++i) {
         const int c = queue.cell[i];
@@ -254,10 +248,10 @@ bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& sol
     return true;
 }
 
-// The digits seen in each group and those seen twice or more, all 27 groups at once, read from
-// the candidates: the columns four at a time down each band (their sums per band give the
-// boxes), the rows across. Every digit's look in every group is then done.
-[[gnu::always_inline]] inline void SudokuState::LookAtAllGroups(std::array<int, NUM_GRPS>& singles, uint32_t& missing, uint32_t& withSingles) {
+void SudokuState::HiddenSingles(DigitQueue& queue) {
+    // The digits seen in each group and those seen twice or more, all 27 groups at once: the
+    // columns four at a time down each band (their sums per band give the boxes), the rows
+    // across. Then the groups are searched in order.
     std::array<int, NUM_GRPS> seen, multi;
     Lanes colSeenA{}, colMultiA{}, colSeenB{}, colMultiB{};
     int colSeen8 = 0, colMulti8 = 0;
@@ -304,72 +298,33 @@ bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& sol
     seen[17] = colSeen8;
     multi[17] = colMulti8;
 
-    changedGroups.fill(0);
-    for (int g = 0; g < NUM_GRPS; ++g) {
-        const int lacking = ALL_DIGITS & ~(seen[g] | solved[g]), once = seen[g] & ~multi[g];
-        if ((lacking | once) == 0) continue;
-        const uint32_t bit = uint32_t{1} << g;
-        if (lacking) missing |= bit;
-        if (once) withSingles |= bit;
-        singles[g] = once;
-        for (int digits = lacking | once; digits != 0; digits &= digits - 1) changedGroups[LowestBit(digits)] |= bit;
+    // The groups that lack a digit or hold a hidden single, as a set; then those in order.
+    uint32_t pending = 0;
+    const Lanes all = {ALL_DIGITS, ALL_DIGITS, ALL_DIGITS, ALL_DIGITS}, none{};
+    for (int g = 0; g < 24; g += 4) {
+        const Lanes s = LoadLanes(&seen[g]), m = LoadLanes(&multi[g]), v = LoadLanes(&solved[g]);
+        const Lanes flagged = ((s | v) != all) | ((s & ~m) != none);
+        pending |= LaneBits(flagged) << g;
     }
-}
-
-// Looks only where a digit lost places since its last look, from the cells per digit.
-[[gnu::always_inline]] inline void SudokuState::LookAtChangedGroups(std::array<int, NUM_GRPS>& singles, uint32_t& missing, uint32_t& withSingles) {
-    for (int d = 0; d < 9; ++d) {
-        const auto& cells = digitCells[d];
-        uint32_t marked = 0;
-        // Where the digit is placed it has no other place, and needs no look.
-        for (uint32_t groups = changedGroups[d] & ~placedGroups[d]; groups != 0; groups &= groups - 1) {
-            const int g = __builtin_ctz(groups);
-            const uint32_t bit = uint32_t{1} << g;
-            // The group's places for the digit in one word: a column's cells of the third band
-            // move up by one, beside (never onto) those of the first two.
-            const uint64_t x = (cells[0] & groupBits[g][0]) | ((cells[1] & groupBits[g][1]) << 1);
-            if (x == 0) {
-                missing |= bit;
-            } else if ((x & (x - 1)) != 0) {
-                continue;
-            } else {
-                if (!(withSingles & bit)) singles[g] = 0;
-                withSingles |= bit;
-                singles[g] |= 1 << d;
-            }
-            marked |= bit;
-        }
-        changedGroups[d] = marked;
-    }
-}
-
-void SudokuState::HiddenSingles(DigitQueue& queue) {
-    // Where a digit has lost places since it was last seen twice or more in a group, the group
-    // needs a look for the digit: it may have no place left or a single one. Those stay marked
-    // until a placement changes the group again. After a placement in bulk every group is looked at.
-    std::array<int, NUM_GRPS> singles;  // set for the groups in withSingles
-    uint32_t missing = 0, withSingles = 0;
-    if (lookEverywhere) LookAtAllGroups(singles, missing, withSingles);
-    else LookAtChangedGroups(singles, missing, withSingles);
-    lookEverywhere = false;
-    uint32_t pending = missing | withSingles;
+    for (int g = 24; g < NUM_GRPS; ++g)
+        pending |= uint32_t((seen[g] | solved[g]) != ALL_DIGITS || (seen[g] & ~multi[g]) != 0) << g;
     for (; pending != 0; pending &= pending - 1) {
         const int g = __builtin_ctz(pending);
-        if (missing & (uint32_t{1} << g)) {
+        if ((seen[g] | solved[g]) != ALL_DIGITS) {
             invalid = true;
             return;
         }
-        int left = singles[g];
+        int singles = seen[g] & ~multi[g];
         for (int c : grpCells[g]) {
-            if (left == 0) break;
-            const int d = board[c] & left;
+            if (singles == 0) break;
+            const int d = board[c] & singles;
             if (d == 0) continue;
             if (numBits[d] >= 2) {
                 invalid = true;
                 return;
             }
             queue.Add(c, d, g);
-            left &= ~d;
+            singles &= ~d;
         }
         if (queue.count > 1) return;
     }

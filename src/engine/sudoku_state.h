@@ -55,21 +55,11 @@ private:
     // in the first word, the third band (cells 54-80) in the second, so that every row and box
     // lies within one word and the bits run in cell order.
     std::array<std::array<uint64_t, 2>, 9> digitCells{};
-    // For each digit, the groups (bit g) where it may have lost its second place or its last
-    // since the group was last found to hold it twice or more, or to have it placed.
-    std::array<uint32_t, 9> changedGroups{};
-    // For each digit, the groups where it is placed (solved, the other way round).
-    std::array<uint32_t, 9> placedGroups{};
     // The groups where any candidate went since the last locked-candidates pass, and those
     // where that pass itself took candidates away: a band with neither holds no locked digit.
     uint32_t touchedGroups = 0;
-    // Set by a placement in bulk, which changes too much for the changed groups to be kept:
-    // the next hidden-single search then reads every group from the candidates.
-    bool lookEverywhere = false;
 
     void Forget(int cell, int digits);
-    void LookAtAllGroups(std::array<int, NUM_GRPS>& singles, uint32_t& missing, uint32_t& withSingles);
-    void LookAtChangedGroups(std::array<int, NUM_GRPS>& singles, uint32_t& missing, uint32_t& withSingles);
     void Place(int cell, int mask, std::array<int, NUM_CELLS>& solutionMasks);
     bool ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks);
     bool ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks);
