@@ -189,6 +189,9 @@ bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELL
             }
         }
         uint32_t changed = 0;
+        // A peer left with one candidate is queued by moving the queue's end over its entry,
+        // written in any case.
+        int count = queue.count;
         const auto visitWord = [&](uint64_t bits, int first) {
             for (; bits != 0; bits &= bits - 1) {
                 const int p = first + LowestBit(bits);
@@ -196,11 +199,18 @@ bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELL
                 board[p] = b;
                 changed |= cellGroups[p];
                 if (b == 0) return false;
-                if ((b & (b - 1)) == 0) queue.Add(p, b, 0);
+                if (count < DigitQueue::QUEUE_DEPTH) {
+                    queue.cell[count] = p;
+                    queue.mask[count] = b;
+                    queue.hint[count] = 0;
+                    count += (b & (b - 1)) == 0;
+                }
             }
             return true;
         };
-        if (!visitWord(visit[0], 0) || !visitWord(visit[1], BAND_SPLIT)) {
+        const bool alive = visitWord(visit[0], 0) && visitWord(visit[1], BAND_SPLIT);
+        queue.count = count;
+        if (!alive) {
             invalid = true;
             return false;
         }
