@@ -42,16 +42,6 @@ constexpr std::array<CellBits, SudokuState::NUM_CELLS> MakePeerBits() {
 }
 constexpr auto peerBits = MakePeerBits();
 
-// The nine cells of each group (rows, then columns, then boxes) as a set of cells.
-constexpr std::array<CellBits, SudokuState::NUM_GRPS> MakeGroupBits() {
-    std::array<CellBits, SudokuState::NUM_GRPS> t{};
-    for (int c = 0; c < SudokuState::NUM_CELLS; ++c) {
-        for (int g : {RowOf(c), 9 + ColOf(c), 18 + BoxOf(c)}) t[g][CellWord(c)] |= CellBit(c);
-    }
-    return t;
-}
-constexpr auto groupBits = MakeGroupBits();
-
 // The three groups of each cell as a set of groups.
 constexpr std::array<uint32_t, SudokuState::NUM_CELLS> MakeCellGroups() {
     std::array<uint32_t, SudokuState::NUM_CELLS> t{};
@@ -142,12 +132,8 @@ void SudokuState::Restrict(int cell, int keep) {
 void SudokuState::Forget(int cell, int digits) {
     const int w = CellWord(cell);
     const uint64_t keep = ~CellBit(cell);
-    const uint32_t groups = cellGroups[cell];
-    for (; digits != 0; digits &= digits - 1) {
-        const int d = LowestBit(digits);
-        digitCells[d][w] &= keep;
-    }
-    touchedGroups |= groups;
+    for (; digits != 0; digits &= digits - 1) digitCells[LowestBit(digits)][w] &= keep;
+    touchedGroups |= cellGroups[cell];
 }
 
 void SudokuState::Place(int cell, int mask, std::array<int, NUM_CELLS>& solutionMasks) {

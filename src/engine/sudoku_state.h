@@ -51,9 +51,9 @@ public:
 
 private:
     std::array<int, NUM_CELLS> board{};
-    // For each digit, the cells whose candidates include it: the first two bands (cells 0-53)
-    // in the first word, the third band (cells 54-80) in the second, so that every row and box
-    // lies within one word and the bits run in cell order.
+    // For each digit, exactly the cells whose candidates include it: the first two bands
+    // (cells 0-53) in the first word, the third band (cells 54-80) in the second, bits in cell
+    // order. Every change to board goes through the state so that the two stay in step.
     std::array<std::array<uint64_t, 2>, 9> digitCells{};
     // The groups where any candidate went since the last locked-candidates pass, and those
     // where that pass itself took candidates away: a band with neither holds no locked digit.
