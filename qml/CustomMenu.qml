@@ -16,11 +16,12 @@ CustomMenuController {
     MenuHeader {
         landscape: menu.landscape
         anchoredPosition: menu.landscape ? Qt.point(0, 0) : Qt.point(0, -64)
-        HeaderWord { id: wordCustom; objectName: "HeaderCustom"; text: "CUSTOM" }
-        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: "SUDOKU" }
+        HeaderWord { id: wordCustom; objectName: "HeaderCustom"; text: qsTr("CUSTOM") }
+        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: qsTr("SUDOKU") }
     }
 
-    // Portrait: the two buttons above and below the slots; landscape: side by side above them.
+    // Portrait: the buttons above and below the slots; landscape: two side by side above them,
+    // "Paste a Puzzle" beside them.
     Item {
         anchors.fill: parent
 
@@ -29,12 +30,13 @@ CustomMenuController {
             anchors.horizontalCenterOffset: menu.landscape ? -(width / 2 + 10) : 0
             y: menu.landscape ? 110 : 260
             objectName: "EnterButton"
-            text: "Type In a Puzzle"
+            text: qsTr("Type In a Puzzle")
             onClicked: menu.EnterPuzzle()
         }
         SlotRow {
             id: slotRow
             anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: menu.landscape ? -(pasteButton.width + 16) / 2 : 0
             y: menu.landscape ? 196 : 352
             onPicked: (slot) => menu.PlayCustom(slot)
         }
@@ -43,9 +45,21 @@ CustomMenuController {
             anchors.horizontalCenterOffset: menu.landscape ? width / 2 + 10 : 0
             y: menu.landscape ? 110 : 494
             objectName: "NumberButton"
-            text: "Play by Number"
+            text: qsTr("Play by Number")
             primary: false
             onClicked: menu.PlayStandard()
+        }
+        MenuButton {
+            id: pasteButton
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: menu.landscape ? (slotRow.width + 16) / 2 : 0
+            // In landscape level with the slot pictures.
+            y: menu.landscape ? slotRow.y + slotRow.height - height - 8 : 580
+            width: menu.landscape ? 300 : 360
+            objectName: "PasteButton"
+            text: qsTr("Paste a Puzzle")
+            primary: false
+            onClicked: menu.PastePuzzle()
         }
     }
 

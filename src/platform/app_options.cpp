@@ -14,7 +14,7 @@ bool ParseSize(const QString& text, QSize& out) {
     if (!m.hasMatch()) return false;
     const int w = m.captured(1).toInt();
     const int h = m.captured(2).toInt();
-    if (w < 100 || h < 100 || w > 10000 || h > 10000) return false;
+    if (w < 100 || h < 100) return false;
     out = QSize(w, h);
     return true;
 }
@@ -53,7 +53,8 @@ bool ParseStartPuzzle(const QString& text, AppOptions::StartPuzzle& out) {
 QString AppOptions::Usage() {
     return QStringLiteral(
         "Usage: numerella [options]\n"
-        "  --data-dir DIR           keep the player's data in DIR (default: the app-data folder)\n"
+        "  --data-dir DIR           keep the player's data in DIR (default:\n"
+        "                           $XDG_DATA_HOME/numerella, ~/.local/share/numerella)\n"
         "  --size WxH               window size in pixels (default 390x844, a phone in portrait)\n"
         "  --safe-area T,R,B,L      simulate display insets (top, right, bottom, left) in pixels\n"
         "  --screenshot FILE        save a PNG of the window and quit\n"
@@ -74,6 +75,7 @@ QString AppOptions::Usage() {
         "                           consent=STATE (e.g. fill=0.5,latency=3 or close=2)\n"
         "  --startup-time           print the milliseconds from process start to the first frame\n"
         "                           drawn, then quit\n"
+        "  --version                print the version and quit\n"
         "  --help                   show this text\n"
         "Ctrl+R rotates the window.\n");
 }
@@ -86,6 +88,10 @@ AppOptions::Result AppOptions::Parse(const QStringList& arguments) {
         const QString& flag = arguments[i];
         if (flag == u"--help" || flag == u"-h") {
             o.showHelp = true;
+            continue;
+        }
+        if (flag == u"--version") {
+            o.showVersion = true;
             continue;
         }
         if (flag == u"--startup-time") {
@@ -118,6 +124,13 @@ AppOptions::Result AppOptions::Parse(const QStringList& arguments) {
             ok = !value.isEmpty();
         } else if (flag == u"--size") {
             ok = ParseSize(value, o.windowSize);
+            if (ok && (o.windowSize.width() > AppOptions::MAX_WINDOW_SIDE || o.windowSize.height() > AppOptions::MAX_WINDOW_SIDE)) {
+                // Each frame is drawn at this size: past a screen's size it only costs memory.
+                result.error = QStringLiteral("bad value for --size: %1 is too large (at most %2x%2)")
+                                   .arg(value)
+                                   .arg(AppOptions::MAX_WINDOW_SIDE);
+                return result;
+            }
         } else if (flag == u"--safe-area") {
             ok = ParseInsets(value, o.safeAreaInsets);
         } else if (flag == u"--screenshot") {

@@ -15,8 +15,10 @@ public:
     static constexpr double DEFAULT_SCREENSHOT_DELAY = 1.0;
     // The longest value a flag takes, in bytes: the longest path the system opens.
     static constexpr qsizetype MAX_VALUE_LENGTH = 4096;
+    // The largest window side --size accepts, in pixels.
+    static constexpr int MAX_WINDOW_SIDE = 4096;
 
-    QString dataDir;                // empty: the platform's app-data folder
+    QString dataDir;                // empty: the player's data folder (DataFolder)
     QSize windowSize = DEFAULT_SIZE;
     QMarginsF safeAreaInsets;       // simulated insets of the display, in window units
     QString screenshotFile;         // empty: no screenshot
@@ -42,6 +44,7 @@ public:
     // quit (start-up measurements).
     bool reportStartupTime = false;
     bool showHelp = false;
+    bool showVersion = false;
 
     struct Result;
     // Reads the flags after the program name; a malformed, unknown or overlong flag gives an

@@ -7,6 +7,8 @@
 #include "model/last_solved.h"
 #include "model/names.h"
 #include "model/unix_time.h"
+#include "platform/input.h"
+#include "platform/preference_store.h"
 #include "platform/screen.h"
 #include "progress/achievements.h"
 #include "progress/saga_state.h"
@@ -85,7 +87,7 @@ constexpr int64_t SECS_PER_MINUTE = 60;
 constexpr int64_t SECONDS_STEP = 10;
 
 constexpr const char* NO_SOLUTION_MSG =
-    "The puzzle currently has no valid solutions. There must be an mistake somewhere.";
+    QT_TRANSLATE_NOOP("PuzzleController", "The puzzle currently has no valid solutions. There must be an mistake somewhere.");
 
 // value / divisor to the nearest whole number, a half going to the even one.
 int64_t RoundHalfEven(int64_t value, int64_t divisor) {
@@ -115,15 +117,13 @@ bool CustomSlotTaken(int slot) {
     return taken;
 }
 
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 }  // namespace
 
 PuzzleController::PuzzleController(QQuickItem* parent) : View(parent) { highlights.fill(Highlight::Normal); }
 
-PuzzleController::~PuzzleController() = default;
+PuzzleController::~PuzzleController() {
+    if (GameManager::pendingSaver && savesPending) GameManager::pendingSaver = nullptr;
+}
 
 QQmlListProperty<QQmlComponent> PuzzleController::ToolbarList() { return {this, &toolbarList}; }
 
@@ -152,6 +152,14 @@ void PuzzleController::Start() {
     }
     if (GameManager::mode == GameMode::Daily && GameManager::solveOnly) ShowSolve();
     StartRoutine(AUTO_SAVE, AutoSave());
+    // Quitting, hiding or suspending the game stores the moves the autosave has not reached.
+    savesPending = true;
+    GameManager::pendingSaver = [this] {
+        if (puzzle && needSave) {
+            GameManager::SavePuzzle(*puzzle);
+            needSave = false;
+        }
+    };
 }
 
 void PuzzleController::InitCells() {
@@ -181,6 +189,11 @@ void PuzzleController::LoadGame() {
     if (!puzzle) return;
     GameManager::puzzleLevel = static_cast<int>(puzzle->clueInfo.level);
     if (puzzle->solved || !IsPlay()) ShowStatus();
+    // A daily win whose wheel was never spun (the game ended first) still owes it.
+    if (puzzle->solved && GameManager::mode == GameMode::Daily && !GameManager::yesterday &&
+        PreferenceStore::Instance().GetInt(GameManager::DAILY_WHEEL_KEY, -1) == puzzle->dayNum) {
+        giveDailyReward = true;
+    }
     ShowPuzzleId();
     UpdateDisplay(true);
     if (!puzzle->solved && IsPlay()) StartTimer();
@@ -254,17 +267,19 @@ void PuzzleController::CheckLayout() {
 void PuzzleController::SetEditIcons() {
     using Keys = KeypadController::VisibleKeys;
     QUrl sprite;
-    const char* label = "Hint";
+    const char* label = QT_TRANSLATE_NOOP("ToolbarController", "Hint");
     Keys keys = Keys::All;
     if (GameManager::editMode) {
         const int which = GameManager::solveOnly ? 1 : 0;
         sprite = At(editSprites, which);
-        label = GameManager::solveOnly ? "Solve" : "Save";
+        label = GameManager::solveOnly ? QT_TRANSLATE_NOOP("ToolbarController", "Solve")
+                                       : QT_TRANSLATE_NOOP("ToolbarController", "Save");
         keys = Keys::WithoutNote;
     } else if (GameManager::solveOnly) {
         const bool daily = GameManager::mode == GameMode::Daily;
         sprite = At(editSprites, daily ? 2 : 1);
-        label = daily ? "Answer" : "Solve";
+        label = daily ? QT_TRANSLATE_NOOP("ToolbarController", "Answer")
+                      : QT_TRANSLATE_NOOP("ToolbarController", "Solve");
         keys = Keys::None;
     }
     if (toolbar) toolbar->SetAssistSprite(sprite, Text(label));
@@ -356,6 +371,61 @@ void PuzzleController::CellSelected(int cell) {
     UpdateDisplay(false);
 }
 
+void PuzzleController::Update() {
+    if (!puzzle || WheelOpen() || SlotDialogOpen() || GameManagerController::DialogShowing()) return;
+    using Key = Input::KeyCode;
+    if (Input::GetKeyDown(Key::Escape)) {
+        Input::Use(Key::Escape);
+        // After the frame: leaving replaces the scene whose views are being updated.
+        QMetaObject::invokeMethod(
+            this, [this] { ToolClicked(static_cast<int>(ToolbarController::Tool::Exit)); }, Qt::QueuedConnection);
+        return;
+    }
+    if (GameManager::manualPause) return;
+    if (Input::GetKeyDown(Key::Left)) MoveSelection(-1);
+    if (Input::GetKeyDown(Key::Right)) MoveSelection(1);
+    if (Input::GetKeyDown(Key::Up)) MoveSelection(-9);
+    if (Input::GetKeyDown(Key::Down)) MoveSelection(9);
+    if (selected >= 0 && (Input::GetKeyDown(Key::Home) || Input::GetKeyDown(Key::End))) {
+        const int rowStart = selected / 9 * 9;
+        const bool home = Input::GetKeyDown(Key::Home);
+        // To the row's first (last) cell that can be selected.
+        for (int k = 0; k < 9; ++k) {
+            const int cell = rowStart + (home ? k : 8 - k);
+            if (!IsFixedCell(cell)) {
+                CellSelected(cell);
+                break;
+            }
+        }
+    }
+}
+
+void PuzzleController::MoveSelection(int step) {
+    if (selected < 0 || selected >= NUM_CELLS) {
+        for (int cell = 0; cell < NUM_CELLS; ++cell) {
+            if (!IsFixedCell(cell)) {
+                CellSelected(cell);
+                return;
+            }
+        }
+        return;
+    }
+    const bool alongRow = step == 1 || step == -1;
+    int row = selected / 9;
+    int col = selected % 9;
+    for (int k = 0; k < 8; ++k) {
+        if (alongRow) {
+            col = (col + step + 9) % 9;
+        } else {
+            row = (row + step / 9 + 9) % 9;
+        }
+        if (!IsFixedCell(row * 9 + col)) {
+            CellSelected(row * 9 + col);
+            return;
+        }
+    }
+}
+
 void PuzzleController::KeyPressed(int keyNum) {
     if (!puzzle || keyNum < 0 || keyNum > NOTE_KEY) return;
     if (keyNum == NOTE_KEY) {
@@ -363,6 +433,8 @@ void PuzzleController::KeyPressed(int keyNum) {
         return;
     }
     if (puzzle->solved || SlotDialogOpen() || WheelOpen()) return;
+    // Whatever this key stores (the start counted, the win) is one transaction.
+    GameManager::SaveBatch batch;
     if (selected < 0 || selected >= NUM_CELLS) {
         if (keyNum > 0 && !GameManager::editMode) {
             showDigit = keyNum;
@@ -406,7 +478,9 @@ void PuzzleController::CheckStarted() {
     if (!puzzle || puzzle->started || GameManager::editMode) return;
     puzzle->started = true;
     if (Statistics::HasStats()) {
+        // The start is counted with the puzzle marked as started, so that it counts once.
         Statistics::RecordStart(*puzzle);
+        GameManager::SavePuzzle(*puzzle);
         GameManager::SaveState();
     }
     if (GameManager::mode != GameMode::Daily) GameManager::showAdvert = true;
@@ -439,9 +513,9 @@ void PuzzleController::ToolClicked(int toolId) {
             if (GameManager::solveOnly && !GameManager::editMode) {
                 ClearPuzzle();
             } else if (puzzle->solved && GameManager::mode == GameMode::Plain) {
-                AskYesNo(Text("The puzzle has been solved.\nDo you want to start a new puzzle?"), "NewGame");
+                AskYesNo(tr("The puzzle has been solved.\nDo you want to start a new puzzle?"), "NewGame");
             } else {
-                AskYesNo(Text("Do you really want to clear the whole puzzle?"), "ClearPuzzle");
+                AskYesNo(tr("Do you really want to clear the whole puzzle?"), "ClearPuzzle");
             }
             return;
         case Tool::Assist:
@@ -524,10 +598,8 @@ Routine PuzzleController::AutoSave() {
 
 // ---- Win ------------------------------------------------------------------------------------------
 
-Routine PuzzleController::JustSolved() {
-    needSave = false;
-    GameManager::SavePuzzle(*puzzle);
-    LastSolved::Record(static_cast<int32_t>(GameManager::mode), *puzzle);
+// Counts the win of the puzzle just solved in the mode's progress and statistics.
+void PuzzleController::RecordWin() {
     switch (GameManager::mode) {
         case GameMode::Sagas:
             SagaState::SolvedPuzzle(*puzzle);
@@ -535,6 +607,7 @@ Routine PuzzleController::JustSolved() {
         case GameMode::Daily:
             if (!GameManager::yesterday && puzzle->dayNum != Statistics::GetStats(*puzzle).latestDayNum) {
                 giveDailyReward = true;
+                PreferenceStore::Instance().SetInt(GameManager::DAILY_WHEEL_KEY, puzzle->dayNum);
                 Statistics::RecordFinish(*puzzle);
                 GameManager::SaveState();
             }
@@ -547,6 +620,17 @@ Routine PuzzleController::JustSolved() {
                 GameManager::SaveState();
             }
             break;
+    }
+}
+
+Routine PuzzleController::JustSolved() {
+    needSave = false;
+    {
+        // The solved puzzle and the win it counts are stored together or not at all.
+        GameManager::SaveBatch batch;
+        GameManager::SavePuzzle(*puzzle);
+        LastSolved::Record(static_cast<int32_t>(GameManager::mode), *puzzle);
+        RecordWin();
     }
     co_await NextFrame();
 
@@ -568,7 +652,7 @@ Routine PuzzleController::JustSolved() {
     }
     co_await WaitSeconds(WIN_MESSAGE_DELAY);
 
-    if (MessageBoxController* box = GameManagerController::ShowMessage(Text("Congratulations.\n\nPuzzle successfully solved."))) {
+    if (MessageBoxController* box = GameManagerController::ShowMessage(tr("Congratulations.\n\nPuzzle successfully solved."))) {
         box->SetMsgObj(this);
         box->SetClose(Text("OK"), Text("AfterWin"));
     }
@@ -587,19 +671,24 @@ void PuzzleController::AfterWin() {
 }
 
 void PuzzleController::AskNext() {
-    std::string kind;
+    QString question;
     switch (GameManager::mode) {
-        case GameMode::Custom: kind = "custom"; break;
-        case GameMode::Daily: kind = "daily"; break;
-        case GameMode::Sagas: kind = "pyramid"; break;
+        case GameMode::Custom: question = tr("Do you wish to do\nanother custom puzzle?"); break;
+        case GameMode::Daily: question = tr("Do you wish to do\nanother daily puzzle?"); break;
+        case GameMode::Sagas: question = tr("Do you wish to do\nanother pyramid puzzle?"); break;
         default: {
-            const int level = std::clamp(static_cast<int>(puzzle->clueInfo.level), 0,
-                                         static_cast<int>(SudokuInfo::levelNames.size()) - 1);
-            kind = LowerCase(SudokuInfo::levelNames[level]);
+            switch (static_cast<int>(puzzle->clueInfo.level)) {
+                case 1: question = tr("Do you wish to do\nanother gentle puzzle?"); break;
+                case 2: question = tr("Do you wish to do\nanother easy puzzle?"); break;
+                case 3: question = tr("Do you wish to do\nanother medium puzzle?"); break;
+                case 4: question = tr("Do you wish to do\nanother hard puzzle?"); break;
+                case 5: question = tr("Do you wish to do\nanother master puzzle?"); break;
+                default: question = tr("Do you wish to do\nanother puzzle?"); break;
+            }
             break;
         }
     }
-    askNext = GameManagerController::ShowMessage(QString::fromStdString("Do you wish to do\nanother " + kind + " puzzle?"));
+    askNext = GameManagerController::ShowMessage(question);
     if (askNext) {
         askNext->SetMsgObj(this);
         askNext->AddButton(Text("Yes"), Text("NextGame"), false);
@@ -639,7 +728,13 @@ void PuzzleController::EndWinSequence() {
 
 Routine PuzzleController::DelayAskNext() {
     co_await WaitSeconds(ASK_NEXT_DELAY);
-    if (askNext && !askNext->IsDestroyed()) askNext->setVisible(true);
+    // Over the reward wheel the question would hide its spin button: it waits for the wheel.
+    while (WheelOpen()) co_await NextFrame();
+    if (askNext && !askNext->IsDestroyed()) {
+        askNext->setVisible(true);
+        // The wheel's own messages came after it: the question is the one on screen now.
+        GameManagerController::msgBox = askNext.data();
+    }
 }
 
 void PuzzleController::NextGame() {
@@ -652,6 +747,17 @@ void PuzzleController::NextGame() {
 
 // ---- Daily reward, pause, settings ----------------------------------------------------------------
 
+QRectF PuzzleController::NoticeBand() const {
+    const auto* board = findChild<QQuickItem*>(QStringLiteral("Board"));
+    if (!board || !toolbar || board->width() <= 0) return {};
+    const QRectF grid = board->mapRectToScene(QRectF(0, 0, board->width(), board->height()));
+    const QRectF tools = toolbar->mapRectToScene(QRectF(0, 0, toolbar->width(), toolbar->height()));
+    if (layout == Layout::RightPort || layout == Layout::LeftPort) {
+        return QRectF(grid.left(), tools.bottom(), grid.width(), std::max(0.0, grid.top() - tools.bottom()));
+    }
+    return QRectF(grid.left(), grid.top(), grid.width(), grid.height() / 4);
+}
+
 bool PuzzleController::WheelOpen() const {
     if (!dailyReward) return false;
     const auto* view = qobject_cast<const View*>(dailyReward.data());
@@ -663,6 +769,10 @@ void PuzzleController::ShowDailyReward() {
     if (!dailyRewardTemplate) return;
     dailyReward = Instantiate(dailyRewardTemplate, this);
     if (auto* view = qobject_cast<View*>(dailyReward.data())) view->SetLocalScale(1.0);
+    // Its title keeps below the toolbar, whose labels show dimmed under the wheel's shade.
+    if (dailyReward && toolbar) {
+        dailyReward->setProperty("clearTop", toolbar->mapToItem(this, QPointF(0, toolbar->height())).y());
+    }
 }
 
 void PuzzleController::UpdateDailyHints() {
@@ -673,6 +783,7 @@ void PuzzleController::PauseChanged() {
     const bool paused = GameManager::manualPause;
     if (cellParent) cellParent->setVisible(!paused);
     if (pausedLabel) pausedLabel->setVisible(paused);
+    if (toolbar) toolbar->UpdateButtons(canUndo, canClear);
 }
 
 void PuzzleController::SettingsChanged() {
@@ -695,15 +806,15 @@ void PuzzleController::PlayAssist() {
         return;
     }
     if (puzzle->solved) {
-        Notice(Text("The puzzle has been solved,\nso no hints are necessary."));
+        Notice(tr("The puzzle has been solved,\nso no hints are necessary."));
         return;
     }
     if (std::any_of(puzzle->cellClashes.begin(), puzzle->cellClashes.end(), [](bool clash) { return clash; })) {
-        Notice(Text("The puzzle has conflicting numbers which need removing before you can get hints."));
+        Notice(tr("The puzzle has conflicting numbers which need removing before you can get hints."));
         return;
     }
     if (puzzle->clueInfo.numSolutions == 0) {
-        Notice(Text(NO_SOLUTION_MSG));
+        Notice(tr(NO_SOLUTION_MSG));
         return;
     }
     if (puzzle->hint == -1) hintLevel = 0;
@@ -715,10 +826,10 @@ void PuzzleController::PlayAssist() {
         GiveHint();
         return;
     }
-    const char* question = hintLevel == 1   ? "Do you want to spend\nanother Hint Point to\nknow what to look for?"
-                           : hintLevel == 2 ? "Do you want to spend\none more Hint Point to\nreveal the number?"
-                                            : "Do you want to spend\na Hint Point for a hint\nof where to look?";
-    if (MessageBoxController* box = AskYesNo(Text(question), "GiveHint")) box->ShowAskOption();
+    const QString question = hintLevel == 1   ? tr("Do you want to spend\nanother Hint Point to\nknow what to look for?")
+                             : hintLevel == 2 ? tr("Do you want to spend\none more Hint Point to\nreveal the number?")
+                                              : tr("Do you want to spend\na Hint Point for a hint\nof where to look?");
+    if (MessageBoxController* box = AskYesNo(question, "GiveHint")) box->ShowAskOption();
 }
 
 void PuzzleController::NoHintPoints() {
@@ -730,18 +841,18 @@ void PuzzleController::NoHintPoints() {
     }
     const int64_t wait = GameManager::hintAdTime - now;
     if (wait < 1) {
-        AskYesNo(Text("You have no hint points left.\n\nWatch a complete advert\nto earn ") +
-                     QString::number(AdManager::AD_HINT_POINTS) + Text(" hint points?"),
+        AskYesNo(tr("You have no hint points left.\n\nWatch a complete advert\nto earn %1 hint points?")
+                     .arg(AdManager::AD_HINT_POINTS),
                  "HintAdvert");
         return;
     }
     QString amount;
     if (wait > SECONDS_SHOWN_LIMIT) {
-        amount = QString::number(RoundHalfEven(wait, SECS_PER_MINUTE)) + Text(" minutes");
+        amount = tr("%1 minutes").arg(RoundHalfEven(wait, SECS_PER_MINUTE));
     } else {
-        amount = QString::number((wait + SECONDS_STEP - 1) / SECONDS_STEP * SECONDS_STEP) + Text(" seconds");
+        amount = tr("%1 seconds").arg((wait + SECONDS_STEP - 1) / SECONDS_STEP * SECONDS_STEP);
     }
-    Notice(Text("You have no hint points left.\n\nIn about ") + amount + Text(" you can watch an advert for points."));
+    Notice(tr("You have no hint points left.\n\nIn about %1 you can watch an advert for points.").arg(amount));
 }
 
 void PuzzleController::GiveHint() {
@@ -750,7 +861,7 @@ void PuzzleController::GiveHint() {
     if (hintLevel == 0) {
         hintInfo = puzzle->Hint();
         if (!hintInfo) {
-            Notice(Text(NO_SOLUTION_MSG));
+            Notice(tr(NO_SOLUTION_MSG));
             return;
         }
     }
@@ -799,7 +910,7 @@ void PuzzleController::RewardAdResult(int result) {
     using Result = AdManager::Result;
     const auto value = static_cast<Result>(result);
     if (value == Result::Skipped) {
-        Notice(Text("Advert skipped and not watched"));
+        Notice(tr("Advert skipped and not watched"));
         return;
     }
     // An advert that could not be shown is rewarded like a watched one.
@@ -807,7 +918,7 @@ void PuzzleController::RewardAdResult(int result) {
     GameManager::hintAdTime = UnixTime::CurrentTimeSecs() + AdManager::AD_HINT_DELAY;
     GameManager::hintPoints += AdManager::AD_HINT_POINTS;
     GameManager::SaveState();
-    Notice(Text("Added ") + QString::number(AdManager::AD_HINT_POINTS) + Text(" more Hint Points"));
+    Notice(tr("Added %1 more Hint Points").arg(AdManager::AD_HINT_POINTS));
     RefreshCount();
     const SudokuInfo::Level level = puzzle ? puzzle->clueInfo.level : SudokuInfo::Level::None;
     GameManager::LogEvent("reward_ad_complete", {{"reward_context", std::string("puzzle_hints")},
@@ -820,9 +931,9 @@ void PuzzleController::CheckSolveTicket() {
     if (GameManager::mode != GameMode::Solver || puzzle->usedTicket) {
         ShowSolve();
     } else if (GameManager::solveTickets <= 0) {
-        Notice(Text("You have no solve tickets.\nDaily Sudokus can give\nsolve tickets as rewards."));
+        Notice(tr("You have no solve tickets.\nDaily Sudokus can give\nsolve tickets as rewards."));
     } else {
-        AskYesNo(Text("Do you want to\nspend a solve ticket?"), "ShowSolve");
+        AskYesNo(tr("Do you want to\nspend a solve ticket?"), "ShowSolve");
     }
 }
 
@@ -878,14 +989,14 @@ void PuzzleController::EditSolver() {
 void PuzzleController::EditAssist() {
     const SudokuInfo& info = puzzle->clueInfo;
     if (info.numSolutions != 1 || info.numClues >= NUM_CELLS) {
-        Notice(Text("You can only do that for a puzzle with a single solution."));
+        Notice(tr("You can only do that for a puzzle with a single solution."));
         return;
     }
     needSave = false;
     GameManager::SavePuzzle(*puzzle);
     if (GameManager::mode == GameMode::Custom) {
         slotInput = GameManagerController::ShowSlotInput(
-            Text("Enter the number of the custom puzzle you wish to overwrite."), this, Text("EditCheckSave"));
+            tr("Enter the number of the custom puzzle you wish to overwrite."), this, Text("EditCheckSave"));
         if (!slotInput) return;
         for (int slot = 1; slot <= SlotInputController::NUM_SLOTS; ++slot) {
             if (!CustomSlotTaken(slot)) slotInput->EmptySlot(slot);
@@ -902,7 +1013,7 @@ void PuzzleController::EditCheckSave(int saveNum) {
         EditSave();
         return;
     }
-    AskYesNo(Text("Overwrite exist custom puzzle ") + QString::number(saveNum) + Text(" ?"), "EditSave");
+    AskYesNo(tr("Overwrite exist custom puzzle %1 ?").arg(saveNum), "EditSave");
 }
 
 void PuzzleController::EditSave() {

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
+#include <QRectF>
 #include <QQmlListProperty>
 #include <QUrl>
 
@@ -139,6 +140,11 @@ public:
     int HintLevel() const { return hintLevel; }
     // The open slot dialog, or nullptr.
     SlotInputController* SlotInput() const;
+    // Where a passing notice (an achievement banner) hides no control, in the window's
+    // coordinates: the band between the toolbar and the grid in portrait; in landscape, where
+    // the toolbar and the keypad flank a grid of the full height, the grid's top quarter (the
+    // notice takes no taps). Empty before the layout is made.
+    Q_INVOKABLE QRectF NoticeBand() const;
 
 signals:
     void viewsChanged();
@@ -149,6 +155,8 @@ signals:
 
 protected:
     void Start() override;
+    // The keyboard: arrows (and Home, End) move the selection, the back key does what Exit does.
+    void Update() override;
     void OnRectSizeChanged() override;
 
 private:
@@ -172,6 +180,9 @@ private:
     // messages stay away.
     void EndWinSequence();
     bool IsFixedCell(int cell) const;
+    // Moves the selection along its row (`step` ±1 column) or column (±9), wrapping at the edges
+    // and passing over cells that cannot be selected; from no selection, to the first cell that can.
+    void MoveSelection(int step);
     bool WheelOpen() const;
     bool SlotDialogOpen() const;
     // A question with "Yes" answering `yesMethod` and a "No" that only closes; the box, or null.
@@ -179,6 +190,7 @@ private:
 
     Routine CountTime();
     Routine AutoSave();
+    void RecordWin();
     Routine JustSolved();
     Routine DelayAskNext();
 
@@ -224,6 +236,8 @@ private:
     int hintLevel = 0;
     std::optional<Hinter::HintInfo> hintInfo;
     bool needSave = false;
+    // Whether this screen installed GameManager::pendingSaver.
+    bool savesPending = false;
     bool canClear = false;
     bool canUndo = false;
     bool giveDailyReward = false;

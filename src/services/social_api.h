@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/translatable.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,7 +16,8 @@ public:
     using LoginCallback = std::function<void(bool succeeded)>;
     using MessageHandler = std::function<void(const std::string& msg)>;
 
-    static constexpr const char* SIGN_IN_NEEDED_MSG = "You need to be signed in\nto access the leaderboards.";
+    static constexpr const char* SIGN_IN_NEEDED_MSG =
+        QT_TRANSLATE_NOOP("SocialAPI", "You need to be signed in\nto access the leaderboards.");
 
     // The decided platform; Unset until the first CheckPlatform().
     static inline Platform platform = Platform::Unset;

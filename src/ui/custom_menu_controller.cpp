@@ -36,7 +36,7 @@ void CustomMenuController::PlayStandard() {
         return;
     }
     MessageBoxController* box =
-        GameManagerController::ShowMessage(QString("Continue with current\npuzzle #%1 ?").arg(puzzle->seed));
+        GameManagerController::ShowMessage(tr("Continue with current\npuzzle #%1 ?").arg(puzzle->seed));
     if (!box) return;
     box->SetMsgObj(this);
     box->AddButton("Yes", "PlayCurrent", true);
@@ -46,7 +46,7 @@ void CustomMenuController::PlayStandard() {
 void CustomMenuController::PlayCurrent() { GameManagerController::StartPuzzle(0); }
 
 void CustomMenuController::AskNumber() {
-    GameManagerController::ShowNumberInput("Enter the unique reference of\nthe puzzle you wish to play.", this,
+    GameManagerController::ShowNumberInput(tr("Enter the unique reference of\nthe puzzle you wish to play."), this,
                                            "PlaySeed");
 }
 
@@ -56,4 +56,10 @@ void CustomMenuController::PlaySeed(int seed) {
     Puzzle puzzle(static_cast<int32_t>(seed));
     GameManager::SavePuzzle(puzzle);
     GameManagerController::StartPuzzle(0);
+}
+
+void CustomMenuController::PastePuzzle() { GameManagerController::ShowPaste(this); }
+
+void CustomMenuController::PasteGivens(const QString& line) {
+    GameManagerController::EditGivens(SudokuUtils::Unpack(line.toStdString()));
 }

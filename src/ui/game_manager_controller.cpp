@@ -1,6 +1,8 @@
 #include "game_manager_controller.h"
 
 #include "model/game_options.h"
+#include "model/puzzle.h"
+#include "model/puzzle_code.h"
 #include "platform/analytics.h"
 #include "platform/android_bridge.h"
 #include "platform/log.h"
@@ -14,6 +16,8 @@
 #include "ui/ach_banner.h"
 #include "ui/message_box_controller.h"
 #include "ui/number_input_controller.h"
+#include "ui/paste_input_controller.h"
+#include "ui/share_panel_controller.h"
 #include "ui/slot_input_controller.h"
 #include "ui/ui_utils.h"
 
@@ -36,8 +40,8 @@ bool TreatAsEU() { return PrivacyController::TreatAsEU(); }
 void SetShowBanners(bool show) { AdManager::SetShowBanners(show); }
 
 // The review prompt of the stand-in review service.
-constexpr const char* REVIEW_PROMPT =
-    "<b>Enjoying Numerella?</b>\nA rating on Google Play helps other players find it.";
+constexpr const char* REVIEW_PROMPT = QT_TRANSLATE_NOOP(
+    "GameManagerController", "<b>Enjoying Numerella?</b>\nA rating on Google Play helps other players find it.");
 // How often the review flow checks whether the player has answered.
 constexpr double REVIEW_POLL_SECONDS = 0.2;
 
@@ -131,6 +135,9 @@ void GameManagerController::Start() {
     // Achievements earned before the live instance existed are still announced.
     if (Achievements::bannerQueue && !IsRoutineRunning("ShowAchBanners")) StartRoutine("ShowAchBanners");
     if (GameManager::saveFailing) StartRoutine("RetrySaves");
+    if (GameManager::keptAsideNoticePending) StartRoutine("ShowKeptAside");
+    GameManager::NoteMovedAside();
+    if (!GameManager::movedAsideCopy.empty()) StartRoutine("ShowMovedAside");
 }
 
 void GameManagerController::StartRoutine(const char* name) {
@@ -139,6 +146,10 @@ void GameManagerController::StartRoutine(const char* name) {
         StartRoutine(routine, ShowAchBanners());
     } else if (routine == "ShowReviewAsync") {
         StartRoutine(routine, ShowReviewAsync());
+    } else if (routine == "ShowMovedAside") {
+        if (!IsRoutineRunning(routine)) StartRoutine(routine, ShowMovedAside());
+    } else if (routine == "ShowKeptAside") {
+        if (!IsRoutineRunning(routine)) StartRoutine(routine, ShowKeptAside());
     } else if (routine == "RetrySaves") {
         // One loop of retries at a time; a failure inside it must not restart it.
         if (!IsRoutineRunning(routine)) StartRoutine(routine, RetrySaves());
@@ -169,6 +180,15 @@ void GameManagerController::EditPuzzle() {
     LoadScene(QStringLiteral("Puzzle"));
 }
 
+void GameManagerController::EditGivens(const Grid& givens) {
+    GameManager::editMode = true;
+    Puzzle puzzle(SudokuInfo::Level::None);
+    for (int c = 0; c < Puzzle::NUM_CELLS; ++c) puzzle.cellValues[c] = givens[c] >= 1 && givens[c] <= 9 ? givens[c] : 0;
+    puzzle.SolveAgain();
+    GameManager::SavePuzzle(puzzle);
+    EditPuzzle();
+}
+
 // ---- dialogs and panels ----
 
 MessageBoxController* GameManagerController::ShowMessage(const QString& msg) {
@@ -177,6 +197,30 @@ MessageBoxController* GameManagerController::ShowMessage(const QString& msg) {
     msgBox = box;
     box->SetMessage(msg);
     return box;
+}
+
+SharePanelController* GameManagerController::ShowShare() {
+    const std::optional<Puzzle> puzzle = GameManager::LoadPuzzle();
+    if (!puzzle) return nullptr;
+    auto* panel = MakeDialog<SharePanelController>(&GameManagerController::shareTemplate);
+    if (!panel) return nullptr;
+    sharePanel = panel;
+    const SudokuInfo::Level level = puzzle->clueInfo.numSolutions == 1 ? puzzle->clueInfo.level : SudokuInfo::Level::None;
+    const QString levelName =
+        level == SudokuInfo::Level::None ? QString() : QString::fromUtf8(SudokuInfo::levelNames[static_cast<size_t>(level)]);
+    panel->SetPuzzle(PuzzleCode::GivensOf(*puzzle, GameManager::editMode), GameManager::editMode ? -1 : puzzle->seed,
+                     levelName);
+    if (puzzle->clueInfo.numSolutions == 1 && !GameManager::editMode) panel->SetSolution(puzzle->solution);
+    return panel;
+}
+
+PasteInputController* GameManagerController::ShowPaste(QObject* msgObj) {
+    auto* dialog = MakeDialog<PasteInputController>(&GameManagerController::pasteTemplate);
+    if (dialog)
+        dialog->SetMessage(tr("Paste or type a puzzle: its code, its reference number, or its 81 "
+                              "cells with . or 0 for a blank."),
+                           msgObj);
+    return dialog;
 }
 
 NumberInputController* GameManagerController::ShowNumberInput(const QString& msg, QObject* msgObj,
@@ -210,8 +254,13 @@ void GameManagerController::ShowHelp() {
     if (QQuickItem* panel = live ? MakePanel(live->helpTemplate) : nullptr) helpPanel = panel;
 }
 
+bool GameManagerController::DialogShowing() {
+    return IsShowing(settingsPanel) || IsShowing(helpPanel) || IsShowing(msgBox) || IsShowing(sharePanel);
+}
+
 bool GameManagerController::IsPaused() {
-    return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox);
+    return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox) || IsShowing(sharePanel) ||
+           AdManager::FullScreenShowing();
 }
 
 // ---- achievement banners ----
@@ -256,6 +305,27 @@ Routine GameManagerController::RetrySaves() {
     GameManager::saveNoticeShown = false;
 }
 
+Routine GameManagerController::ShowKeptAside() {
+    // A frame first: the record is read while a scene opens, and the notice belongs to it.
+    co_await NextFrame();
+    if (!GameManager::keptAsideNoticePending) co_return;
+    if (MessageBoxController* box = ShowMessage(QString::fromUtf8(KEPT_ASIDE_MESSAGE))) {
+        box->SetClose(QStringLiteral("OK"), QString());
+        GameManager::keptAsideNoticePending = false;
+        GameManager::keptAsideNoticeShown = true;
+    }
+}
+
+Routine GameManagerController::ShowMovedAside() {
+    co_await NextFrame();
+    if (GameManager::movedAsideCopy.empty()) co_return;
+    const QString text = QString::fromUtf8(MOVED_ASIDE_MESSAGE).arg(QString::fromStdString(GameManager::movedAsideCopy).toHtmlEscaped());
+    if (MessageBoxController* box = ShowMessage(text)) {
+        box->SetClose(QStringLiteral("OK"), QString());
+        GameManager::movedAsideCopy.clear();
+    }
+}
+
 // ---- platform services ----
 
 void GameManagerController::SetAutoRotation() {
@@ -286,7 +356,7 @@ Routine GameManagerController::ShowReviewAsync() {
     co_await NextFrame();
     if (!msgBoxTemplate || !UIUtils::FindCanvas()) co_return;  // no review information
     SetShowBanners(false);
-    QPointer<MessageBoxController> prompt = ShowMessage(QString::fromUtf8(REVIEW_PROMPT));
+    QPointer<MessageBoxController> prompt = ShowMessage(tr(REVIEW_PROMPT));
     if (prompt) {
         prompt->AddButton(QStringLiteral("Rate"), QString(), false);
         prompt->SetClose(QStringLiteral("Not now"), QString());

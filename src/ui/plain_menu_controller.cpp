@@ -4,6 +4,7 @@
 #include "model/puzzle.h"
 #include "ui/game_manager_controller.h"
 #include "ui/message_box_controller.h"
+#include "ui/sheet_printer.h"
 #include "ui/ui_utils.h"
 
 PlainMenuController::PlainMenuController(QQuickItem* parent) : MenuController(parent) {}
@@ -23,7 +24,7 @@ void PlainMenuController::StartPuzzle(int level) {
         if (puzzle && !puzzle->solved) {
             forceStartLevel = level;
             MessageBoxController* box = GameManagerController::ShowMessage(
-                QString("End current puzzle #%1\nand start a new puzzle?").arg(puzzle->seed));
+                tr("End current puzzle #%1\nand start a new puzzle?").arg(puzzle->seed));
             if (box) {
                 box->SetMsgObj(this);
                 box->AddButton("Yes", "ForceStartPuzzle", true);
@@ -42,3 +43,5 @@ void PlainMenuController::ShowStatistics() {
     QQuickItem* window = View::Instantiate(statsTemplate, UIUtils::FindCanvas());
     if (auto* view = qobject_cast<View*>(window)) view->SetLocalScale(1.0);
 }
+
+void PlainMenuController::PrintSheet() { SheetPrinter::PrintLevels(); }

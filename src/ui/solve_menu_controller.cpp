@@ -17,7 +17,7 @@ void SolveMenuController::EnterPuzzle() { GameManagerController::EditPuzzle(); }
 void SolveMenuController::SolveCustom(int customNum) { CustomMenuController::PlaySlot(customNum); }
 
 void SolveMenuController::SolveStandard() {
-    GameManagerController::ShowNumberInput("Enter the unique reference of\nthe puzzle you wish to solve.", this,
+    GameManagerController::ShowNumberInput(tr("Enter the unique reference of\nthe puzzle you wish to solve."), this,
                                            "SolveSeed");
 }
 
@@ -30,4 +30,10 @@ void SolveMenuController::SolveSeed(int seed) {
         GameManager::SavePuzzle(puzzle);
     }
     GameManagerController::StartPuzzle(0);
+}
+
+void SolveMenuController::PastePuzzle() { GameManagerController::ShowPaste(this); }
+
+void SolveMenuController::PasteGivens(const QString& line) {
+    GameManagerController::EditGivens(SudokuUtils::Unpack(line.toStdString()));
 }

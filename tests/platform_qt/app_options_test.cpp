@@ -31,6 +31,8 @@ TEST(AppOptions, DefaultsToAPhoneInPortrait) {
     EXPECT_FALSE(r.options.region.has_value());
     EXPECT_FALSE(r.options.androidBridge.has_value());
     EXPECT_TRUE(AppOptions::Parse({"--help"}).options.showHelp);
+    EXPECT_FALSE(r.options.showVersion);
+    EXPECT_TRUE(AppOptions::Parse({"--version"}).options.showVersion);
 }
 
 TEST(AppOptions, RejectsMalformedFlags) {
@@ -45,6 +47,15 @@ TEST(AppOptions, RejectsMalformedFlags) {
     for (const QStringList& args : bad) {
         SCOPED_TRACE(args.join(' ').toStdString());
         EXPECT_NE(AppOptions::Parse(args).error, "");
+    }
+}
+
+TEST(AppOptions, RefusesWindowSizesPastAScreensWithAClearError) {
+    EXPECT_EQ(AppOptions::Parse({"--size", "4096x4096"}).error, "");
+    for (const QString size : {"10000x10000", "4097x800", "390x99999"}) {
+        SCOPED_TRACE(size.toStdString());
+        EXPECT_EQ(AppOptions::Parse({"--size", size}).error,
+                  QStringLiteral("bad value for --size: %1 is too large (at most 4096x4096)").arg(size));
     }
 }
 

@@ -33,6 +33,15 @@ int ForEachPuzzle(std::istream& in, std::ostream& err, const std::function<void(
             status = 1;
             continue;
         }
+        // Trailing blanks are allowed; anything else past the 81 cells makes it no puzzle.
+        const size_t end = line.find_last_not_of(" \t\r");
+        const size_t cells = end == std::string::npos ? 0 : end + 1;
+        if (cells > static_cast<size_t>(SudokuUtils::NUM_CELLS)) {
+            err << "error: line " << lineNo << ": not a puzzle: " << cells << " characters, a puzzle has "
+                << SudokuUtils::NUM_CELLS << '\n';
+            status = 1;
+            continue;
+        }
         Grid grid;
         try {
             grid = SudokuUtils::Unpack(line);
