@@ -2,28 +2,21 @@ import QtQuick
 import Numerella
 
 // The toolbar's content: five tools in equal zones along its longer side, Undo first from the
-// edge its pivot sits on, then Clear, Assist, Settings and Exit, the same zones the toolbar
-// reads presses by.
+// edge its pivot sits on, then Clear, Assist, Settings and Exit, in the zones the toolbar gives
+// (the same it reads presses by).
 Item {
     id: body
 
     required property ToolbarController toolbar
-    readonly property bool tall: height > width
-    readonly property real zone: (tall ? height : width) / 5
 
     anchors.fill: parent
-
-    // The rectangle of zone i.
-    function zoneX(i) { return tall ? 0 : toolbar.pivot.x >= 0.5 ? width - (i + 1) * zone : i * zone }
-    function zoneY(i) { return !tall ? 0 : toolbar.pivot.y >= 0.5 ? i * zone : height - (i + 1) * zone }
-    readonly property real zoneWidth: tall ? width : zone
-    readonly property real zoneHeight: tall ? zone : height
 
     ToolItem {
         objectName: "ToolUndo"
         available: body.toolbar.undoEnabled; onActivated: body.toolbar.Activate(0)
         labelName: "UndoText"
-        x: body.zoneX(0); y: body.zoneY(0); width: body.zoneWidth; height: body.zoneHeight
+        x: body.toolbar.zones[0].x; y: body.toolbar.zones[0].y
+        width: body.toolbar.zones[0].width; height: body.toolbar.zones[0].height
         icon: body.toolbar.undoImage
         label: qsTr("Undo")
         labelColor: body.toolbar.undoTextColor
@@ -33,7 +26,8 @@ Item {
         objectName: "ToolClear"
         available: body.toolbar.clearEnabled; onActivated: body.toolbar.Activate(1)
         labelName: "ClearText"
-        x: body.zoneX(1); y: body.zoneY(1); width: body.zoneWidth; height: body.zoneHeight
+        x: body.toolbar.zones[1].x; y: body.toolbar.zones[1].y
+        width: body.toolbar.zones[1].width; height: body.toolbar.zones[1].height
         icon: body.toolbar.clearImage
         label: qsTr("Clear")
         labelColor: body.toolbar.clearTextColor
@@ -44,7 +38,8 @@ Item {
         onActivated: body.toolbar.Activate(2)
         labelName: "AssistText"
         countName: "HintText"
-        x: body.zoneX(2); y: body.zoneY(2); width: body.zoneWidth; height: body.zoneHeight
+        x: body.toolbar.zones[2].x; y: body.toolbar.zones[2].y
+        width: body.toolbar.zones[2].width; height: body.toolbar.zones[2].height
         icon: body.toolbar.assistImage
         label: body.toolbar.assistText
         count: body.toolbar.hintText
@@ -56,7 +51,8 @@ Item {
         objectName: "ToolSettings"
         onActivated: body.toolbar.Activate(3)
         labelName: "SettingsText"
-        x: body.zoneX(3); y: body.zoneY(3); width: body.zoneWidth; height: body.zoneHeight
+        x: body.toolbar.zones[3].x; y: body.toolbar.zones[3].y
+        width: body.toolbar.zones[3].width; height: body.toolbar.zones[3].height
         icon: "qrc:/assets/puzzle/settings.svg"
         label: qsTr("Settings")
         labelColor: body.toolbar.textColor
@@ -66,7 +62,8 @@ Item {
         objectName: "ToolExit"
         onActivated: body.toolbar.Activate(4)
         labelName: "ExitText"
-        x: body.zoneX(4); y: body.zoneY(4); width: body.zoneWidth; height: body.zoneHeight
+        x: body.toolbar.zones[4].x; y: body.toolbar.zones[4].y
+        width: body.toolbar.zones[4].width; height: body.toolbar.zones[4].height
         icon: "qrc:/assets/puzzle/exit.svg"
         label: qsTr("Exit")
         labelColor: body.toolbar.textColor

@@ -7,7 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-ToolbarController::ToolbarController(QQuickItem* parent) : View(parent), textColor(ToolTextColor()) {}
+ToolbarController::ToolbarController(QQuickItem* parent) : View(parent), textColor(ToolTextColor()) {
+    connect(this, &QQuickItem::widthChanged, this, &ToolbarController::zonesChanged);
+    connect(this, &QQuickItem::heightChanged, this, &ToolbarController::zonesChanged);
+    connect(this, &View::rectTransformChanged, this, &ToolbarController::zonesChanged);
+}
 
 QColor ToolbarController::ToolTextColor() {
     const auto& colors = GameOptions::TOOL_TEXT_COLORS;
@@ -49,14 +53,30 @@ void ToolbarController::SetAssistSprite(const QUrl& sprite, const QString& label
     emit assistChanged();
 }
 
+bool ToolbarController::FromFarEnd() const {
+    // Item y runs down while the pivot's y runs up: a tall toolbar pivoted at its bottom (y 0)
+    // counts from its largest item y.
+    return Tall() ? Pivot().y() < 0.5 : Pivot().x() >= 0.5;
+}
+
+QRectF ToolbarController::ZoneRect(Tool tool) const {
+    const int count = static_cast<int>(Tool::LAST);
+    const int i = std::clamp(static_cast<int>(tool), 0, count - 1);
+    const double zone = (Tall() ? height() : width()) / count;
+    const double start = FromFarEnd() ? (Tall() ? height() : width()) - (i + 1) * zone : i * zone;
+    return Tall() ? QRectF(0, start, width(), zone) : QRectF(start, 0, zone, height());
+}
+
+QVariantList ToolbarController::Zones() const {
+    QVariantList zones;
+    for (int i = 0; i < static_cast<int>(Tool::LAST); ++i) zones.append(ZoneRect(static_cast<Tool>(i)));
+    return zones;
+}
+
 ToolbarController::Tool ToolbarController::ToolAt(QPointF point) const {
-    // Local coordinates with the origin at the pivot and y up.
-    const QPointF pivot = Pivot();
-    const double x = point.x() - pivot.x() * width();
-    const double y = (height() - point.y()) - pivot.y() * height();
-    const bool tall = height() > width();
-    const double position = std::abs(tall ? y : x);
-    const double length = tall ? height() : width();
+    const double length = Tall() ? height() : width();
+    const double along = Tall() ? point.y() : point.x();
+    const double position = FromFarEnd() ? length - along : along;
     const int last = static_cast<int>(Tool::LAST) - 1;
     if (!(length > 0.0) || !std::isfinite(position)) return Tool::Undo;
     const double zone = std::floor(position * static_cast<int>(Tool::LAST) / length);

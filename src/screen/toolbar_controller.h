@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QPointF>
 #include <QString>
+#include <QRectF>
 #include <QUrl>
+#include <QVariantList>
 
 // The puzzle screen's toolbar: a press anywhere on it picks one of five tools by where it
 // lands ("ToolClicked"); it shows whether Undo and Clear can be used and the hint-point or
@@ -38,6 +40,9 @@ class ToolbarController : public View {
     Q_PROPERTY(QString hintText READ HintText NOTIFY assistChanged)
     // The tool under a press that is still held, -1 for none.
     Q_PROPERTY(int pressedTool READ PressedTool NOTIFY pressedToolChanged)
+    // The tools' zones in item coordinates (QRectF each, Undo first): the places the tools are
+    // drawn in and the places presses are read by.
+    Q_PROPERTY(QVariantList zones READ Zones NOTIFY zonesChanged)
 
 public:
     enum class Tool : int { Undo = 0, Clear = 1, Assist = 2, Settings = 3, Exit = 4, LAST = 5 };
@@ -60,8 +65,12 @@ public:
     // and `label` under it.
     void SetAssistSprite(const QUrl& sprite, const QString& label);
 
-    // The tool under `point` (item coordinates: origin top-left, y down): the toolbar is cut
-    // into five equal zones along its longer side, counted from its pivot's edge.
+    // The toolbar is cut into five equal zones along its longer side, counted from its pivot's
+    // edge. The zone of `tool` in item coordinates (origin top-left, y down).
+    QRectF ZoneRect(Tool tool) const;
+    QVariantList Zones() const;
+    // The tool under `point` (item coordinates); a point beyond either end counts to the zone at
+    // that end.
     Tool ToolAt(QPointF point) const;
     // Bound to a press on the toolbar: sends "ToolClicked" with the tool under the point.
     Q_INVOKABLE void Press(QPointF point);
@@ -89,9 +98,14 @@ signals:
     void buttonsChanged();
     void assistChanged();
     void pressedToolChanged();
+    void zonesChanged();
 
 private:
     static QString CountText(int count);
+    // The toolbar's longer side is its height.
+    bool Tall() const { return height() > width(); }
+    // Zones are counted from the far end of the item's axis (the pivot sits at its end).
+    bool FromFarEnd() const;
     void SetPressedTool(int tool);
 
     QUrl canUndo;

@@ -53,6 +53,10 @@ TEST_P(ToolbarLayoutTest, PressesPickTheToolOfTheirZone) {
     // Across the short side it makes no difference.
     const QPointF corner = tall ? QPointF(0, along(0.5).y()) : QPointF(along(0.5).x(), h);
     EXPECT_EQ(toolbar->ToolAt(corner), Tool::Assist);
+    // The zones given to the view are the ones presses are read by.
+    const QVariantList zones = toolbar->Zones();
+    ASSERT_EQ(zones.size(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(toolbar->ToolAt(zones[i].toRectF().center()), static_cast<Tool>(i)) << i;
 
     for (const char* name : TOOL_NAMES) ASSERT_TRUE(stage.harness.Tap(name)) << name;
     EXPECT_THAT(stage.recorder->calls, ElementsAre("ToolClicked(0)", "ToolClicked(1)", "ToolClicked(2)",
