@@ -15,25 +15,22 @@ HelpController {
     itemTemplate: Component { HelpItem {} }
 
     // The part of the screen the controls keep to: the canvas's safe area when it has one.
-    readonly property Item safeArea: safeAreaOf(parent)
-    readonly property real safeLeft: safeArea ? safeArea.x : 0
-    readonly property real safeTop: safeArea ? safeArea.y : 0
-    readonly property real safeWidth: safeArea ? safeArea.width : width
+    PanelArea {
+        id: safe
+        canvas: panel.parent
+        panelWidth: panel.width
+        panelHeight: panel.height
+    }
+    readonly property Item safeArea: safe.area
+    readonly property real safeLeft: safe.left
+    readonly property real safeTop: safe.top
+    readonly property real safeWidth: safe.width
     // Clear of the banner advert too, which shows over the panel.
-    readonly property real safeBottom: Math.max(safeArea ? height - safeArea.y - safeArea.height : 0,
-                                                BannerSpace.Below(height))
+    readonly property real safeBottom: safe.bottom
     readonly property real listWidth: Math.min(safeWidth - 2 * Theme.margin, 680)
     // A landscape screen is short: a slimmer bar and smaller texts keep an open entry in view.
     readonly property bool landscape: width > height
     readonly property real barSpacing: landscape ? Theme.spacingSmall : Theme.spacing
-
-    function safeAreaOf(canvas) {
-        if (!canvas) return null
-        for (let i = 0; i < canvas.children.length; ++i) {
-            if (canvas.children[i].objectName === "SafeArea") return canvas.children[i]
-        }
-        return null
-    }
 
     MouseArea {
         anchors.fill: parent

@@ -14,14 +14,13 @@ LeaderPanelController {
 
     readonly property bool landscape: width > height
     // Where the page's controls go: the screen's safe area when the canvas has one.
-    readonly property Item safeArea: safeAreaOf(parent)
-    function safeAreaOf(canvas) {
-        if (!canvas) return null
-        for (let i = 0; i < canvas.children.length; ++i) {
-            if (canvas.children[i].objectName === "SafeArea") return canvas.children[i]
-        }
-        return null
+    PanelArea {
+        id: safe
+        canvas: panel.parent
+        panelWidth: panel.width
+        panelHeight: panel.height
     }
+    readonly property Item safeArea: safe.area
 
     MouseArea {
         anchors.fill: parent

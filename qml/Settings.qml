@@ -24,19 +24,16 @@ SettingsController {
     effectGrid: effectFlow
     effectGroup: ButtonGroup {}
 
-    readonly property Item safeArea: safeAreaOf(parent)
-    readonly property real safeTop: safeArea ? safeArea.y : 0
-    // Clear of the banner advert too, which shows over the panel.
-    readonly property real safeBottom: Math.max(safeArea ? height - safeArea.y - safeArea.height : 0,
-                                                BannerSpace.Below(height))
-
-    function safeAreaOf(canvas) {
-        if (!canvas) return null
-        for (let i = 0; i < canvas.children.length; ++i) {
-            if (canvas.children[i].objectName === "SafeArea") return canvas.children[i]
-        }
-        return null
+    PanelArea {
+        id: safe
+        canvas: panel.parent
+        panelWidth: panel.width
+        panelHeight: panel.height
     }
+    readonly property Item safeArea: safe.area
+    readonly property real safeTop: safe.top
+    // Clear of the banner advert too, which shows over the panel.
+    readonly property real safeBottom: safe.bottom
 
     ProgressTransfer {
         id: transfer
