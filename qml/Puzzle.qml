@@ -47,18 +47,6 @@ Scene {
                 "qrc:/assets/puzzle/solve.svg",
                 "qrc:/assets/puzzle/answer.svg"
             ]
-            // The textures of tables 9-20 and the pictures of effects 2-8.
-            tableSprites: [
-                "qrc:/assets/tables/pine.png", "qrc:/assets/tables/oak.png", "qrc:/assets/tables/walnut.png",
-                "qrc:/assets/tables/metal.png", "qrc:/assets/tables/nebula.png", "qrc:/assets/tables/cosmic.png",
-                "qrc:/assets/tables/night.png", "qrc:/assets/tables/hot.png", "qrc:/assets/tables/lava.png",
-                "qrc:/assets/tables/algae.png", "qrc:/assets/tables/cells.png", "qrc:/assets/tables/candy.png"
-            ]
-            effectSprites: [
-                "qrc:/assets/effects/silver.png", "qrc:/assets/effects/gold.png", "qrc:/assets/effects/green.png",
-                "qrc:/assets/effects/purple.png", "qrc:/assets/effects/down.svg", "qrc:/assets/effects/up.svg",
-                "qrc:/assets/effects/radial.svg"
-            ]
 
             // The table: its colour, a soft light from above, and its texture or effect picture.
             Rectangle {

@@ -1,6 +1,7 @@
 #include "settings_controller.h"
 
 #include "model/game_options.h"
+#include "model/table_pictures.h"
 #include "platform/input.h"
 #include "platform/notifications.h"
 #include "screen/cell_controller.h"
@@ -80,17 +81,11 @@ const QStringList SettingsController::EFFECT_NAMES = {
     QT_TRANSLATE_NOOP("SettingsController", "Radial"),
 };
 const std::vector<int> SettingsController::EFFECT_ORDER = {1, 6, 7, 8, 2, 3, 4, 5};
-const QStringList SettingsController::tableThumbs = {
-    "qrc:/assets/tables/pine.png",   "qrc:/assets/tables/oak.png",    "qrc:/assets/tables/walnut.png",
-    "qrc:/assets/tables/metal.png",  "qrc:/assets/tables/nebula.png", "qrc:/assets/tables/cosmic.png",
-    "qrc:/assets/tables/night.png",  "qrc:/assets/tables/hot.png",    "qrc:/assets/tables/lava.png",
-    "qrc:/assets/tables/algae.png",  "qrc:/assets/tables/cells.png",  "qrc:/assets/tables/candy.png",
-};
-const QStringList SettingsController::effectThumbs = {
-    "qrc:/assets/effects/silver.png", "qrc:/assets/effects/gold.png", "qrc:/assets/effects/green.png",
-    "qrc:/assets/effects/purple.png", "qrc:/assets/effects/down.svg", "qrc:/assets/effects/up.svg",
-    "qrc:/assets/effects/radial.svg",
-};
+namespace {
+
+QString PictureText(std::string_view url) { return QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())); }
+
+}  // namespace
 
 double SettingsController::ScrollValueFor(double top, double c, double v) {
     if (c - v <= 0.0) return 1.0;
@@ -114,10 +109,10 @@ void SettingsController::Awake() {
     for (const auto& t : tables) {
         if (!t) continue;
         t->SetColor(TableColor(t->Number()));
-        if (t->Number() > 8) t->SetImage(tableThumbs.value(t->Number() - 9));
+        if (t->Number() > 8) t->SetImage(PictureText(TablePictures::ForTable(t->Number())));
     }
     for (const auto& e : effects) {
-        if (e && e->Number() > 1) e->SetImage(effectThumbs.value(e->Number() - 2));
+        if (e && e->Number() > 1) e->SetImage(PictureText(TablePictures::ForEffect(e->Number())));
     }
     for (const auto& c : cells) {
         if (c) c->SetCells(c->Number());
@@ -213,9 +208,9 @@ void SettingsController::RefreshPreview() {
     const bool textured = tableNum > 8;
     previewTiled = textured;
     if (textured) {
-        previewPicture = tableThumbs.value(tableNum - 9);
+        previewPicture = PictureText(TablePictures::ForTable(tableNum));
     } else if (GameOptions::swirlNum > 1) {
-        previewPicture = effectThumbs.value(GameOptions::swirlNum - 2);
+        previewPicture = PictureText(TablePictures::ForEffect(GameOptions::swirlNum));
     } else {
         previewPicture.clear();
     }

@@ -51,8 +51,6 @@ public:
     static const QStringList EFFECT_NAMES;
     static const std::vector<int> EFFECT_ORDER;
     // Pictures of the textured tables 9-20 (index table - 9) and of effects 2-8 (index effect - 2).
-    static const QStringList tableThumbs;
-    static const QStringList effectThumbs;
 
     // Thumbnail width for a usable width w, four to a row; the height is 1.25 times it.
     static double ThumbWidthFor(double w) { return (w - 36.0) * 0.25; }

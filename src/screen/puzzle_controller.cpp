@@ -4,6 +4,7 @@
 #include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "model/game_options.h"
+#include "model/table_pictures.h"
 #include "model/last_solved.h"
 #include "model/names.h"
 #include "model/unix_time.h"
@@ -35,10 +36,8 @@ using CellState = Puzzle::CellState;
 using Highlight = CellController::Highlight;
 
 constexpr int NOTE_KEY = 10;
-// Tables from this number on lay a picture over their colour; effects from 2 on do so on the
-// plain tables, tiled up to effect 5 and stretched from 6.
-constexpr int FIRST_PICTURE_TABLE = 9;
-constexpr int FIRST_EFFECT = 2;
+// Tables with a texture lay it over their colour; effects with a picture do so on the plain
+// tables, tiled up to effect 5 and stretched from 6.
 constexpr int FIRST_STRETCHED_EFFECT = 6;
 
 // Cell geometry in fractions of the cell parent: cells 0.1 wide, 0.005 apart, boxes a further
@@ -73,6 +72,17 @@ T* At(const QList<T*>& list, int index) {
 
 QUrl At(const QList<QUrl>& list, int index) { return index >= 0 && index < list.size() ? list[index] : QUrl(); }
 
+QUrl PictureUrl(std::string_view url) {
+    return url.empty() ? QUrl() : QUrl(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())));
+}
+
+template <size_t N>
+QList<QUrl> PictureUrls(const std::array<std::string_view, N>& list) {
+    QList<QUrl> urls;
+    for (const std::string_view url : list) urls.append(PictureUrl(url));
+    return urls;
+}
+
 void LoadMainMenu() {
     GameManagerController::LoadScene(
         QString::fromUtf8(Names::MainMenuScene.data(), static_cast<qsizetype>(Names::MainMenuScene.size())));
@@ -92,6 +102,10 @@ bool CustomSlotTaken(int slot) { return GameManager::HavePuzzle(GameManager::mod
 }  // namespace
 
 PuzzleController::PuzzleController(QQuickItem* parent) : View(parent) { highlights.fill(Highlight::Normal); }
+
+QList<QUrl> PuzzleController::TableSprites() { return PictureUrls(TablePictures::TABLES); }
+
+QList<QUrl> PuzzleController::EffectSprites() { return PictureUrls(TablePictures::EFFECTS); }
 
 PuzzleController::~PuzzleController() {
     if (GameManager::pendingSaver && savesPending) GameManager::pendingSaver = nullptr;
@@ -195,11 +209,11 @@ void PuzzleController::SetBackground() {
     tableColor = CellController::ToQColor(GameOptions::TABLE_COLORS[table]);
     lineColor = CellController::ToQColor(CellController::LINE_COLORS[CellController::StyleRow()]);
     bool shown = true;
-    if (GameOptions::tableNum >= FIRST_PICTURE_TABLE) {
-        backPicture = At(tableSprites, GameOptions::tableNum - FIRST_PICTURE_TABLE);
+    if (GameOptions::tableNum >= TablePictures::FIRST_PICTURE_TABLE) {
+        backPicture = PictureUrl(TablePictures::ForTable(GameOptions::tableNum));
         backTiled = true;
-    } else if (GameOptions::swirlNum >= FIRST_EFFECT) {
-        backPicture = At(effectSprites, GameOptions::swirlNum - FIRST_EFFECT);
+    } else if (GameOptions::swirlNum >= TablePictures::FIRST_EFFECT) {
+        backPicture = PictureUrl(TablePictures::ForEffect(GameOptions::swirlNum));
         backTiled = GameOptions::swirlNum < FIRST_STRETCHED_EFFECT;
     } else {
         backPicture = QUrl();

@@ -51,8 +51,9 @@ class PuzzleController : public View {
     Q_PROPERTY(QQmlListProperty<QQmlComponent> toolbarList READ ToolbarList NOTIFY templatesChanged)
     Q_PROPERTY(QQmlListProperty<QQmlComponent> keypadList READ KeypadList NOTIFY templatesChanged)
     Q_PROPERTY(QList<QUrl> editSprites MEMBER editSprites NOTIFY picturesChanged)
-    Q_PROPERTY(QList<QUrl> tableSprites MEMBER tableSprites NOTIFY picturesChanged)
-    Q_PROPERTY(QList<QUrl> effectSprites MEMBER effectSprites NOTIFY picturesChanged)
+    // The table textures and effect pictures, from the one catalogue (TablePictures).
+    Q_PROPERTY(QList<QUrl> tableSprites READ TableSprites CONSTANT)
+    Q_PROPERTY(QList<QUrl> effectSprites READ EffectSprites CONSTANT)
     // What the background shows: the table colour under a tiled or stretched picture.
     Q_PROPERTY(QColor tableColor READ TableColor NOTIFY backgroundChanged)
     Q_PROPERTY(QUrl backPicture READ BackPicture NOTIFY backgroundChanged)
@@ -81,6 +82,9 @@ public:
     static constexpr const char* DELAY_ASK_NEXT = "DelayAskNext";
 
     explicit PuzzleController(QQuickItem* parent = nullptr);
+
+    static QList<QUrl> TableSprites();
+    static QList<QUrl> EffectSprites();
     ~PuzzleController() override;
 
     QColor TableColor() const { return tableColor; }
@@ -219,8 +223,6 @@ private:
     QList<QQmlComponent*> toolbarList;
     QList<QQmlComponent*> keypadList;
     QList<QUrl> editSprites;
-    QList<QUrl> tableSprites;
-    QList<QUrl> effectSprites;
     QQmlComponent* cellTemplate = nullptr;
     QQmlComponent* dailyRewardTemplate = nullptr;
     QQmlComponent* reviewTemplate = nullptr;
