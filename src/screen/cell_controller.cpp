@@ -11,6 +11,10 @@ namespace {
 constexpr Color Rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
 constexpr Color RED_CLASH = Rgb(1, 0.2f, 0.2f);
 constexpr Color DARK_CLASH = Rgb(0.8f, 0.2f, 0.2f);
+// The cell the board check marks: orange beside the red of clashes, teal on the orange style.
+constexpr Color ORANGE_CHECK = Rgb(1, 0.55f, 0);
+constexpr Color TEAL_CHECK = Rgb(0, 0.75f, 0.75f);
+constexpr Color DARK_CHECK = Rgb(0.85f, 0.5f, 0);
 constexpr Color WHITE = Rgb(1, 1, 1);
 
 constexpr std::array<Color, 3> LIGHT_DIGITS = {Rgb(0, 0, 0), Rgb(0, 0, 0.4f), Rgb(0.4f, 0, 0.2f)};
@@ -25,19 +29,19 @@ int StateIndex(Puzzle::CellState st) {
 // clang-format off
 const std::array<std::array<Color, CellController::NUM_HIGHLIGHTS>, CellController::NUM_STYLES>
     CellController::CELL_COLORS = {{
-    //  Normal                    Selected                  Group                     Hint                      Clash
-    {{WHITE,                     Rgb(0.2f, 0.6f, 1),       Rgb(0.6f, 0.8f, 1),       Rgb(0.4f, 0.4f, 1),       RED_CLASH}},   // Classic
-    {{Rgb(0.1f, 0.1f, 0.1f),     WHITE,                    Rgb(0.6f, 0.6f, 0.6f),    Rgb(0.9f, 0.9f, 0.9f),    RED_CLASH}},   // Pastel
-    {{Rgb(0.6f, 0.6f, 0.6f),     WHITE,                    Rgb(0.8f, 0.8f, 0.8f),    Rgb(0.2f, 0.2f, 0.2f),    RED_CLASH}},   // Vivid
-    {{WHITE,                     Rgb(0.2f, 0.7f, 0.9f),    Rgb(0.6f, 0.9f, 1),       Rgb(0.2f, 1, 0.2f),       RED_CLASH}},   // Pink
-    {{WHITE,                     Rgb(0.4f, 1, 0),          Rgb(0.8f, 1, 0.3f),       Rgb(0.2f, 0.7f, 0.9f),    RED_CLASH}},   // Purple
-    {{WHITE,                     Rgb(1, 1, 0),             Rgb(1, 1, 0.6f),          Rgb(0.6f, 0.4f, 0),       RED_CLASH}},   // Blue
-    {{WHITE,                     Rgb(0.4f, 1, 0),          Rgb(0.8f, 1, 0.3f),       Rgb(0.3f, 0.5f, 0.9f),    RED_CLASH}},   // Amber
-    {{WHITE,                     Rgb(0.6f, 0.4f, 1),       Rgb(0.8f, 0.6f, 1),       Rgb(1, 1, 0),             RED_CLASH}},   // Moss
-    {{WHITE,                     Rgb(0.8f, 0.5f, 0.8f),    Rgb(1, 0.7f, 1),          Rgb(0.6f, 0.2f, 0.8f),    RED_CLASH}},   // Green
-    {{WHITE,                     Rgb(0.6f, 0.4f, 1),       Rgb(0.8f, 0.6f, 1),       Rgb(0.6f, 1, 0),          RED_CLASH}},   // Yellow
-    {{Rgb(0.1f, 0.1f, 0.1f),     Rgb(0, 0.5f, 0),          Rgb(0, 0.3f, 0),          Rgb(0.4f, 0.4f, 0.8f),    DARK_CLASH}},  // Night
-    {{Rgb(0.1f, 0.2f, 0.3f),     Rgb(0.6f, 0, 0.6f),       Rgb(0.3f, 0, 0.3f),       Rgb(0, 0, 0.6f),          DARK_CLASH}},  // Dawn
+    //  Normal                    Selected                  Group                     Hint                      Clash        Check
+    {{WHITE,                     Rgb(0.2f, 0.6f, 1),       Rgb(0.6f, 0.8f, 1),       Rgb(0.4f, 0.4f, 1),       RED_CLASH,  ORANGE_CHECK}},   // Classic
+    {{Rgb(0.1f, 0.1f, 0.1f),     WHITE,                    Rgb(0.6f, 0.6f, 0.6f),    Rgb(0.9f, 0.9f, 0.9f),    RED_CLASH,  ORANGE_CHECK}},   // Pastel
+    {{Rgb(0.6f, 0.6f, 0.6f),     WHITE,                    Rgb(0.8f, 0.8f, 0.8f),    Rgb(0.2f, 0.2f, 0.2f),    RED_CLASH,  ORANGE_CHECK}},   // Vivid
+    {{WHITE,                     Rgb(0.2f, 0.7f, 0.9f),    Rgb(0.6f, 0.9f, 1),       Rgb(0.2f, 1, 0.2f),       RED_CLASH,  ORANGE_CHECK}},   // Pink
+    {{WHITE,                     Rgb(0.4f, 1, 0),          Rgb(0.8f, 1, 0.3f),       Rgb(0.2f, 0.7f, 0.9f),    RED_CLASH,  ORANGE_CHECK}},   // Purple
+    {{WHITE,                     Rgb(1, 1, 0),             Rgb(1, 1, 0.6f),          Rgb(0.6f, 0.4f, 0),       RED_CLASH,  ORANGE_CHECK}},   // Blue
+    {{WHITE,                     Rgb(0.4f, 1, 0),          Rgb(0.8f, 1, 0.3f),       Rgb(0.3f, 0.5f, 0.9f),    RED_CLASH,  TEAL_CHECK}},   // Amber
+    {{WHITE,                     Rgb(0.6f, 0.4f, 1),       Rgb(0.8f, 0.6f, 1),       Rgb(1, 1, 0),             RED_CLASH,  ORANGE_CHECK}},   // Moss
+    {{WHITE,                     Rgb(0.8f, 0.5f, 0.8f),    Rgb(1, 0.7f, 1),          Rgb(0.6f, 0.2f, 0.8f),    RED_CLASH,  ORANGE_CHECK}},   // Green
+    {{WHITE,                     Rgb(0.6f, 0.4f, 1),       Rgb(0.8f, 0.6f, 1),       Rgb(0.6f, 1, 0),          RED_CLASH,  ORANGE_CHECK}},   // Yellow
+    {{Rgb(0.1f, 0.1f, 0.1f),     Rgb(0, 0.5f, 0),          Rgb(0, 0.3f, 0),          Rgb(0.4f, 0.4f, 0.8f),    DARK_CLASH, DARK_CHECK}},  // Night
+    {{Rgb(0.1f, 0.2f, 0.3f),     Rgb(0.6f, 0, 0.6f),       Rgb(0.3f, 0, 0.3f),       Rgb(0, 0, 0.6f),          DARK_CLASH, DARK_CHECK}},  // Dawn
 }};
 
 const std::array<std::array<Color, 3>, CellController::NUM_STYLES> CellController::DIGIT_COLORS = {{

@@ -34,11 +34,11 @@ class CellController : public View {
     Q_PROPERTY(QQmlComponent* notesTemplate MEMBER notesTemplate)
 
 public:
-    enum class Highlight : int { Normal = 0, Selected = 1, Group = 2, Hint = 3, Clash = 4 };
+    enum class Highlight : int { Normal = 0, Selected = 1, Group = 2, Hint = 3, Clash = 4, Check = 5 };
     Q_ENUM(Highlight)
 
     static constexpr int NUM_STYLES = 12;
-    static constexpr int NUM_HIGHLIGHTS = 5;
+    static constexpr int NUM_HIGHLIGHTS = 6;
     static constexpr int NUM_NOTES = 9;
 
     // Cell background by style and highlight (Normal: an empty cell in an unshaded box).

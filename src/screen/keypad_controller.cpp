@@ -181,6 +181,23 @@ QVariantList KeypadController::KeyVisibles() const {
     return list;
 }
 
+void KeypadController::ShowAids(const std::optional<std::array<int, 10>>& counts, int chosen) {
+    std::array<QString, NUM_KEYS> shown;
+    for (int d = 1; d <= 9; ++d) {
+        if (counts && (*counts)[d] > 0) shown[d] = QString::number((*counts)[d]);
+    }
+    if (shown == keyCount && chosen == chosenKey) return;
+    keyCount = shown;
+    chosenKey = chosen;
+    emit keysChanged();
+}
+
+QVariantList KeypadController::KeyCounts() const {
+    QVariantList list;
+    for (const QString& count : keyCount) list.append(count);
+    return list;
+}
+
 QVariantList KeypadController::KeyColors() const {
     QVariantList list;
     for (const QColor& color : keyColor) list.append(color);

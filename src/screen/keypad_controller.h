@@ -27,6 +27,10 @@ class KeypadController : public View {
     // Per key, [0] erase, [1]-[9] digits, [10] the note-mode toggle.
     Q_PROPERTY(QVariantList keyVisibles READ KeyVisibles NOTIFY keysChanged)
     Q_PROPERTY(QVariantList keyColors READ KeyColors NOTIFY keysChanged)
+    // Per key, the small count of digits still to place ("" for none), and the digit chosen
+    // to place on tapped cells (-1: none).
+    Q_PROPERTY(QVariantList keyCounts READ KeyCounts NOTIFY keysChanged)
+    Q_PROPERTY(int chosenKey READ ChosenKey NOTIFY keysChanged)
     // Colour and size of the digit keys' labels.
     Q_PROPERTY(QColor keyLabelColor READ KeyLabelColor NOTIFY keysChanged)
     Q_PROPERTY(int keyLabelSize READ KeyLabelSize NOTIFY noteModeChanged)
@@ -59,6 +63,9 @@ public:
     void UpdateKeys(const Puzzle* puzzle, int selected);
     void UpdateKeys(const std::optional<Puzzle>& puzzle, int selected);
     void ShowKeys(VisibleKeys vis);
+    // The player aids on the digit keys: the counts of digits still to place (when
+    // `counts` holds them) and the chosen digit (-1: none).
+    void ShowAids(const std::optional<std::array<int, 10>>& counts, int chosen);
     void ShowStatus(const Puzzle* puzzle);
     void ShowStatus(const std::optional<Puzzle>& puzzle);
     void ShowPuzzleId(const Puzzle* puzzle);
@@ -77,6 +84,9 @@ public:
     QColor KeyColor(int key) const { return keyColor[key]; }
     QVariantList KeyVisibles() const;
     QVariantList KeyColors() const;
+    QVariantList KeyCounts() const;
+    int ChosenKey() const { return chosenKey; }
+    QString KeyCount(int key) const { return keyCount[key]; }
     QColor KeyLabelColor() const { return keyLabelColor; }
     int KeyLabelSize() const { return keyLabelSize; }
     bool PauseVisible() const { return pauseVisible; }
@@ -104,6 +114,8 @@ private:
     QColor textColor;
     std::array<bool, NUM_KEYS> keyVisible;
     std::array<QColor, NUM_KEYS> keyColor;
+    std::array<QString, NUM_KEYS> keyCount;
+    int chosenKey = -1;
     QColor keyLabelColor;
     int keyLabelSize = LABEL_SIZE;
     bool pauseVisible = true;

@@ -6,6 +6,7 @@
 #include "model/game_options.h"
 #include "model/names.h"
 #include "model/unix_time.h"
+#include "platform/input.h"
 #include "platform/screen.h"
 #include "progress/achievements.h"
 #include "screen/keypad_controller.h"
@@ -270,7 +271,12 @@ void PuzzleController::UpdateDisplay(bool updateDigits) {
         canUndo = puzzle->CheckCanUndo() && (!puzzle->solved || GameManager::solveOnly);
         if (GameManager::mode == GameMode::Daily && GameManager::solveOnly) canClear = false;
     }
-    if (keypad) keypad->UpdateKeys(CurrentPuzzle(), selected);
+    if (keypad) {
+        keypad->UpdateKeys(CurrentPuzzle(), selected);
+        std::optional<std::array<int, 10>> counts;
+        if (puzzle && GameOptions::digitsLeft && IsPlay()) counts = PuzzleSession::DigitsLeft(*puzzle);
+        keypad->ShowAids(counts, session.chosenDigit);
+    }
     if (toolbar) toolbar->UpdateButtons(canUndo, canClear);
 }
 
@@ -282,7 +288,9 @@ void PuzzleController::CalcHighlights() {
             highlights[i] = Highlight::Selected;
         }
         if (puzzle->cellClashes[i] && GameOptions::highlightClash) highlights[i] = Highlight::Clash;
+        if (session.ShowsMistake(i)) highlights[i] = Highlight::Clash;
         if (i == puzzle->hint) highlights[i] = Highlight::Hint;
+        if (i == session.checkCell) highlights[i] = Highlight::Check;
     }
     if (selected < 0 || selected >= NUM_CELLS) return;
     if (GameOptions::highlightGroup && !GameManager::editMode) {
@@ -304,7 +312,13 @@ void PuzzleController::ShowPuzzleId() {
 // ---- Selection and keys ---------------------------------------------------------------------------
 
 void PuzzleController::CellSelected(int cell) {
-    if (session.Select(cell)) UpdateDisplay(false);
+    if (!puzzle) return;
+    if (const std::optional<PuzzleSession::Shown> shown = session.Tap(cell, keypad && keypad->noteMode)) Show(*shown);
+}
+
+void PuzzleController::Update() {
+    // Escape ends digit first; nothing else on the screen listens to it.
+    if (Input::GetKeyDown(Input::KeyCode::Escape) && session.EndDigitFirst()) UpdateDisplay(false);
 }
 
 void PuzzleController::Show(const PuzzleSession::Shown& shown) {
@@ -567,7 +581,26 @@ void PuzzleController::PlayAssist() {
         case Assist::AskHint:
             if (MessageBoxController* box = AskYesNo(Text(step.text), "GiveHint")) box->ShowAskOption();
             return;
+        case Assist::BoardCheck:
+            ShowFinding(step);
+            return;
     }
+}
+
+void PuzzleController::ShowFinding(const PuzzleSession::AssistStep& step) {
+    UpdateDisplay(false);
+    MessageBoxController* box = GameManagerController::ShowMessage(Text(step.text));
+    if (!box) return;
+    box->SetMsgObj(this);
+    box->AddButton(Text(step.finding->ActionLabel()), Text("FixFinding"), false);
+    box->SetClose(Text("Close"), QString());
+    // The marked cell stays in sight above the box.
+    if (Screen::Height() > Screen::Width()) box->SetBoxLow();
+}
+
+void PuzzleController::FixFinding() {
+    if (!puzzle) return;
+    Show(session.FixFinding());
 }
 
 void PuzzleController::NoHintPoints() {
