@@ -153,6 +153,11 @@ std::optional<PuzzleSession::Shown> PuzzleSession::Enter(int keyNum, bool noteMo
 PuzzleSession::Shown PuzzleSession::Undo() {
     checkCell = -1;
     selected = puzzle->PerformUndo();
+    // With a digit chosen no cell is selected: the next key chooses again.
+    if (chosenDigit > 0) {
+        selected = -1;
+        showDigit = chosenDigit;
+    }
     Shown shown{.digits = true};
     if (GameManager::editMode) {
         EditSolver();
