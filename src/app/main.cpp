@@ -1,10 +1,10 @@
 // The numerella program: reads the start-up flags, installs the player's preference store and
 // opens the game window.
+#include "app/app_flags.h"
 #include "model/game_manager.h"
 #include "platform/analytics.h"
 #include "platform/android_bridge.h"
 #include "platform/app.h"
-#include "platform/app_options.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
 #include "platform/qt_log_bridge.h"
@@ -94,21 +94,21 @@ QString DataDir(const AppOptions& options) {
 
 int main(int argc, char** argv) {
     // Flags are read before Qt starts, so that --help works without a display.
-    const AppOptions::Result parsed = AppOptions::Parse(ArgumentsAfterProgram(argc, argv));
+    const AppFlags::Result parsed = AppFlags::Parse(ArgumentsAfterProgram(argc, argv));
     if (!parsed.error.isEmpty()) {
-        std::fprintf(stderr, "numerella: %s\n%s", qPrintable(parsed.error), qPrintable(AppOptions::Usage()));
+        std::fprintf(stderr, "numerella: %s\n%s", qPrintable(parsed.error), qPrintable(AppFlags::Usage()));
         return 2;
     }
     const AppOptions& options = parsed.options;
     if (options.showHelp) {
-        std::fputs(qPrintable(AppOptions::Usage()), stdout);
+        std::fputs(qPrintable(AppFlags::Usage()), stdout);
         return 0;
     }
     std::string adsError;
     const std::optional<HouseAdNetwork::Settings> adSettings = AdSettings(options, adsError);
     if (!adSettings) {
         std::fprintf(stderr, "numerella: bad value for --ads: %s (%s)\n%s", qPrintable(*options.ads), adsError.c_str(),
-                     qPrintable(AppOptions::Usage()));
+                     qPrintable(AppFlags::Usage()));
         return 2;
     }
 

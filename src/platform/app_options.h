@@ -3,18 +3,15 @@
 #include <QMarginsF>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
-// The game's start-up flags.
+// What the game's start-up flags ask for (AppFlags in the program reads them).
 class AppOptions {
 public:
     // A phone-shaped window in portrait.
     static constexpr QSize DEFAULT_SIZE{390, 844};
     static constexpr double DEFAULT_SCREENSHOT_DELAY = 1.0;
-    // The longest value a flag takes, in bytes: the longest path the system opens.
-    static constexpr qsizetype MAX_VALUE_LENGTH = 4096;
 
     QString dataDir;                // empty: the platform's app-data folder
     QSize windowSize = DEFAULT_SIZE;
@@ -42,15 +39,4 @@ public:
     // quit (start-up measurements).
     bool reportStartupTime = false;
     bool showHelp = false;
-
-    struct Result;
-    // Reads the flags after the program name; a malformed, unknown or overlong flag gives an
-    // error text.
-    static Result Parse(const QStringList& arguments);
-    static QString Usage();
-};
-
-struct AppOptions::Result {
-    AppOptions options;
-    QString error;  // empty when the flags were fine
 };

@@ -260,8 +260,7 @@ PuzzleSession::HintStep PuzzleSession::TakeHint() {
             needSave = true;
             step.shown = {.digits = true, .solved = puzzle->solved};
             return step;
-        default:
-            return step;
+        default: return step;
     }
 }
 
@@ -303,9 +302,10 @@ PuzzleSession::AdvertWait PuzzleSession::HintAdvertWait(int64_t now) {
         return {true, "You have no hint points left.\n\nWatch a complete advert\nto earn " +
                           std::to_string(AdManager::AD_HINT_POINTS) + " hint points?"};
     }
-    const std::string amount = wait > SECONDS_SHOWN_LIMIT
-                                   ? std::to_string(RoundHalfEven(wait, SECS_PER_MINUTE)) + " minutes"
-                                   : std::to_string((wait + SECONDS_STEP - 1) / SECONDS_STEP * SECONDS_STEP) + " seconds";
+    const std::string amount =
+        wait > SECONDS_SHOWN_LIMIT
+            ? std::to_string(RoundHalfEven(wait, SECS_PER_MINUTE)) + " minutes"
+            : std::to_string((wait + SECONDS_STEP - 1) / SECONDS_STEP * SECONDS_STEP) + " seconds";
     return {false, "You have no hint points left.\n\nIn about " + amount + " you can watch an advert for points."};
 }
 
@@ -341,8 +341,8 @@ void PuzzleSession::Solve() {
         GameManager::SaveState();
         const int32_t slot = GameManager::puzzleSlot;
         const char* context = slot == GameManager::SEED_PUZZLE_SLOT ? "solve_standard"
-                              : slot >= 1                          ? "solve_custom"
-                                                                   : "solve_entered";
+                              : slot >= 1                           ? "solve_custom"
+                                                                    : "solve_entered";
         GameManager::LogEvent("item_spent", {{"item_id", std::string("solver_ticket")},
                                              {"transaction_context", std::string(context)},
                                              {"amount", int64_t{1}}});
@@ -366,9 +366,7 @@ void PuzzleSession::Solve() {
 
 bool PuzzleSession::RecordWin() {
     switch (GameManager::mode) {
-        case GameMode::Sagas:
-            SagaState::SolvedPuzzle(*puzzle);
-            return false;
+        case GameMode::Sagas: SagaState::SolvedPuzzle(*puzzle); return false;
         case GameMode::Daily:
             if (!GameManager::yesterday && puzzle->dayNum != Statistics::GetStats(*puzzle).latestDayNum) {
                 Statistics::RecordFinish(*puzzle);

@@ -41,11 +41,11 @@ public:
 
     // One step of the hint ladder taken.
     struct HintStep {
-        bool given = false;    // false: `message` tells why not, and nothing was spent
-        int level = 0;         // 1 where to look, 2 what to look for, 3 the digit revealed
-        std::string message;   // level 2: the explanation
+        bool given = false;       // false: `message` tells why not, and nothing was spent
+        int level = 0;            // 1 where to look, 2 what to look for, 3 the digit revealed
+        std::string message;      // level 2: the explanation
         bool selectHint = false;  // level 2: the hinted cell is selected
-        Shown shown;           // level 3
+        Shown shown;              // level 3
     };
 
     // With no hint points: the advert is offered once the wait is over, else the wait is told.

@@ -122,7 +122,8 @@ TEST_F(PuzzleSessionTest, TheFirstEntryCountsTheStartOnce) {
         int starts;       // starts counted in the mode's record
         bool showAdvert;  // an interstitial is due afterwards
     };
-    for (const Case& c : {Case{GameMode::Plain, 1, true}, Case{GameMode::Daily, 1, false}, Case{GameMode::Custom, 0, true}}) {
+    for (const Case& c :
+         {Case{GameMode::Plain, 1, true}, Case{GameMode::Daily, 1, false}, Case{GameMode::Custom, 0, true}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         Statistics::Reset();
         GameManager::mode = c.mode;
@@ -209,9 +210,14 @@ TEST_F(PuzzleSessionTest, TheAdvertWaitIsToldInSecondsOrMinutes) {
         int64_t storedLeft;  // hintAdTime afterwards, from now
     };
     const Case cases[] = {
-        {-1000, true, "", -1000}, {0, true, "", 0},
-        {1, false, "10 seconds", 1}, {11, false, "20 seconds", 11}, {90, false, "90 seconds", 90},
-        {91, false, "2 minutes", 91}, {150, false, "2 minutes", 150}, {210, false, "4 minutes", 210},
+        {-1000, true, "", -1000},
+        {0, true, "", 0},
+        {1, false, "10 seconds", 1},
+        {11, false, "20 seconds", 11},
+        {90, false, "90 seconds", 90},
+        {91, false, "2 minutes", 91},
+        {150, false, "2 minutes", 150},
+        {210, false, "4 minutes", 210},
         {300, false, "5 minutes", 300},
         // A time far ahead (the clock was put back) is pulled back to one delay.
         {86400, false, "5 minutes", 300},
@@ -221,9 +227,10 @@ TEST_F(PuzzleSessionTest, TheAdvertWaitIsToldInSecondsOrMinutes) {
         GameManager::hintAdTime = NOW_SECS + c.secondsLeft;
         const PuzzleSession::AdvertWait wait = session.HintAdvertWait(NOW_SECS);
         EXPECT_EQ(wait.offer, c.offer);
-        EXPECT_EQ(wait.text, c.offer ? "You have no hint points left.\n\nWatch a complete advert\nto earn 3 hint points?"
-                                     : std::string("You have no hint points left.\n\nIn about ") + c.amount +
-                                           " you can watch an advert for points.");
+        EXPECT_EQ(wait.text, c.offer
+                                 ? "You have no hint points left.\n\nWatch a complete advert\nto earn 3 hint points?"
+                                 : std::string("You have no hint points left.\n\nIn about ") + c.amount +
+                                       " you can watch an advert for points.");
         EXPECT_EQ(GameManager::hintAdTime, NOW_SECS + c.storedLeft);
     }
 }
