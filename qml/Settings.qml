@@ -15,7 +15,8 @@ SettingsController {
     cellTemplate: Component { Cell {} }
     optionsScroll: scroller
     optionToggles: [rightHanded, highlightClash, highlightGroup, highlightDigits, hideDoneDigits,
-                    autoFillNotes, autoClearNotes, winAnim, confirmHints, showTimer]
+                    autoFillNotes, autoClearNotes, winAnim, confirmHints, showTimer,
+                    boardCheck, showMistakes, digitFirst, digitsLeft]
     thumbTemplate: Component { SelectableThumb {} }
     cellsGrid: cellsFlow
     cellsGroup: ButtonGroup {}
@@ -170,6 +171,12 @@ SettingsController {
             Option { id: winAnim; objectName: "OptWinAnim"; text: "Winning animation" }
             Option { id: confirmHints; objectName: "OptConfirmHints"; text: "Confirm hints" }
             Option { id: showTimer; objectName: "OptShowTimer"; text: "Show timer" }
+
+            Heading { objectName: "SettingsAidsHeader"; text: "Player aids" }
+            Option { id: boardCheck; objectName: "OptBoardCheck"; text: "Check the board before hints" }
+            Option { id: showMistakes; objectName: "OptShowMistakes"; text: "Show mistakes" }
+            Option { id: digitFirst; objectName: "OptDigitFirst"; text: "Digit first" }
+            Option { id: digitsLeft; objectName: "OptDigitsLeft"; text: "Digits left on keys" }
 
             Heading { text: "Cells" }
             ThumbFlow { id: cellsFlow; objectName: "SettingsCellsGrid" }

@@ -103,6 +103,16 @@ double HelpController::BuildItems(const QString& title) {
 Routine HelpController::ScrollAfterLayout(double position) {
     co_await NextFrame();
     SetVerticalPosition(position);
+    // The position rule on a long list can carry the opened entry's header up under the top
+    // bar, whose room the list's top padding keeps: it stops below the bar.
+    if (!scrollRect || !listContainer) co_return;
+    const double barRoom = listContainer->property("topPadding").toDouble();
+    for (const QPointer<HelpItem>& item : allItems) {
+        if (!item || !item->DescShown()) continue;
+        const double top = scrollRect->mapFromItem(item, QPointF(0, 0)).y();
+        if (top < barRoom) scrollRect->setProperty("contentY", scrollRect->property("contentY").toDouble() + top - barRoom);
+        break;
+    }
 }
 
 void HelpController::Update() {

@@ -17,7 +17,7 @@ class CellController;
 class SelectableThumb;
 class QQmlComponent;
 
-// The settings panel: the ten on/off options, the cells style, the table and its effect, with a
+// The settings panel: the on/off options (the player aids among them), the cells style, the table and its effect, with a
 // live preview of nine cells on the chosen table. Every change is stored at once.
 class SettingsController : public View {
     Q_OBJECT
@@ -25,7 +25,7 @@ class SettingsController : public View {
     Q_PROPERTY(QQuickItem* previewBack MEMBER previewBack NOTIFY viewsChanged)
     Q_PROPERTY(QQmlComponent* cellTemplate MEMBER cellTemplate NOTIFY viewsChanged)
     Q_PROPERTY(QQuickItem* optionsScroll MEMBER optionsScroll NOTIFY viewsChanged)
-    // The ten option toggles, in the order of the options.
+    // The option toggles, in the order of the options.
     Q_PROPERTY(QList<QQuickItem*> optionToggles MEMBER optionToggles NOTIFY viewsChanged)
     Q_PROPERTY(QQmlComponent* thumbTemplate MEMBER thumbTemplate NOTIFY viewsChanged)
     Q_PROPERTY(QQuickItem* cellsGrid MEMBER cellsGrid NOTIFY viewsChanged)
@@ -43,7 +43,7 @@ class SettingsController : public View {
     Q_PROPERTY(bool effectsShown READ EffectsShown NOTIFY previewChanged)
 
 public:
-    static constexpr int NUM_OPTIONS = 10;
+    static constexpr int NUM_OPTIONS = 14;
     static const QStringList CELLS_NAMES;
     static const std::vector<int> CELLS_ORDER;
     static const QStringList TABLE_NAMES;

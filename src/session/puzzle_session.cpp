@@ -210,7 +210,9 @@ PuzzleSession::AssistStep PuzzleSession::PlayAssist() {
     if (GameOptions::boardCheck) {
         finding = BoardCheck::Find(*puzzle);
         if (finding) {
+            // The mark shows on no selected cell.
             checkCell = finding->cell;
+            selected = -1;
             return {Assist::BoardCheck, finding->Explain(), finding};
         }
     }

@@ -377,8 +377,7 @@ int ImpliedDigit(const Hinter::HintInfo& info, const Grid& digits) {
                 if (places == 1) return d;
             }
             return -1;
-        case Hinter::Reason::BestGuess:
-            return 0;
+        case Hinter::Reason::BestGuess: return 0;
     }
     return -1;
 }
@@ -420,7 +419,8 @@ TEST_F(PlayerAidsTest, OnRandomBoardsTheCheckNamesAWrongCellAndHintsOnCorrectBoa
             if (wrongHere == BOARDS) break;
             const int wrongs = std::uniform_int_distribution<int>(1, 3)(random);
             std::vector<int> wrongCells;
-            for (int i = filled; i < static_cast<int>(empty.size()) && static_cast<int>(wrongCells.size()) < wrongs; ++i) {
+            for (int i = filled; i < static_cast<int>(empty.size()) && static_cast<int>(wrongCells.size()) < wrongs;
+                 ++i) {
                 const int digit = QuietWrongDigit(empty[i]);
                 if (digit == 0) continue;
                 P().cellValues[empty[i]] = digit;

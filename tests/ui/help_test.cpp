@@ -225,9 +225,16 @@ TEST_F(HelpPanelTest, OpensAtTheEntryOfTheModeAndScrollsToIt) {
         ASSERT_TRUE(panel);
         EXPECT_THAT(Expanded(*panel), ElementsAre(c.title));
         EXPECT_EQ(IndexOf(*panel, c.title), c.index);
-        // The scroll waits for the list's layout, one frame.
+        // The scroll waits for the list's layout, one frame. It goes to the entry's position, or
+        // less far where that would put the entry's header under the top bar.
         harness.Frame();
-        EXPECT_NEAR(panel->VerticalPosition(), c.position, 1e-6);
+        EXPECT_GE(panel->VerticalPosition(), c.position - 1e-6);
+        if (panel->VerticalPosition() > c.position + 1e-6) {
+            const QQuickItem* header = harness.Find(QStringLiteral("HelpItem%1Header").arg(c.index));
+            ASSERT_NE(header, nullptr);
+            EXPECT_NEAR(panel->scrollRect->mapFromItem(header, QPointF(0, 0)).y(),
+                        panel->listContainer->property("topPadding").toDouble(), 0.5);
+        }
         panel->ExitHelp();
         harness.Frame();
         EXPECT_FALSE(panel);
