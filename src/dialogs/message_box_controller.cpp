@@ -9,8 +9,10 @@ MessageBoxController::MessageBoxController(QQuickItem* parent) : DialogControlle
     btnText = {QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("Cancel")};
 }
 
-void MessageBoxController::SetBoxLow() {
-    boxAnchor = BOX_LOW;
+void MessageBoxController::SetBoxLow() { SetBoxAnchor(BOX_LOW); }
+
+void MessageBoxController::SetBoxAnchor(QPointF anchor) {
+    boxAnchor = anchor;
     emit boxAnchorChanged();
 }
 

@@ -594,8 +594,9 @@ void PuzzleController::ShowFinding(const PuzzleSession::AssistStep& step) {
     box->SetMsgObj(this);
     box->AddButton(Text(step.finding->ActionLabel()), Text("FixFinding"), false);
     box->SetClose(Text("Close"), QString());
-    // The marked cell stays in sight above the box.
-    if (Screen::Height() > Screen::Width()) box->SetBoxLow();
+    // The marked cell stays in sight: the box sits at the other end of the screen.
+    const bool topHalf = step.finding->cell / 9 <= 4;
+    box->SetBoxAnchor(topHalf ? MessageBoxController::BOX_BOTTOM : MessageBoxController::BOX_TOP);
 }
 
 void PuzzleController::FixFinding() {

@@ -9,10 +9,13 @@
 #include "screen/keypad_controller.h"
 #include "dialogs/message_box_controller.h"
 
+#include <QDir>
 #include <QQuickItem>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 
 namespace {
 
@@ -233,5 +236,147 @@ TEST_F(PlayerAidsScreen, ATappedGivenLightsItsDigitAcrossTheGrid) {
         }
     }
 }
+
+// The check's box sits at the other end of the screen from the cell it marks, which stays in
+// sight beside it.
+class CheckBoxPlace : public PuzzleScreenTest, public ::testing::WithParamInterface<QSize> {
+protected:
+    CheckBoxPlace() : PuzzleScreenTest(GetParam()) { GameOptions::confirmHints = false; }
+    ~CheckBoxPlace() override { GameOptions::ResetProcessState(); }
+    static QRectF SceneRect(const QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+};
+
+TEST_P(CheckBoxPlace, TheMarkedCellStaysInSight) {
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    for (const int row : {0, 2, 6, 8}) {
+        SCOPED_TRACE(row);
+        int cell = -1;
+        for (const int c : EmptyCells()) {
+            if (c / 9 == row) cell = c;
+        }
+        ASSERT_GE(cell, 0);
+        ASSERT_TRUE(TapCell(cell));
+        PressDigit(WrongDigit(cell));
+        TapTool(Tool::Assist);
+        ASSERT_NE(Message(), nullptr);
+        harness.Settle();
+        const QQuickItem* box = harness.Find("MsgBox");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(screen->CellHighlight(cell), Highlight::Check);
+        EXPECT_FALSE(SceneRect(box).intersects(SceneRect(screen->CellView(cell))));
+        EXPECT_TRUE(QRectF(0, 0, GetParam().width(), GetParam().height()).contains(SceneRect(box)));
+        Answer(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CheckBoxPlace, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         });
+
+// The aids as the player sees them, in three window shapes and three looks (a cells style on a
+// plain table, or a textured table), saved as PNG files with NUMERELLA_SCREENSHOT_DIR=folder:
+// the check marking a wrong digit and wrong notes, mistakes shown, digit first with its chosen
+// key, the counts on the keys, and the Settings group.
+struct Look {
+    const char* name;
+    int cells;
+    int table;
+};
+
+class PlayerAidsLooks : public PuzzleScreenTest, public ::testing::WithParamInterface<std::tuple<QSize, Look>> {
+protected:
+    PlayerAidsLooks() : PuzzleScreenTest(std::get<0>(GetParam())) {}
+    ~PlayerAidsLooks() override { GameOptions::ResetProcessState(); }
+    bool Save(const QString& dir, const char* what) {
+        const auto& [size, look] = GetParam();
+        harness.Settle();
+        harness.Frame();
+        return harness.SaveScreenshot(
+            dir + QStringLiteral("/aids-%1-%2-%3x%4.png").arg(what, look.name).arg(size.width()).arg(size.height()));
+    }
+};
+
+TEST_P(PlayerAidsLooks, Screenshots) {
+    const QString dir = qEnvironmentVariable("NUMERELLA_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "set NUMERELLA_SCREENSHOT_DIR to save the screenshots";
+    QDir().mkpath(dir);
+    const Look look = std::get<1>(GetParam());
+    GameOptions::cellsNum = look.cells;
+    GameOptions::tableNum = look.table;
+    GameOptions::confirmHints = false;
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    screen->SettingsChanged();
+    const std::vector<int> empty = EmptyCells();
+    for (int k = 0; k < 12; k += 2) {
+        ASSERT_TRUE(TapCell(empty[k]));
+        PressDigit(Current().solution[empty[k]]);
+    }
+
+    // The check on a wrong digit.
+    const int wrongCell = empty[13];
+    ASSERT_TRUE(TapCell(wrongCell));
+    PressDigit(WrongDigit(wrongCell));
+    TapTool(Tool::Assist);
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_TRUE(Save(dir, "check-digit"));
+    Answer(1);
+
+    // The check on wrong notes.
+    ToggleNoteMode();
+    ASSERT_TRUE(TapCell(empty[15]));
+    for (int d = 1, notes = 0; d <= 9 && notes < 3; ++d) {
+        if (d == Current().solution[empty[15]]) continue;
+        PressDigit(d);
+        ++notes;
+    }
+    ToggleNoteMode();
+    TapTool(Tool::Assist);
+    ASSERT_NE(Message(), nullptr);
+    EXPECT_TRUE(Save(dir, "check-notes"));
+    Answer(3);
+
+    // Mistakes shown, with the counts on the keys.
+    GameOptions::showMistakes = true;
+    ASSERT_TRUE(TapCell(wrongCell));
+    PressDigit(WrongDigit(wrongCell));
+    ASSERT_TRUE(TapCell(empty[20]));
+    PressDigit(WrongDigit(empty[20]));
+    EXPECT_TRUE(Save(dir, "mistakes"));
+
+    // Digit first with a chosen key.
+    GameOptions::digitFirst = true;
+    ASSERT_TRUE(harness.Tap(QStringLiteral("Key%1").arg(Current().solution[empty[1]])));
+    ASSERT_TRUE(TapCell(empty[1]));
+    EXPECT_TRUE(Save(dir, "digit-first"));
+    harness.PressKey(Qt::Key_Escape);
+
+    // The Settings group, scrolled into view.
+    TapTool(Tool::Settings);
+    harness.Frame();
+    QQuickItem* header = harness.Find("SettingsAidsHeader");
+    ASSERT_NE(header, nullptr);
+    auto* panel = harness.FindAs<View>("SettingsPanel");
+    ASSERT_NE(panel, nullptr);
+    QQuickItem* scroller = harness.Find("SettingsScroll");
+    if (scroller) {
+        const QPointF top = scroller->mapFromItem(header, QPointF(0, 0));
+        scroller->setProperty("contentY", scroller->property("contentY").toDouble() + top.y() - 20);
+    }
+    QTest::qWait(300);  // the switches slide to their places
+    EXPECT_TRUE(Save(dir, "settings"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PlayerAidsLooks,
+                         ::testing::Combine(::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
+                                            ::testing::Values(Look{"Classic", 1, 2}, Look{"Night", 11, 5},
+                                                              Look{"Oak", 1, 10})),
+                         [](const auto& info) {
+                             const QSize size = std::get<0>(info.param);
+                             return std::string(std::get<1>(info.param).name) + "_" + std::to_string(size.width()) +
+                                    "x" + std::to_string(size.height());
+                         });
 
 }  // namespace
