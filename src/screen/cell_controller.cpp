@@ -14,7 +14,7 @@ constexpr Color DARK_CLASH = Rgb(0.8f, 0.2f, 0.2f);
 // The cell the board check marks: orange beside the red of clashes, teal on the orange style.
 constexpr Color ORANGE_CHECK = Rgb(1, 0.55f, 0);
 constexpr Color TEAL_CHECK = Rgb(0, 0.75f, 0.75f);
-constexpr Color DARK_CHECK = Rgb(0.85f, 0.5f, 0);
+constexpr Color DARK_CHECK = Rgb(0.7f, 0.38f, 0);
 constexpr Color WHITE = Rgb(1, 1, 1);
 
 constexpr std::array<Color, 3> LIGHT_DIGITS = {Rgb(0, 0, 0), Rgb(0, 0, 0.4f), Rgb(0.4f, 0, 0.2f)};
