@@ -317,8 +317,13 @@ void PuzzleController::CellSelected(int cell) {
 }
 
 void PuzzleController::Update() {
-    // Escape ends digit first; nothing else on the screen listens to it.
-    if (Input::GetKeyDown(Input::KeyCode::Escape) && session.EndDigitFirst()) UpdateDisplay(false);
+    // Escape ends digit first, unless a box over the screen takes it.
+    const MessageBoxController* box = GameManagerController::msgBox;
+    const bool boxShown = box && !box->IsDestroyed() && box->isVisible();
+    if (session.chosenDigit < 0 || WheelOpen() || SlotDialogOpen() || boxShown) return;
+    if (Input::GetKeyDown(Input::KeyCode::Escape) && session.EndDigitFirst()) {
+        UpdateDisplay(false);
+    }
 }
 
 void PuzzleController::Show(const PuzzleSession::Shown& shown) {
