@@ -18,7 +18,7 @@ namespace {
 // The wheel as the advert manager sees it while it asks for an advert.
 class WheelTarget : public AdManager::RewardTarget {
 public:
-    explicit WheelTarget(DailyRewardController* wheel) : wheel(wheel) {}
+    explicit WheelTarget(DailyRewardController* target) : wheel(target) {}
     bool Exists() const override { return wheel && !wheel->IsDestroyed(); }
     void RewardAdResult(AdManager::Result result) override {
         Notifications::SendTo(wheel, AdManager::RESULT_NOTIFICATION, QVariant(static_cast<int>(result)));

@@ -139,8 +139,8 @@ const std::array<std::string, Achievements::NUM_LEADERBOARDS> Achievements::iosL
 
 std::vector<Item> Achievements::allItems = BuildItems();
 
-Achievements::Item::Item(AchType type, int goal, std::string name, std::string desc)
-    : type(type), goal(goal), name(std::move(name)), desc(std::move(desc)) {}
+Achievements::Item::Item(AchType itemType, int itemGoal, std::string itemName, std::string itemDesc)
+    : type(itemType), goal(itemGoal), name(std::move(itemName)), desc(std::move(itemDesc)) {}
 
 bool Achievements::Item::IsSatisfied(int val) const {
     switch (type) {

@@ -69,7 +69,7 @@ KeypadController::KeypadController(QQuickItem* parent) : View(parent) {
     const int row = CellController::StyleRow();
     keyVisible.fill(true);
     keyColor.fill(CellController::ToQColor(WHITE));
-    for (int d = 1; d <= 9; ++d) keyColor[d] = CellController::ToQColor(BaseColor(row, d));
+    for (int digit = 1; digit <= 9; ++digit) keyColor[digit] = CellController::ToQColor(BaseColor(row, digit));
     keyLabelColor = CellController::ToQColor(CellController::DIGIT_COLORS[row][0]);
     textColor = ToolbarController::ToolTextColor();
 }
@@ -134,19 +134,19 @@ void KeypadController::UpdateKeys(const Puzzle* puzzle, int selected) {
     const bool filledLooksEmpty = CellController::DIGIT_BACKS[row][1] == empty;
     const int notes = noteMode && selected >= 0 && selected < NUM_CELLS ? puzzle->noteMasks[selected] : 0;
 
-    for (int d = 1; d <= 9; ++d) {
-        const bool visible = noteMode || !(counts[d] >= 9 && GameOptions::hideDoneDigits);
-        keyVisible[d] = visible;
+    for (int digit = 1; digit <= 9; ++digit) {
+        const bool visible = noteMode || !(counts[digit] >= 9 && GameOptions::hideDoneDigits);
+        keyVisible[digit] = visible;
         if (!visible) continue;
-        const Color* color = &BaseColor(row, d);
+        const Color* color = &BaseColor(row, digit);
         if (noteMode) {
-            if (!(notes & (1 << (d - 1)))) {
+            if (!(notes & (1 << (digit - 1)))) {
                 color = &empty;
             } else if (filledLooksEmpty) {
                 color = &NOTED_KEY;
             }
         }
-        keyColor[d] = CellController::ToQColor(*color);
+        keyColor[digit] = CellController::ToQColor(*color);
     }
     keyLabelColor = CellController::ToQColor(CellController::DIGIT_COLORS[row][0]);
     emit keysChanged();

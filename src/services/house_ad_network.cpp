@@ -182,7 +182,7 @@ using Core = HouseAdNetwork::Core;
 // object goes (unless the network went first).
 class HouseAdvert {
 public:
-    HouseAdvert(const std::shared_ptr<Core>& core, uint64_t id) : network(core), id(id) {}
+    HouseAdvert(const std::shared_ptr<Core>& core, uint64_t advertId) : network(core), id(advertId) {}
     ~HouseAdvert() {
         if (const std::shared_ptr<Core> core = network.lock()) core->Forget(id);
     }

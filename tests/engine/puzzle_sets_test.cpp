@@ -52,8 +52,8 @@ TEST_P(PuzzleSets, EverySamplePuzzleSolvesUniquely) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shared, PuzzleSets, ::testing::ValuesIn(PuzzleSetFiles()),
-                         [](const auto& info) {
-                             std::string n = info.param.substr(0, info.param.find('_'));
+                         [](const auto& paramInfo) {
+                             std::string n = paramInfo.param.substr(0, paramInfo.param.find('_'));
                              return n;
                          });
 

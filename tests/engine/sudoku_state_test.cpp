@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClashCase{"incremental_three", {{40, 1}, {0, 5}, {8, 5}}},
                       ClashCase{"bulk_four", {{40, 1}, {50, 2}, {0, 5}, {8, 5}}},
                       ClashCase{"bulk_column", {{40, 1}, {50, 2}, {60, 3}, {0, 5}, {72, 5}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(SudokuStateTest, QueuedDigitForASolvedCellIsSkipped) {
     Queue({{0, 1}});

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                         raw.Exec("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)");
                         raw.Exec("INSERT INTO notes (body) VALUES ('someone else''s data')");
                     }}),
-    [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DamagedFile>& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ---- a folder the store may not write to ----
 

@@ -238,10 +238,10 @@ TEST_F(Saving, AnEmptySlotIsSavedAtOnceAndThenPlaysAsACustomPuzzle) {
     EXPECT_EQ(saved->clueInfo.level, SudokuInfo::Level::Medium);
     EXPECT_EQ(saved->seed, -1);
     EXPECT_TRUE(AchievementDone(Achievements::AchType::Custom, 1));
-    const std::vector<std::string> events = Events();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_NE(events[0].find("\"event\":\"custom_save\",\"params\":{\"custom_number\":\"3\"}"), std::string::npos)
-        << events[0];
+    const std::vector<std::string> logged = Events();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("\"event\":\"custom_save\",\"params\":{\"custom_number\":\"3\"}"), std::string::npos)
+        << logged[0];
 
     // The Custom menu plays it from its slot.
     ASSERT_NE(Start(GameMode::Custom, 0, 3), nullptr);
@@ -376,8 +376,8 @@ TEST_P(EditLooks, EntryAndSlotDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditLooks, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

@@ -189,9 +189,9 @@ TEST_P(PuzzleBanner, SlidesInAboveDialogsAndOutAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PuzzleBanner, ::testing::Values(SHAPES[0], SHAPES[1], SHAPES[2]),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Screens, PuzzleLooks, ::testing::ValuesIn(AllCases()),
-                         [](const auto& info) { return CaseName(info.param); });
+                         [](const auto& paramInfo) { return CaseName(paramInfo.param); });
 
 }  // namespace

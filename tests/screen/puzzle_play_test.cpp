@@ -126,7 +126,7 @@ TEST_P(WholeGame, FromNewPuzzleToTheCongratulationAndTheNextPuzzle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WinAnimation, WholeGame, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Animated" : "NotAnimated"; });
+                         [](const auto& paramInfo) { return paramInfo.param ? "Animated" : "NotAnimated"; });
 
 // ---- What a win records, by mode --------------------------------------------------------------
 
@@ -209,7 +209,7 @@ const WinCase WIN_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, WinByMode, ::testing::ValuesIn(WIN_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ---- Selection and keys -------------------------------------------------------------------------
 
@@ -439,9 +439,9 @@ const HighlightCase HIGHLIGHT_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Highlights, ::testing::Combine(::testing::ValuesIn(HIGHLIGHT_CASES), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "OptionOn" : "OptionOff");
+                         [](const auto& paramInfo) {
+                             return std::string(std::get<0>(paramInfo.param).name) +
+                                    (std::get<1>(paramInfo.param) ? "OptionOn" : "OptionOff");
                          });
 
 }  // namespace

@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Layouts,
                                            LayoutCase{"PhonePortraitLeft", {390, 844}, false, Layout::LeftPort, {0, 0.27}, {1, 0.85}},
                                            LayoutCase{"SquareCountsAsLandscape", {700, 700}, true, Layout::RightLand, {0.12, 0}, {0.73, 1}},
                                            LayoutCase{"Tablet", {1280, 800}, true, Layout::RightLand, {0.12, 0}, {0.73, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 using LayoutChanges = PuzzleScreenTest;
 

@@ -152,8 +152,8 @@ TEST_P(SocialLooksTest, FitTheWindowWithTouchSizedControlsAndWholeTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SocialLooksTest, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const ::testing::TestParamInfo<QSize>& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

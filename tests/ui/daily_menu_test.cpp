@@ -498,8 +498,8 @@ TEST_P(DailyLooksTest, EveryDailyViewFitsItsWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DailyLooksTest, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

@@ -437,7 +437,7 @@ TEST_P(HelpPanelShapeTest, Screenshots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HelpPanelShapeTest, ::testing::Values(PHONE, PHONE_LANDSCAPE, TABLET),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Screen>& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 

@@ -496,8 +496,8 @@ TEST_P(MainMenuLooksTest, EveryMenuFitsItsWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainMenuLooksTest, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

@@ -36,7 +36,7 @@ SafeAreaChecker::BannerFraction& PreviousBannerSource() {
 // A view (or any object) that asked for a rewarded advert.
 class ViewTarget : public AdManager::RewardTarget {
 public:
-    explicit ViewTarget(QObject* object) : object(object) {}
+    explicit ViewTarget(QObject* target) : object(target) {}
     bool Exists() const override {
         const auto* view = qobject_cast<const View*>(object.data());
         return object && !(view && view->IsDestroyed());
