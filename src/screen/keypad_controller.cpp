@@ -183,8 +183,8 @@ QVariantList KeypadController::KeyVisibles() const {
 
 void KeypadController::ShowAids(const std::optional<std::array<int, 10>>& counts, int chosen) {
     std::array<QString, NUM_KEYS> shown;
-    for (int d = 1; d <= 9; ++d) {
-        if (counts && (*counts)[d] > 0) shown[d] = QString::number((*counts)[d]);
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (counts && (*counts)[digit] > 0) shown[digit] = QString::number((*counts)[digit]);
     }
     if (shown == keyCount && chosen == chosenKey) return;
     keyCount = shown;

@@ -272,8 +272,8 @@ TEST_P(CheckBoxPlace, TheMarkedCellStaysInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, CheckBoxPlace, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& param) {
+                             return std::to_string(param.param.width()) + "x" + std::to_string(param.param.height());
                          });
 
 // The aids as the player sees them, in three window shapes and three looks (a cells style on a
@@ -373,9 +373,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PlayerAidsLooks,
                          ::testing::Combine(::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
                                             ::testing::Values(Look{"Classic", 1, 2}, Look{"Night", 11, 5},
                                                               Look{"Oak", 1, 10})),
-                         [](const auto& info) {
-                             const QSize size = std::get<0>(info.param);
-                             return std::string(std::get<1>(info.param).name) + "_" + std::to_string(size.width()) +
+                         [](const auto& param) {
+                             const QSize size = std::get<0>(param.param);
+                             return std::string(std::get<1>(param.param).name) + "_" + std::to_string(size.width()) +
                                     "x" + std::to_string(size.height());
                          });
 
