@@ -157,6 +157,9 @@ void PuzzleController::NewGame() {
     EndWinSequence();
     selected = -1;
     showDigit = -1;
+    // A new puzzle starts with cells first and no mark of the last one's check.
+    session.EndDigitFirst();
+    session.checkCell = -1;
     NewPuzzle();
     if (GameManager::editMode) ShowStatus();
     ShowPuzzleId();
@@ -556,6 +559,7 @@ void PuzzleController::PauseChanged() {
 void PuzzleController::SettingsChanged() {
     CheckLayout();
     if (!puzzle) return;
+    if (!GameOptions::digitFirst) session.EndDigitFirst();
     puzzle->Check(true);
     UpdateDisplay(true);
     ShowStatus();

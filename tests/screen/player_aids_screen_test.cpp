@@ -179,6 +179,18 @@ TEST_F(PlayerAidsScreen, DigitFirstFromTheKeypadAndTheKeyboard) {
     EXPECT_EQ(screen->Keypad()->ChosenKey(), -1);
     EXPECT_FALSE(Ringed(3));
     EXPECT_NE(screen->CellHighlight(FirstClue()), Highlight::Selected);
+
+    // Switched off in the settings, or a new puzzle: cells come first again.
+    PressDigit(4);
+    GameOptions::digitFirst = false;
+    screen->SettingsChanged();
+    EXPECT_EQ(screen->Keypad()->ChosenKey(), -1);
+    GameOptions::digitFirst = true;
+    PressDigit(4);
+    screen->NewGame();
+    EXPECT_EQ(screen->Keypad()->ChosenKey(), -1);
+    ASSERT_TRUE(TapCell(EmptyCells()[0]));
+    EXPECT_EQ(screen->Selected(), EmptyCells()[0]);
 }
 
 // Each key shows how many of its digit are left, through entries, undo and clear, in note mode
