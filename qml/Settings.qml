@@ -172,11 +172,11 @@ SettingsController {
             Option { id: confirmHints; objectName: "OptConfirmHints"; text: "Confirm hints" }
             Option { id: showTimer; objectName: "OptShowTimer"; text: "Show timer" }
 
-            Heading { objectName: "SettingsAidsHeader"; text: "Player aids" }
-            Option { id: boardCheck; objectName: "OptBoardCheck"; text: "Check the board before hints" }
-            Option { id: showMistakes; objectName: "OptShowMistakes"; text: "Show mistakes" }
-            Option { id: digitFirst; objectName: "OptDigitFirst"; text: "Digit first" }
-            Option { id: digitsLeft; objectName: "OptDigitsLeft"; text: "Digits left on keys" }
+            Heading { objectName: "SettingsAidsHeader"; text: qsTr("Player aids") }
+            Option { id: boardCheck; objectName: "OptBoardCheck"; text: qsTr("Check the board before hints") }
+            Option { id: showMistakes; objectName: "OptShowMistakes"; text: qsTr("Show mistakes") }
+            Option { id: digitFirst; objectName: "OptDigitFirst"; text: qsTr("Digit first") }
+            Option { id: digitsLeft; objectName: "OptDigitsLeft"; text: qsTr("Digits left on keys") }
 
             Heading { text: "Cells" }
             ThumbFlow { id: cellsFlow; objectName: "SettingsCellsGrid" }
