@@ -434,6 +434,18 @@ TEST_P(HelpPanelShapeTest, Screenshots) {
     panel->SetVerticalPosition(0.0);
     harness.Frame();
     EXPECT_TRUE(harness.SaveScreenshot(QStringLiteral("%1/help-settings-%2.png").arg(out, size)));
+    panel->allItems.last()->ShowDesc(false);
+    const int aids = IndexOf(*panel, "Player Aids");
+    ASSERT_GE(aids, 0);
+    panel->allItems[aids]->ShowDesc(true);
+    harness.Frame();
+    QQuickItem* header = harness.Find(QStringLiteral("HelpItem%1Header").arg(aids));
+    ASSERT_NE(header, nullptr);
+    const double top = panel->scrollRect->mapFromItem(header, QPointF(0, 0)).y();
+    panel->scrollRect->setProperty("contentY", panel->scrollRect->property("contentY").toDouble() + top -
+                                                   panel->listContainer->property("topPadding").toDouble());
+    harness.Frame();
+    EXPECT_TRUE(harness.SaveScreenshot(QStringLiteral("%1/help-aids-%2.png").arg(out, size)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HelpPanelShapeTest, ::testing::Values(PHONE, PHONE_LANDSCAPE, TABLET),
