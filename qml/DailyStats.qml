@@ -9,6 +9,8 @@ DailyStatsController {
     objectName: "DailyStats"
     anchorMin: Qt.point(0, 0)
     anchorMax: Qt.point(1, 1)
+    reviewMode: 3
+    reviewTemplate: Component { Review {} }
     statsText: ["No stars yet", "No stars yet", "No stars yet", "No stars yet", "No stars yet", "No stars yet"]
 
     readonly property var titles: ["Gentle", "Easy", "Medium", "Hard", "Master", "All Levels"]
@@ -83,11 +85,22 @@ DailyStatsController {
                     }
                 }
             }
-            GameButton {
-                objectName: "CloseStats"
+            // The last solved puzzle's review beside the close button, when there is one.
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Close"
-                onClicked: window.CloseStats()
+                spacing: Theme.spacing
+                GameButton {
+                    objectName: "StatsReview"
+                    visible: window.canReview
+                    primary: false
+                    text: "Review"
+                    onClicked: window.ShowReview()
+                }
+                GameButton {
+                    objectName: "CloseStats"
+                    text: "Close"
+                    onClicked: window.CloseStats()
+                }
             }
         }
     }

@@ -51,6 +51,13 @@ Item {
             font.bold: false
             lineHeight: 0.95
             horizontalAlignment: pause.visible ? Text.AlignLeft : Text.AlignHCenter
+
+            // A tap on the puzzle's name opens the share panel.
+            MouseArea {
+                objectName: "PuzzleIdTapLand"
+                anchors.fill: parent
+                onClicked: body.keypad.SharePressed()
+            }
         }
     }
 

@@ -56,6 +56,13 @@ Item {
             font.bold: false
             lineHeight: 0.95
             horizontalAlignment: Text.AlignRight
+
+            // A tap on the puzzle's name opens the share panel.
+            MouseArea {
+                objectName: "PuzzleIdTapPort"
+                anchors.fill: parent
+                onClicked: body.keypad.SharePressed()
+            }
         }
     }
 

@@ -17,6 +17,8 @@ Scene {
         helpTemplate: Component { HelpPanel {} }
         privacyTemplate: Component { PrivacyPanel {} }
         settingsTemplate: Component { Settings {} }
+        shareTemplate: Component { SharePanel {} }
+        pasteTemplate: Component { PasteInput {} }
     }
 
     EventSystem {

@@ -22,6 +22,7 @@ PlainMenuController {
     }
 
     Grid {
+        id: grid
         anchors.horizontalCenter: parent.horizontalCenter
         y: menu.landscape ? 104 : 240
         columns: menu.landscape ? 3 : 1
@@ -52,12 +53,25 @@ PlainMenuController {
             }
         }
         MenuButton {
+            id: statistics
             objectName: "StatisticsButton"
             text: "Statistics"
-            width: parent.buttonWidth
+            // In portrait it shares its row with Print.
+            width: menu.landscape ? parent.buttonWidth : parent.buttonWidth - printButton.width - grid.spacing
             primary: false
             onClicked: menu.ShowStatistics()
         }
+    }
+    // Print: beside Statistics, in the next cell of the grid in landscape.
+    MenuButton {
+        id: printButton
+        objectName: "PrintButton"
+        x: grid.x + statistics.x + statistics.width + (menu.landscape ? grid.columnSpacing : grid.spacing)
+        y: grid.y + statistics.y
+        width: menu.landscape ? grid.buttonWidth : 140
+        text: "Print"
+        primary: false
+        onClicked: menu.PrintSheet()
     }
 
     ModeMenuBar { menu: menu }

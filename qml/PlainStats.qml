@@ -8,6 +8,8 @@ PlainStatsController {
     objectName: "PlainStats"
     anchorMin: Qt.point(0, 0)
     anchorMax: Qt.point(1, 1)
+    reviewMode: 1
+    reviewTemplate: Component { Review {} }
 
     readonly property var titles: ["Gentle", "Easy", "Medium", "Hard", "Master", "All Levels"]
     readonly property real blockWidth: columns === 3 ? 220 : 196
@@ -60,11 +62,22 @@ PlainStatsController {
                     }
                 }
             }
-            GameButton {
-                objectName: "CloseStats"
+            // The last solved puzzle's review beside the close button, when there is one.
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Close"
-                onClicked: window.CloseStats()
+                spacing: Theme.spacing
+                GameButton {
+                    objectName: "StatsReview"
+                    visible: window.canReview
+                    primary: false
+                    text: "Review"
+                    onClicked: window.ShowReview()
+                }
+                GameButton {
+                    objectName: "CloseStats"
+                    text: "Close"
+                    onClicked: window.CloseStats()
+                }
             }
         }
     }

@@ -27,6 +27,7 @@ Scene {
 
             cellTemplate: Component { Cell {} }
             dailyRewardTemplate: Component { DailyReward {} }
+            reviewTemplate: Component { Review {} }
             // One per layout: RightLand, LeftLand, RightPort, LeftPort.
             toolbarList: [
                 Component { ToolbarRightLand {} },

@@ -9,6 +9,8 @@ SagaStatsController {
     objectName: "SagaStats"
     anchorMin: Qt.point(0, 0)
     anchorMax: Qt.point(1, 1)
+    reviewMode: 4
+    reviewTemplate: Component { Review {} }
 
     readonly property real cardWidth: columns === 3 ? 224 : 200
 
@@ -96,11 +98,22 @@ SagaStatsController {
                     }
                 }
             }
-            GameButton {
-                objectName: "CloseStats"
+            // The last solved puzzle's review beside the close button, when there is one.
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Close"
-                onClicked: window.CloseStats()
+                spacing: Theme.spacing
+                GameButton {
+                    objectName: "StatsReview"
+                    visible: window.canReview
+                    primary: false
+                    text: "Review"
+                    onClicked: window.ShowReview()
+                }
+                GameButton {
+                    objectName: "CloseStats"
+                    text: "Close"
+                    onClicked: window.CloseStats()
+                }
             }
         }
     }

@@ -37,6 +37,11 @@ SettingsController {
         return null
     }
 
+    ProgressTransfer {
+        id: transfer
+        panel: panel
+    }
+
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
@@ -184,6 +189,22 @@ SettingsController {
             ThumbFlow { id: tableFlow; objectName: "SettingsTableGrid" }
             Heading { objectName: "SettingsEffectHeader"; text: "Effect"; visible: panel.effectsShown }
             ThumbFlow { id: effectFlow; objectName: "SettingsEffectGrid"; visible: panel.effectsShown }
+
+            Heading { text: "Progress" }
+            GameButton {
+                objectName: "SettingsBackUp"
+                width: parent.width
+                primary: false
+                text: "Back up progress"
+                onClicked: transfer.Backup()
+            }
+            GameButton {
+                objectName: "SettingsRestore"
+                width: parent.width
+                primary: false
+                text: "Restore progress"
+                onClicked: transfer.Restore()
+            }
         }
     }
 

@@ -20,7 +20,8 @@ SolveMenuController {
         HeaderWord { id: wordSolver; objectName: "HeaderSolver"; text: "SOLVER" }
     }
 
-    // Portrait: the two buttons above and below the slots; landscape: side by side above them.
+    // Portrait: the buttons above and below the slots; landscape: two side by side above them,
+    // "Paste a Puzzle" beside them.
     Item {
         anchors.fill: parent
 
@@ -35,6 +36,7 @@ SolveMenuController {
         SlotRow {
             id: slotRow
             anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: menu.landscape ? -(pasteButton.width + 16) / 2 : 0
             y: menu.landscape ? 196 : 352
             onPicked: (slot) => menu.SolveCustom(slot)
         }
@@ -46,6 +48,18 @@ SolveMenuController {
             text: "Solve by Number"
             primary: false
             onClicked: menu.SolveStandard()
+        }
+        MenuButton {
+            id: pasteButton
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: menu.landscape ? (slotRow.width + 16) / 2 : 0
+            // In landscape level with the slot pictures.
+            y: menu.landscape ? slotRow.y + slotRow.height - height - 8 : 580
+            width: menu.landscape ? 300 : 360
+            objectName: "PasteButton"
+            text: "Paste a Puzzle"
+            primary: false
+            onClicked: menu.PastePuzzle()
         }
     }
 

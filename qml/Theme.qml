@@ -71,4 +71,17 @@ QtObject {
     // Pastel tiles (the title emblem)
     readonly property var tileColors: ["#ffd3e1", "#cdeeff", "#d9f7d0", "#fff0b8", "#e6dbff"]
     readonly property color tileText: "#2b2e5c"
+
+    // The solve review's grid: cell faces and digits by the part they play in the step shown.
+    readonly property color reviewFrame: "#1d2147"
+    readonly property color reviewCell: "#fbfaff"
+    readonly property color reviewGroup: "#d6e4ff"
+    readonly property color reviewGiven: "#232650"
+    readonly property color reviewEarlier: "#3f56c9"
+    readonly property color reviewPlaced: "#ffc53d"
+    readonly property color reviewGuess: "#ff8fb8"
+    readonly property color reviewLocked: "#bfeccf"
+    readonly property color reviewLockedMark: "#0d6b3a"
+    readonly property color reviewRemoved: "#ffd2cc"
+    readonly property color reviewRemovedMark: "#b3261e"
 }

@@ -17,7 +17,7 @@ bool ParseSize(const QString& text, QSize& out) {
     if (!m.hasMatch()) return false;
     const int w = m.captured(1).toInt();
     const int h = m.captured(2).toInt();
-    if (w < 100 || h < 100 || w > 10000 || h > 10000) return false;
+    if (w < 100 || h < 100) return false;
     out = QSize(w, h);
     return true;
 }
@@ -53,8 +53,8 @@ bool ParseStartPuzzle(const QString& text, AppOptions::StartPuzzle& out) {
 }
 
 // Reads a flag's value into the options; false for a bad value, with `why` when there is more
-// to say than the value.
-using ReadValue = std::function<bool(const QString& value, AppOptions& options, std::string& why)>;
+// to say than the value (written after it).
+using ReadValue = std::function<bool(const QString& value, AppOptions& options, QString& why)>;
 
 struct Flag {
     const char* name;
@@ -70,29 +70,37 @@ const std::array<Flag, 13>& Flags() {
         {"data-dir",
          "DIR",
          {"keep the player's data in DIR (default: the app-data folder)"},
-         [](const QString& v, AppOptions& o, std::string&) {
+         [](const QString& v, AppOptions& o, QString&) {
              o.dataDir = v;
              return !v.isEmpty();
          }},
         {"size",
          "WxH",
          {"window size in pixels (default 390x844, a phone in portrait)"},
-         [](const QString& v, AppOptions& o, std::string&) { return ParseSize(v, o.windowSize); }},
+         [](const QString& v, AppOptions& o, QString& why) {
+             if (!ParseSize(v, o.windowSize)) return false;
+             if (o.windowSize.width() <= AppFlags::MAX_WINDOW_SIDE && o.windowSize.height() <= AppFlags::MAX_WINDOW_SIDE) {
+                 return true;
+             }
+             // Each frame is drawn at this size: past a screen's size it only costs memory.
+             why = QStringLiteral("is too large (at most %1x%1)").arg(AppFlags::MAX_WINDOW_SIDE);
+             return false;
+         }},
         {"safe-area",
          "T,R,B,L",
          {"simulate display insets (top, right, bottom, left) in pixels"},
-         [](const QString& v, AppOptions& o, std::string&) { return ParseInsets(v, o.safeAreaInsets); }},
+         [](const QString& v, AppOptions& o, QString&) { return ParseInsets(v, o.safeAreaInsets); }},
         {"screenshot",
          "FILE",
          {"save a PNG of the window and quit"},
-         [](const QString& v, AppOptions& o, std::string&) {
+         [](const QString& v, AppOptions& o, QString&) {
              o.screenshotFile = v;
              return !v.isEmpty();
          }},
         {"after",
          "SECONDS",
          {"when to take the screenshot (default 1)"},
-         [](const QString& v, AppOptions& o, std::string&) {
+         [](const QString& v, AppOptions& o, QString&) {
              bool ok = false;
              o.screenshotAfter = v.toDouble(&ok);
              return ok && std::isfinite(o.screenshotAfter) && o.screenshotAfter >= 0 && o.screenshotAfter <= 3600;
@@ -100,14 +108,14 @@ const std::array<Flag, 13>& Flags() {
         {"region",
          "CC",
          {"the device's region code (e.g. DE)"},
-         [](const QString& v, AppOptions& o, std::string&) {
+         [](const QString& v, AppOptions& o, QString&) {
              o.region = v;
              return true;
          }},
         {"language",
          "xx",
          {"the system language (e.g. en)"},
-         [](const QString& v, AppOptions& o, std::string&) {
+         [](const QString& v, AppOptions& o, QString&) {
              o.language = v;
              return true;
          }},
@@ -115,8 +123,12 @@ const std::array<Flag, 13>& Flags() {
          "SETTING",
          {"simulate the Android bridge: comma-separated installer=NAME,",
           "play=CODE, rotation=VALUE, each value or \"fail\"", "(e.g. installer=com.android.vending,rotation=0)"},
-         [](const QString& v, AppOptions& o, std::string& why) {
-             if (!SimulatedAndroidBridge::FromSetting(v.toStdString(), why)) return false;
+         [](const QString& v, AppOptions& o, QString& why) {
+             std::string problem;
+             if (!SimulatedAndroidBridge::FromSetting(v.toStdString(), problem)) {
+                 why = QStringLiteral("(%1)").arg(QString::fromStdString(problem));
+                 return false;
+             }
              o.androidBridge = v;
              return true;
          }},
@@ -125,7 +137,7 @@ const std::array<Flag, 13>& Flags() {
          {"open the puzzle screen at once, in slot 1 of MODE (Plain,",
           "Custom, Daily, Sagas, Solver or 1-5), with a new puzzle of",
           "LEVEL (Gentle, Easy, Medium, Hard, Master or 1-5; 0 resumes", "the stored one), e.g. Plain:Medium"},
-         [](const QString& v, AppOptions& o, std::string&) {
+         [](const QString& v, AppOptions& o, QString&) {
              AppOptions::StartPuzzle start;
              if (!ParseStartPuzzle(v, start)) return false;
              o.startPuzzle = start;
@@ -134,7 +146,7 @@ const std::array<Flag, 13>& Flags() {
         {"sign-in",
          "succeed|fail",
          {"how sign-ins to the game services end (default succeed)"},
-         [](const QString& v, AppOptions& o, std::string&) {
+         [](const QString& v, AppOptions& o, QString&) {
              o.signInFails = v == u"fail";
              return v == u"succeed" || v == u"fail";
          }},
@@ -143,21 +155,21 @@ const std::array<Flag, 13>& Flags() {
          {"how the house adverts behave: comma-separated fill=F (0-1),",
           "latency=S, reward=S, close=S|never, show=ok|fail, scale=X,",
           "consent=STATE (e.g. fill=0.5,latency=3 or close=2)"},
-         [](const QString& v, AppOptions& o, std::string&) {
+         [](const QString& v, AppOptions& o, QString&) {
              o.ads = v;
              return true;
          }},
         {"startup-time",
          nullptr,
          {"print the milliseconds from process start to the first frame", "drawn, then quit"},
-         [](const QString&, AppOptions& o, std::string&) {
+         [](const QString&, AppOptions& o, QString&) {
              o.reportStartupTime = true;
              return true;
          }},
         {"help",
          nullptr,
          {"show this text"},
-         [](const QString&, AppOptions& o, std::string&) {
+         [](const QString&, AppOptions& o, QString&) {
              o.showHelp = true;
              return true;
          }},
@@ -230,12 +242,10 @@ AppFlags::Result AppFlags::Parse(const QStringList& arguments) {
                                .arg(MAX_VALUE_LENGTH);
             return result;
         }
-        std::string why;
+        QString why;
         if (!flag.read(value, o, why)) {
-            result.error =
-                why.empty()
-                    ? QStringLiteral("bad value for %1: %2").arg(shown, value)
-                    : QStringLiteral("bad value for %1: %2 (%3)").arg(shown, value, QString::fromStdString(why));
+            result.error = QStringLiteral("bad value for %1: %2").arg(shown, value);
+            if (!why.isEmpty()) result.error += u' ' + why;
             return result;
         }
     }

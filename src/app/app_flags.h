@@ -11,6 +11,8 @@ class AppFlags {
 public:
     // The longest value a flag takes, in bytes: the longest path the system opens.
     static constexpr qsizetype MAX_VALUE_LENGTH = 4096;
+    // The largest window side --size accepts, in pixels.
+    static constexpr int MAX_WINDOW_SIDE = 4096;
 
     struct Result {
         AppOptions options;

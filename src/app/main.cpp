@@ -5,6 +5,7 @@
 #include "platform/analytics.h"
 #include "platform/android_bridge.h"
 #include "platform/app.h"
+#include "platform/data_folder_lock.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
 #include "platform/qt_log_bridge.h"
@@ -19,9 +20,14 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -86,6 +92,40 @@ std::optional<HouseAdNetwork::Settings> AdSettings(const AppOptions& options, st
     return HouseAdNetwork::Settings::FromSetting(options.ads->toStdString(), error);
 }
 
+// SIGTERM and SIGHUP end the game as closing its window does: through the event loop, so that
+// what is pending is stored first. The handler only writes a byte that the loop reads.
+int quitSignalFds[2] = {-1, -1};
+
+void OnQuitSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(quitSignalFds[0], &byte, 1);
+}
+
+void QuitOnSignals(QGuiApplication& app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, quitSignalFds) != 0) return;
+    auto* notifier = new QSocketNotifier(quitSignalFds[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(quitSignalFds[1], &byte, 1);
+        Log::Info("Quitting on a signal");
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+// Quitting, and the window going to the background or being suspended, store what is pending.
+void SaveWhenLeaving(QGuiApplication& app) {
+    QObject::connect(&app, &QGuiApplication::aboutToQuit, [] { GameManager::SavePending(); });
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended) GameManager::SavePending();
+    });
+}
+
 QString DataDir(const AppOptions& options) {
     if (!options.dataDir.isEmpty()) return QDir(options.dataDir).absolutePath();
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -120,10 +160,18 @@ int main(int argc, char** argv) {
     QGuiApplication qtApp(argc, argv);
     App::ChooseGraphicsApi();
 
+    QuitOnSignals(qtApp);
     const QString dataDir = DataDir(options);
+    // One game at a time on a data folder, for the whole run.
+    const DataFolderLock folderLock(dataDir.toStdString());
+    if (folderLock.State() == DataFolderLock::Result::HeldElsewhere) {
+        std::fprintf(stderr, "numerella: the game is already running with the data folder %s\n", qPrintable(dataDir));
+        return 1;
+    }
+    if (folderLock.State() == DataFolderLock::Result::Failed) Log::Warning(folderLock.Error());
     PreferenceStore::Install(std::make_shared<SqlitePreferenceStore>(dataDir.toStdString()));
     Analytics::SetDataDir(dataDir.toStdString());
-    QObject::connect(&qtApp, &QGuiApplication::aboutToQuit, [] { PreferenceStore::Instance().Flush(); });
+    SaveWhenLeaving(qtApp);
     StartGameServices(options);
 
     App app(options, FrameLoop::Drive::Automatic);

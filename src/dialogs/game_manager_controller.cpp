@@ -1,6 +1,8 @@
 #include "game_manager_controller.h"
 
 #include "model/game_options.h"
+#include "model/puzzle.h"
+#include "model/puzzle_code.h"
 #include "platform/analytics.h"
 #include "platform/android_bridge.h"
 #include "platform/log.h"
@@ -14,6 +16,8 @@
 #include "dialogs/ach_banner.h"
 #include "dialogs/message_box_controller.h"
 #include "dialogs/number_input_controller.h"
+#include "dialogs/paste_input_controller.h"
+#include "dialogs/share_panel_controller.h"
 #include "dialogs/slot_input_controller.h"
 #include "dialogs/ui_utils.h"
 
@@ -129,23 +133,29 @@ void GameManagerController::Start() {
     Analytics::SetCollectionEnabled(!TreatAsEU());
     SetShowBanners(true);
     // Achievements earned before the live instance existed are still announced.
-    if (Achievements::bannerQueue && !IsRoutineRunning("ShowAchBanners")) StartRoutine("ShowAchBanners");
-    if (GameManager::saveFailing) StartRoutine("RetrySaves");
+    if (Achievements::bannerQueue && !IsRoutineRunning("ShowAchBanners")) StartAchBanners();
+    if (GameManager::saveFailing) StartSaveRetries();
+    if (GameManager::keptAsideNoticePending) StartKeptAsideNotice();
+    GameManager::NoteMovedAside();
+    if (!GameManager::movedAsideCopy.empty()) StartMovedAsideNotice();
 }
 
-void GameManagerController::StartRoutine(const char* name) {
-    const std::string_view routine(name ? name : "");
-    if (routine == "ShowAchBanners") {
-        StartRoutine(routine, ShowAchBanners());
-    } else if (routine == "ShowReviewAsync") {
-        StartRoutine(routine, ShowReviewAsync());
-    } else if (routine == "RetrySaves") {
-        // One loop of retries at a time; a failure inside it must not restart it.
-        if (!IsRoutineRunning(routine)) StartRoutine(routine, RetrySaves());
-    } else {
-        Log::Warning("GameManager has no routine " + std::string(routine));
-    }
+void GameManagerController::StartAchBanners() { StartRoutine("ShowAchBanners", ShowAchBanners()); }
+
+void GameManagerController::StartSaveRetries() {
+    // One loop of retries at a time; a failure inside it must not restart it.
+    if (!IsRoutineRunning("RetrySaves")) StartRoutine("RetrySaves", RetrySaves());
 }
+
+void GameManagerController::StartKeptAsideNotice() {
+    if (!IsRoutineRunning("ShowKeptAside")) StartRoutine("ShowKeptAside", ShowKeptAside());
+}
+
+void GameManagerController::StartMovedAsideNotice() {
+    if (!IsRoutineRunning("ShowMovedAside")) StartRoutine("ShowMovedAside", ShowMovedAside());
+}
+
+void GameManagerController::StartReview() { StartRoutine("ShowReviewAsync", ShowReviewAsync()); }
 
 // ---- scenes ----
 
@@ -169,6 +179,15 @@ void GameManagerController::EditPuzzle() {
     LoadScene(QStringLiteral("Puzzle"));
 }
 
+void GameManagerController::EditGivens(const Grid& givens) {
+    GameManager::editMode = true;
+    Puzzle puzzle(SudokuInfo::Level::None);
+    for (int c = 0; c < Puzzle::NUM_CELLS; ++c) puzzle.cellValues[c] = givens[c] >= 1 && givens[c] <= 9 ? givens[c] : 0;
+    puzzle.SolveAgain();
+    GameManager::SavePuzzle(puzzle);
+    EditPuzzle();
+}
+
 // ---- dialogs and panels ----
 
 MessageBoxController* GameManagerController::ShowMessage(const QString& msg) {
@@ -177,6 +196,30 @@ MessageBoxController* GameManagerController::ShowMessage(const QString& msg) {
     msgBox = box;
     box->SetMessage(msg);
     return box;
+}
+
+SharePanelController* GameManagerController::ShowShare() {
+    const std::optional<Puzzle> puzzle = GameManager::LoadPuzzle();
+    if (!puzzle) return nullptr;
+    auto* panel = MakeDialog<SharePanelController>(&GameManagerController::shareTemplate);
+    if (!panel) return nullptr;
+    sharePanel = panel;
+    const SudokuInfo::Level level = puzzle->clueInfo.numSolutions == 1 ? puzzle->clueInfo.level : SudokuInfo::Level::None;
+    const QString levelName =
+        level == SudokuInfo::Level::None ? QString() : QString::fromUtf8(SudokuInfo::levelNames[static_cast<size_t>(level)]);
+    panel->SetPuzzle(PuzzleCode::GivensOf(*puzzle, GameManager::editMode), GameManager::editMode ? -1 : puzzle->seed,
+                     levelName);
+    if (puzzle->clueInfo.numSolutions == 1 && !GameManager::editMode) panel->SetSolution(puzzle->solution);
+    return panel;
+}
+
+PasteInputController* GameManagerController::ShowPaste(QObject* msgObj) {
+    auto* dialog = MakeDialog<PasteInputController>(&GameManagerController::pasteTemplate);
+    if (dialog)
+        dialog->SetMessage(QStringLiteral("Paste or type a puzzle: its code, its reference number, or its 81 "
+                                          "cells with . or 0 for a blank."),
+                           msgObj);
+    return dialog;
 }
 
 NumberInputController* GameManagerController::ShowNumberInput(const QString& msg, QObject* msgObj,
@@ -211,7 +254,7 @@ void GameManagerController::ShowHelp() {
 }
 
 bool GameManagerController::IsPaused() {
-    return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox);
+    return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox) || IsShowing(sharePanel);
 }
 
 // ---- achievement banners ----
@@ -256,6 +299,27 @@ Routine GameManagerController::RetrySaves() {
     GameManager::saveNoticeShown = false;
 }
 
+Routine GameManagerController::ShowKeptAside() {
+    // A frame first: the record is read while a scene opens, and the notice belongs to it.
+    co_await NextFrame();
+    if (!GameManager::keptAsideNoticePending) co_return;
+    if (MessageBoxController* box = ShowMessage(QString::fromUtf8(KEPT_ASIDE_MESSAGE))) {
+        box->SetClose(QStringLiteral("OK"), QString());
+        GameManager::keptAsideNoticePending = false;
+        GameManager::keptAsideNoticeShown = true;
+    }
+}
+
+Routine GameManagerController::ShowMovedAside() {
+    co_await NextFrame();
+    if (GameManager::movedAsideCopy.empty()) co_return;
+    const QString text = QString::fromUtf8(MOVED_ASIDE_MESSAGE).arg(QString::fromStdString(GameManager::movedAsideCopy).toHtmlEscaped());
+    if (MessageBoxController* box = ShowMessage(text)) {
+        box->SetClose(QStringLiteral("OK"), QString());
+        GameManager::movedAsideCopy.clear();
+    }
+}
+
 // ---- platform services ----
 
 void GameManagerController::SetAutoRotation() {
@@ -276,7 +340,7 @@ bool GameManagerController::DeviceAutoRotationIsOn() {
 
 void GameManagerController::ShowRateMe() {
     GameManagerController* live = Live();
-    if (live && SocialAPI::CheckPlatform() == SocialAPI::Platform::Google) live->StartRoutine("ShowReviewAsync");
+    if (live && SocialAPI::CheckPlatform() == SocialAPI::Platform::Google) live->StartReview();
 }
 
 // The review service of this build is an in-game prompt: its request succeeds on the next frame

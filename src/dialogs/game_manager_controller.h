@@ -2,6 +2,7 @@
 
 #include "platform/routine.h"
 
+#include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "platform/view.h"
 
@@ -14,6 +15,8 @@
 
 class MessageBoxController;
 class NumberInputController;
+class PasteInputController;
+class SharePanelController;
 class SlotInputController;
 
 // The game manager's live instance: the one view, kept across scenes, that holds the templates
@@ -30,6 +33,8 @@ class GameManagerController : public View, public GameManager::Instance {
     Q_PROPERTY(QQmlComponent* slotInputTemplate MEMBER slotInputTemplate NOTIFY templatesChanged)
     Q_PROPERTY(QQmlComponent* helpTemplate MEMBER helpTemplate NOTIFY templatesChanged)
     Q_PROPERTY(QQmlComponent* achBannerTemplate MEMBER achBannerTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* shareTemplate MEMBER shareTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* pasteTemplate MEMBER pasteTemplate NOTIFY templatesChanged)
 
 public:
     // Store pages, by platform: each prefix is followed by the app's id (its Android package
@@ -49,6 +54,16 @@ public:
         "<b>Can't save right now</b>\nThe device may be out of space. Keep playing: your progress "
         "will be saved as soon as there is room.";
 
+    // The notice shown once a run when a stored record could not be read.
+    static constexpr const char* KEPT_ASIDE_MESSAGE =
+        "<b>Some progress could not be read</b>\nA copy of it was kept in the game's data folder, "
+        "so nothing was thrown away.";
+
+    // The notice shown when the data file was damaged and replaced; %1 is the copy's name.
+    static constexpr const char* MOVED_ASIDE_MESSAGE =
+        "<b>Saved progress was damaged</b>\nEverything that could still be read was kept. The damaged "
+        "file is kept as %1 in the game's data folder.";
+
     QQmlComponent* settingsTemplate = nullptr;
     QQmlComponent* msgBoxTemplate = nullptr;
     QQmlComponent* privacyTemplate = nullptr;
@@ -56,12 +71,15 @@ public:
     QQmlComponent* slotInputTemplate = nullptr;
     QQmlComponent* helpTemplate = nullptr;
     QQmlComponent* achBannerTemplate = nullptr;
+    QQmlComponent* shareTemplate = nullptr;
+    QQmlComponent* pasteTemplate = nullptr;
 
     // The panels and the last message box, all of the current scene: they count as absent once
     // their scene is gone.
     static inline QPointer<QQuickItem> settingsPanel;
     static inline QPointer<QQuickItem> helpPanel;
     static inline QPointer<MessageBoxController> msgBox;
+    static inline QPointer<QQuickItem> sharePanel;
 
     explicit GameManagerController(QQuickItem* parent = nullptr);
     ~GameManagerController() override;
@@ -75,17 +93,24 @@ public:
     static void StartPuzzle(int level);
     // Types in a puzzle in the puzzle scene.
     static void EditPuzzle();
+    // Opens these givens in the editor of the current mode, as if they had been typed in.
+    static void EditGivens(const Grid& givens);
 
     // The dialogs, made under the top-most canvas of the current scene; none without a canvas.
     static MessageBoxController* ShowMessage(const QString& msg);
     static NumberInputController* ShowNumberInput(const QString& msg, QObject* msgObj, const QString& method);
     static SlotInputController* ShowSlotInput(const QString& msg, QObject* msgObj, const QString& method);
+    // The share panel of the stored puzzle of the current slot (none when there is none).
+    static SharePanelController* ShowShare();
+    // The paste dialog; a puzzle read from it is answered as `method` on `msgObj`.
+    static PasteInputController* ShowPaste(QObject* msgObj);
     // The settings panel, made once and then brought back; an open help panel closes.
     static void ShowSettings();
     // A new help panel.
     static void ShowHelp();
 
-    // The puzzle's clock must stand still: a manual pause, or settings or a message box showing.
+    // The puzzle's clock must stand still: a manual pause, or settings, a message box or the
+    // share panel showing.
     static bool IsPaused();
     // Allows every orientation exactly when the device rotates its screen, then rotates
     // automatically.
@@ -105,10 +130,15 @@ public:
     // While saving fails: tells the player once, then tries to save again every
     // SAVE_RETRY_SECONDS until it works.
     Routine RetrySaves();
+    Routine ShowKeptAside();
+    Routine ShowMovedAside();
 
-    using View::StartRoutine;
-    // Starts one of the routines above by its name.
-    void StartRoutine(const char* name) override;
+    void StartAchBanners() override;
+    void StartSaveRetries() override;
+    void StartKeptAsideNotice() override;
+    void StartMovedAsideNotice() override;
+    // The in-app review flow.
+    void StartReview();
 
 signals:
     void templatesChanged();

@@ -4,6 +4,8 @@
 #include "digit_queue.h"
 #include "sudoku_utils.h"
 
+#include <cstring>
+
 int SudokuState::lastGuess = 0;
 std::array<int, SudokuState::NUM_STRIPS> SudokuState::strips{};
 
@@ -12,14 +14,76 @@ const auto& cellRowGrp = SudokuUtils::cellRowGrp;
 const auto& cellColGrp = SudokuUtils::cellColGrp;
 const auto& cellBoxGrp = SudokuUtils::cellBoxGrp;
 const auto& grpCells = SudokuUtils::grpCells;
-const auto& linkCells = SudokuUtils::linkCells;
 const auto& linkStrips = SudokuUtils::linkStrips;
 const auto& numBits = BitUtils::numBits;
 constexpr int ALL_DIGITS = 511;
+
+using CellBits = std::array<uint64_t, 2>;
+constexpr CellBits ALL_CELLS = {~uint64_t{0}, (uint64_t{1} << (SudokuState::NUM_CELLS - 64)) - 1};
+
+// The 20 peers of each cell as a set of cells.
+constexpr std::array<CellBits, SudokuState::NUM_CELLS> MakePeerBits() {
+    std::array<CellBits, SudokuState::NUM_CELLS> t{};
+    for (int c = 0; c < SudokuState::NUM_CELLS; ++c) {
+        for (int p = 0; p < SudokuState::NUM_CELLS; ++p) {
+            const bool row = p / 9 == c / 9, col = p % 9 == c % 9;
+            const bool box = p / 27 == c / 27 && p % 9 / 3 == c % 9 / 3;
+            if (p != c && (row || col || box)) t[c][p / 64] |= uint64_t{1} << (p % 64);
+        }
+    }
+    return t;
+}
+constexpr auto peerBits = MakePeerBits();
+
+// The three cells of each strip of each band: bands 0-2 are the rows' bands, strips taken
+// along the rows; bands 3-5 the columns', strips down the columns (as grpCells orders them).
+constexpr std::array<std::array<std::array<uint8_t, 3>, 9>, SudokuState::NUM_BANDS> MakeBandStripCells() {
+    std::array<std::array<std::array<uint8_t, 3>, 9>, SudokuState::NUM_BANDS> t{};
+    for (int band = 0; band < SudokuState::NUM_BANDS; ++band) {
+        for (int j = 0; j < 9; ++j) {
+            const int line = 3 * (band % 3) + j / 3;
+            for (int q = 0; q < 3; ++q) {
+                const int along = 3 * (j % 3) + q;
+                t[band][j][q] = static_cast<uint8_t>(band < 3 ? 9 * line + along : 9 * along + line);
+            }
+        }
+    }
+    return t;
+}
+constexpr auto bandStripCells = MakeBandStripCells();
+
+// Four candidate sets side by side, worked on together.
+using Lanes = int __attribute__((vector_size(16)));
+
+Lanes LoadLanes(const int* from) {
+    Lanes v;
+    std::memcpy(&v, from, sizeof v);
+    return v;
+}
+
+// One bit per lane that is all ones (a comparison's true), lane 0 lowest.
+uint32_t LaneBits(Lanes flags) {
+    const Lanes bits = flags & Lanes{1, 2, 4, 8};
+    return static_cast<uint32_t>(bits[0] | bits[1] | bits[2] | bits[3]);
+}
+
+// Adds the sets (seen, seen twice or more) of more cells to those of a group, lane by lane.
+void Join(Lanes& seen, Lanes& multi, Lanes moreSeen, Lanes moreMulti) {
+    multi |= moreMulti | (seen & moreSeen);
+    seen |= moreSeen;
+}
+void JoinOne(int& seen, int& multi, int moreSeen, int moreMulti) {
+    multi |= moreMulti | (seen & moreSeen);
+    seen |= moreSeen;
+}
+
+int LowestBit(uint64_t bits) { return __builtin_ctzll(bits); }
 }  // namespace
 
 void SudokuState::Clear() {
     board.fill(ALL_DIGITS);
+    digitCells.fill(ALL_CELLS);
+    digitCellsStale = false;
     solved.fill(0);
     invalid = false;
     guessRemain = 0;
@@ -29,11 +93,25 @@ void SudokuState::Clear() {
 
 void SudokuState::CopyFrom(const SudokuState& from) {
     board = from.board;
+    digitCells = from.digitCells;
+    digitCellsStale = from.digitCellsStale;
     solved = from.solved;
     invalid = from.invalid;
     remaining = from.remaining;
     guessCell = -1;
     guessRemain = 0;
+}
+
+void SudokuState::Forget(int cell, int digits) {
+    const uint64_t keep = ~(uint64_t{1} << (cell % 64));
+    for (; digits != 0; digits &= digits - 1) digitCells[LowestBit(digits)][cell / 64] &= keep;
+}
+
+void SudokuState::RecountDigitCells() {
+    digitCells.fill(CellBits{});
+    for (int c = 0; c < NUM_CELLS; ++c)
+        for (int b = board[c]; b != 0; b &= b - 1) digitCells[LowestBit(b)][c / 64] |= uint64_t{1} << (c % 64);
+    digitCellsStale = false;
 }
 
 void SudokuState::Place(int cell, int mask, std::array<int, NUM_CELLS>& solutionMasks) {
@@ -55,6 +133,7 @@ void SudokuState::ProcessQueue(DigitQueue& queue, std::array<int, NUM_CELLS>& so
 
 // Returns false when a contradiction stopped it (the queue is then left as it is).
 bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks) {
+    if (digitCellsStale) RecountDigitCells();
     for (int i = 0; i < queue.count; ++i) {
         const int c = queue.cell[i];
         if (board[c] == 0) continue;
@@ -63,17 +142,30 @@ bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELL
             invalid = true;
             return false;
         }
+        Forget(c, board[c]);
         Place(c, m, solutionMasks);
-        for (int p : linkCells[c]) {
-            int b = board[p];
-            if (b & m) {
-                b &= ~m;
-                board[p] = b;
-                if (b == 0) {
-                    invalid = true;
-                    return false;
+        // The peers that may hold a digit of m, ascending; each loses those digits.
+        CellBits visit{};
+        for (int digits = m; digits != 0; digits &= digits - 1) {
+            auto& cells = digitCells[LowestBit(digits)];
+            for (int w = 0; w < 2; ++w) {
+                visit[w] |= cells[w] & peerBits[c][w];
+                cells[w] &= ~peerBits[c][w];
+            }
+        }
+        for (int w = 0; w < 2; ++w) {
+            for (uint64_t bits = visit[w]; bits != 0; bits &= bits - 1) {
+                const int p = 64 * w + LowestBit(bits);
+                int b = board[p];
+                if (b & m) {
+                    b &= ~m;
+                    board[p] = b;
+                    if (b == 0) {
+                        invalid = true;
+                        return false;
+                    }
+                    if (numBits[b] == 1) queue.Add(p, b, 0);
                 }
-                if (numBits[b] == 1) queue.Add(p, b, 0);
             }
         }
     }
@@ -106,25 +198,79 @@ bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& sol
             if (numBits[b] == 1) queue.Add(c, b, 0);
         }
     }
+    // Many cells changed: the cells per digit are taken anew from the candidates when next needed.
+    digitCellsStale = true;
     return true;
 }
 
 void SudokuState::HiddenSingles(DigitQueue& queue) {
-    for (int g = 0; g < NUM_GRPS; ++g) {
-        const auto& cells = grpCells[g];
-        int seen = 0, multi = 0;
-        for (int c : cells) {
-            const int b = board[c];
-            multi |= seen & b;
-            seen |= b;
+    // The digits seen in each group and those seen twice or more, all 27 groups at once: the
+    // columns four at a time down each band (their sums per band give the boxes), the rows
+    // across. Then the groups are searched in order.
+    std::array<int, NUM_GRPS> seen, multi;
+    Lanes colSeenA{}, colMultiA{}, colSeenB{}, colMultiB{};
+    int colSeen8 = 0, colMulti8 = 0;
+    for (int band = 0; band < 3; ++band) {
+        Lanes bandSeenA{}, bandMultiA{}, bandSeenB{}, bandMultiB{};
+        int bandSeen8 = 0, bandMulti8 = 0;
+        for (int r = 3 * band; r < 3 * band + 3; ++r) {
+            const Lanes a = LoadLanes(&board[9 * r]), b = LoadLanes(&board[9 * r + 4]);
+            const int c = board[9 * r + 8];
+            Join(bandSeenA, bandMultiA, a, Lanes{});
+            Join(bandSeenB, bandMultiB, b, Lanes{});
+            JoinOne(bandSeen8, bandMulti8, c, 0);
+            Lanes rs = a | b, rm = a & b;
+            Join(rs, rm, __builtin_shufflevector(rs, rs, 2, 3, 0, 1), __builtin_shufflevector(rm, rm, 2, 3, 0, 1));
+            Join(rs, rm, __builtin_shufflevector(rs, rs, 1, 0, 3, 2), __builtin_shufflevector(rm, rm, 1, 0, 3, 2));
+            seen[r] = rs[0];
+            multi[r] = rm[0];
+            JoinOne(seen[r], multi[r], c, 0);
         }
-        if ((seen | solved[g]) != ALL_DIGITS) {
+        int* boxSeen = &seen[18 + 3 * band];
+        int* boxMulti = &multi[18 + 3 * band];
+        boxSeen[0] = bandSeenA[0];
+        boxMulti[0] = bandMultiA[0];
+        JoinOne(boxSeen[0], boxMulti[0], bandSeenA[1], bandMultiA[1]);
+        JoinOne(boxSeen[0], boxMulti[0], bandSeenA[2], bandMultiA[2]);
+        boxSeen[1] = bandSeenA[3];
+        boxMulti[1] = bandMultiA[3];
+        JoinOne(boxSeen[1], boxMulti[1], bandSeenB[0], bandMultiB[0]);
+        JoinOne(boxSeen[1], boxMulti[1], bandSeenB[1], bandMultiB[1]);
+        boxSeen[2] = bandSeenB[2];
+        boxMulti[2] = bandMultiB[2];
+        JoinOne(boxSeen[2], boxMulti[2], bandSeenB[3], bandMultiB[3]);
+        JoinOne(boxSeen[2], boxMulti[2], bandSeen8, bandMulti8);
+        Join(colSeenA, colMultiA, bandSeenA, bandMultiA);
+        Join(colSeenB, colMultiB, bandSeenB, bandMultiB);
+        JoinOne(colSeen8, colMulti8, bandSeen8, bandMulti8);
+    }
+    for (int k = 0; k < 4; ++k) {
+        seen[9 + k] = colSeenA[k];
+        multi[9 + k] = colMultiA[k];
+        seen[13 + k] = colSeenB[k];
+        multi[13 + k] = colMultiB[k];
+    }
+    seen[17] = colSeen8;
+    multi[17] = colMulti8;
+
+    // The groups that lack a digit or hold a hidden single, as a set; then those in order.
+    uint32_t pending = 0;
+    const Lanes all = {ALL_DIGITS, ALL_DIGITS, ALL_DIGITS, ALL_DIGITS}, none{};
+    for (int g = 0; g < 24; g += 4) {
+        const Lanes s = LoadLanes(&seen[g]), m = LoadLanes(&multi[g]), v = LoadLanes(&solved[g]);
+        const Lanes flagged = ((s | v) != all) | ((s & ~m) != none);
+        pending |= LaneBits(flagged) << g;
+    }
+    for (int g = 24; g < NUM_GRPS; ++g)
+        pending |= uint32_t((seen[g] | solved[g]) != ALL_DIGITS || (seen[g] & ~multi[g]) != 0) << g;
+    for (; pending != 0; pending &= pending - 1) {
+        const int g = __builtin_ctz(pending);
+        if ((seen[g] | solved[g]) != ALL_DIGITS) {
             invalid = true;
             return;
         }
-        int singles = seen & ~multi;
-        if (singles == 0) continue;
-        for (int c : cells) {
+        int singles = seen[g] & ~multi[g];
+        for (int c : grpCells[g]) {
             if (singles == 0) break;
             const int d = board[c] & singles;
             if (d == 0) continue;
@@ -140,24 +286,39 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
 }
 
 void SudokuState::LockedCandidates(DigitQueue& queue) {
+    std::array<std::array<int, 9>, 3> columnStrips;
     for (int band = 0; band < NUM_BANDS; ++band) {
-        const int firstLine = band * 3;
-        for (int j = 0; j < NUM_STRIPS; ++j) {
-            const auto& line = grpCells[firstLine + j / 3];
-            const int p = 3 * (j % 3);
-            strips[j] = board[line[p]] | board[line[p + 1]] | board[line[p + 2]];
+        const auto& cells = bandStripCells[band];
+        std::array<int, NUM_STRIPS> lines;
+        if (band < 3) {
+            const int* first = &board[27 * band];
+            for (int j = 0; j < NUM_STRIPS; ++j) lines[j] = first[3 * j] | first[3 * j + 1] | first[3 * j + 2];
+        } else {
+            // The strips down the columns, all 27 once the rows' bands are done (a band's
+            // eliminations stay within its own columns, so the later bands' strips still hold):
+            // three rows at a time, four columns a lane.
+            if (band == 3) {
+                for (int t = 0; t < 3; ++t) {
+                    const int* top = &board[27 * t];
+                    const Lanes a = LoadLanes(top) | LoadLanes(top + 9) | LoadLanes(top + 18);
+                    const Lanes b = LoadLanes(top + 4) | LoadLanes(top + 13) | LoadLanes(top + 22);
+                    std::memcpy(&columnStrips[t][0], &a, sizeof a);
+                    std::memcpy(&columnStrips[t][4], &b, sizeof b);
+                    columnStrips[t][8] = top[8] | top[17] | top[26];
+                }
+            }
+            for (int j = 0; j < NUM_STRIPS; ++j) lines[j] = columnStrips[j % 3][3 * (band - 3) + j / 3];
         }
+        strips = lines;
         for (int k = 0; k < NUM_STRIPS; ++k) {
             const auto& l = linkStrips[k];
-            const int a = strips[k] & ((strips[l[0]] | strips[l[1]]) ^ (strips[l[2]] | strips[l[3]]));
+            const int a = lines[k] & ((lines[l[0]] | lines[l[1]]) ^ (lines[l[2]] | lines[l[3]]));
             if (a == 0) continue;
             for (int s : l) {
-                const auto& line = grpCells[firstLine + s / 3];
-                const int p = 3 * (s % 3);
-                for (int q = p; q < p + 3; ++q) {
-                    const int c = line[q];
+                for (int c : cells[s]) {
                     int b = board[c];
                     if (b & a) {
+                        Forget(c, b & a);
                         b &= ~a;
                         board[c] = b;
                         if (b == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 class DigitQueue;
 
@@ -14,7 +15,9 @@ public:
     static constexpr int NUM_BANDS = 6;
     static constexpr int NUM_STRIPS = 9;
 
-    std::array<int, NUM_CELLS> board{};   // candidate set per cell, 0 once solved
+    // Candidate set per cell, 0 once solved. Code outside the state may take candidates away
+    // here directly, but never add any: the cells-per-digit sets below are kept as supersets.
+    std::array<int, NUM_CELLS> board{};
     std::array<int, NUM_GRPS> solved{};   // digits placed per group
     bool invalid = false;
     int remaining = NUM_CELLS;
@@ -46,6 +49,15 @@ public:
     void Guess(DigitQueue& queue);
 
 private:
+    // For each digit, the cells (bit c of the 81, cells 64-80 in the second word) that may
+    // still hold it: every cell whose candidates include the digit, and perhaps a few more.
+    // A placement visits only the peers found here, then checks each against board.
+    std::array<std::array<uint64_t, 2>, 9> digitCells{};
+    // Set when a placement in bulk has left digitCells to be taken anew from board.
+    bool digitCellsStale = false;
+
+    void Forget(int cell, int digits);
+    void RecountDigitCells();
     void Place(int cell, int mask, std::array<int, NUM_CELLS>& solutionMasks);
     bool ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks);
     bool ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks);

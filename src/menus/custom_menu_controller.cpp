@@ -54,3 +54,9 @@ void CustomMenuController::PlaySeed(int seed) {
     GameManager::SavePuzzle(puzzle);
     GameManagerController::StartPuzzle(0);
 }
+
+void CustomMenuController::PastePuzzle() { GameManagerController::ShowPaste(this); }
+
+void CustomMenuController::PasteGivens(const QString& line) {
+    GameManagerController::EditGivens(SudokuUtils::Unpack(line.toStdString()));
+}

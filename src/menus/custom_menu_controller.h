@@ -26,6 +26,10 @@ public:
     Q_INVOKABLE void PlayCurrent();
     Q_INVOKABLE void AskNumber();
     Q_INVOKABLE void PlaySeed(int seed);
+    // "Paste a Puzzle" and the paste dialog's answers.
+    Q_INVOKABLE void PastePuzzle();
+    Q_INVOKABLE void PasteSeed(int seed) { PlaySeed(seed); }
+    Q_INVOKABLE void PasteGivens(const QString& line);
 
     QQmlListProperty<QQuickItem> CustomImages() { return {this, &customImages}; }
 

@@ -4,6 +4,7 @@
 #include "model/puzzle.h"
 #include "dialogs/game_manager_controller.h"
 #include "dialogs/message_box_controller.h"
+#include "dialogs/sheet_printer.h"
 #include "dialogs/ui_utils.h"
 
 PlainMenuController::PlainMenuController(QQuickItem* parent) : MenuController(parent) {}
@@ -42,3 +43,5 @@ void PlainMenuController::ShowStatistics() {
     QQuickItem* window = View::Instantiate(statsTemplate, UIUtils::FindCanvas());
     if (auto* view = qobject_cast<View*>(window)) view->SetLocalScale(1.0);
 }
+
+void PlainMenuController::PrintSheet() { SheetPrinter::PrintLevels(); }

@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE void StartPuzzle(int level);
     Q_INVOKABLE void ForceStartPuzzle();
     Q_INVOKABLE void ShowStatistics();
+    // A printable sheet of one new puzzle of each level, with the solutions.
+    Q_INVOKABLE void PrintSheet();
 
 signals:
     void headerChanged();

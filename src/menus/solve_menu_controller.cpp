@@ -31,3 +31,9 @@ void SolveMenuController::SolveSeed(int seed) {
     }
     GameManagerController::StartPuzzle(0);
 }
+
+void SolveMenuController::PastePuzzle() { GameManagerController::ShowPaste(this); }
+
+void SolveMenuController::PasteGivens(const QString& line) {
+    GameManagerController::EditGivens(SudokuUtils::Unpack(line.toStdString()));
+}

@@ -23,6 +23,10 @@ public:
     Q_INVOKABLE void SolveCustom(int customNum);
     Q_INVOKABLE void SolveStandard();
     Q_INVOKABLE void SolveSeed(int seed);
+    // "Paste a Puzzle" and the paste dialog's answers.
+    Q_INVOKABLE void PastePuzzle();
+    Q_INVOKABLE void PasteSeed(int seed) { SolveSeed(seed); }
+    Q_INVOKABLE void PasteGivens(const QString& line);
 
     QQmlListProperty<QQuickItem> CustomImages() { return {this, &customImages}; }
 

@@ -1,7 +1,9 @@
 #include "stats_window.h"
 
 #include "platform/input.h"
+#include "model/last_solved.h"
 #include "platform/notifications.h"
+#include "dialogs/review_controller.h"
 
 #include <QPointer>
 
@@ -17,7 +19,17 @@ void StatsWindow::LayoutGrid() {
 void StatsWindow::OnRectSizeChanged() { LayoutGrid(); }
 
 void StatsWindow::Update() {
+    // While the review shows it has the keys, so the back key closes it and not the window.
     if (Input::GetKeyDown(Input::KeyCode::Escape)) CloseStats();
+}
+
+bool StatsWindow::CanReview() const { return reviewTemplate && LastSolved::Load(reviewMode).has_value(); }
+
+void StatsWindow::ShowReview() {
+    const std::optional<LastSolved::Entry> last = LastSolved::Load(reviewMode);
+    if (!last || !reviewTemplate || IsDestroyed()) return;
+    if (auto* review = InstantiateAs<ReviewController>(reviewTemplate, this))
+        review->Open(last->givens, last->secs, last->hints, nullptr, QString());
 }
 
 void StatsWindow::CloseStats() {

@@ -125,6 +125,7 @@ void GameManager::LoadState() {
         ApplyStateText(*text);
     } catch (const std::exception& e) {
         Log::Warning(std::string("LoadState exception: ") + e.what());
+        KeepAside(STATE_KEY, stored);
     }
 }
 
@@ -155,8 +156,34 @@ std::optional<Puzzle> GameManager::LoadPuzzle() {
         return Puzzle(std::string_view(*text));
     } catch (const std::exception& e) {
         Log::Warning(std::string("Load Exception: ") + e.what());
+        KeepAside(StoreKey(), stored);
         return std::nullopt;
     }
+}
+
+void GameManager::NoteMovedAside() {
+    std::string copy = PreferenceStore::Instance().TakeMovedAside();
+    if (copy.empty()) return;
+    movedAsideCopy = std::move(copy);
+    if (inst) inst->StartMovedAsideNotice();
+}
+
+std::string GameManager::KeepAside(const std::string& key, const std::string& stored) {
+    PreferenceStore& store = PreferenceStore::Instance();
+    const std::string base = key + UNREADABLE_SUFFIX;
+    std::string aside = base;
+    for (int n = 2; store.HasKey(aside); ++n) {
+        if (store.GetString(aside) == stored) return aside;  // kept already
+        aside = base + std::to_string(n);
+    }
+    store.SetString(aside, stored);
+    FlushStore();
+    Log::Warning("The stored record \"" + key + "\" could not be read; it is kept as \"" + aside + "\"");
+    if (!keptAsideNoticeShown) {
+        keptAsideNoticePending = true;
+        if (inst) inst->StartKeptAsideNotice();
+    }
+    return aside;
 }
 
 void GameManager::SavePuzzle(Puzzle& puzzle) {
@@ -175,15 +202,41 @@ void GameManager::SaveLastPuzzleId(int32_t puzzleId) {
     FlushStore();
 }
 
+GameManager::SaveBatch::SaveBatch() { ++saveBatchDepth; }
+
+GameManager::SaveBatch::~SaveBatch() {
+    if (--saveBatchDepth > 0 || !saveBatchFlush) return;
+    saveBatchFlush = false;
+    FlushStore();
+}
+
+void GameManager::SavePending() {
+    {
+        SaveBatch batch;
+        if (pendingSaver) pendingSaver();
+    }
+    FlushStore();
+}
+
 bool GameManager::FlushStore() {
-    const bool saved = PreferenceStore::Instance().Flush();
+    if (saveBatchDepth > 0) {
+        saveBatchFlush = true;
+        return true;
+    }
+    PreferenceStore& store = PreferenceStore::Instance();
+    const bool saved = store.Flush();
+    NoteMovedAside();
+    for (const std::string& key : store.TakeKeptKeys()) {
+        // Another session's value was kept over ours: what this one holds in memory is stale.
+        if (key == STATE_KEY) LoadState();
+    }
     if (saved == !saveFailing) return saved;
     saveFailing = !saved;
     if (saved) {
         Log::Info("Progress saved again");
     } else {
         Log::Warning("Progress could not be saved; it is kept and saved again when possible");
-        if (inst) inst->StartRoutine("RetrySaves");
+        if (inst) inst->StartSaveRetries();
     }
     return saved;
 }
@@ -215,7 +268,7 @@ void GameManager::LogEvent(std::string_view eventName, std::string_view paramNam
 }
 
 void GameManager::StartAchBanners() {
-    if (inst) inst->StartRoutine("ShowAchBanners");
+    if (inst) inst->StartAchBanners();
 }
 
 void GameManager::ResetProcessState() {
@@ -241,4 +294,10 @@ void GameManager::ResetProcessState() {
     manualPause = false;
     saveFailing = false;
     saveNoticeShown = false;
+    keptAsideNoticeShown = false;
+    keptAsideNoticePending = false;
+    movedAsideCopy.clear();
+    saveBatchDepth = 0;
+    saveBatchFlush = false;
+    pendingSaver = nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,13 +27,35 @@ public:
     class Instance {
     public:
         virtual ~Instance() = default;
-        virtual void StartRoutine(const char* name) = 0;
+        // Shows the queued achievement banners one after another.
+        virtual void StartAchBanners() = 0;
+        // While saving fails: tells the player once and tries again until it works.
+        virtual void StartSaveRetries() = 0;
+        // Tells the player once that an unreadable record was kept aside.
+        virtual void StartKeptAsideNotice() = 0;
+        // Tells the player where a data file that had to be moved aside went.
+        virtual void StartMovedAsideNotice() = 0;
+    };
+
+    // Holds back the flushes of the saves made while it lives, so that everything one move of
+    // the player changes reaches the disk in one transaction when the outermost batch ends.
+    class SaveBatch {
+    public:
+        SaveBatch();
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
     };
 
     // The slot of a puzzle chosen by its reference number, or a standard puzzle.
     static constexpr int32_t SEED_PUZZLE_SLOT = -1;
     static constexpr const char* STATE_KEY = "gs";
     static constexpr const char* LAST_PUZZLE_ID_KEY = "lastPuzzleId";
+    // The day number of a daily puzzle whose win still owes the player a spin of the reward
+    // wheel; stored with the win and removed with the first prize.
+    static constexpr const char* DAILY_WHEEL_KEY = "dailyWheelDay";
+    // What follows the key of a record that could not be read, for the copy kept of it.
+    static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
     // Word pairs for touch screens, applied in this order.
     static const std::array<std::pair<const char*, const char*>, 4> MOBILE_SUBS;
 
@@ -57,6 +80,14 @@ public:
     static inline bool saveFailing = false;
     // The player has been told that saving fails, since saving last worked.
     static inline bool saveNoticeShown = false;
+    // The player has been told this run that a record could not be read and was kept aside.
+    static inline bool keptAsideNoticeShown = false;
+    static inline bool keptAsideNoticePending = false;
+    // The name of the copy of a damaged data file the store moved aside, until the player is told.
+    static inline std::string movedAsideCopy;
+    // Open save batches, and whether a flush waits for the outermost one to end.
+    static inline int saveBatchDepth = 0;
+    static inline bool saveBatchFlush = false;
 
     // The codec of every stored record.
     static Packer& packer();
@@ -80,6 +111,17 @@ public:
     // Writes every pending change of the preference store to disk; false, logged and handed to
     // the live instance's retries when that failed.
     static bool FlushStore();
+    // Keeps `stored`, the unreadable value under `key`, byte for byte under a key of its own
+    // (key + UNREADABLE_SUFFIX, numbered when that is taken) before anything replaces it, and
+    // has the player told once a run. Returns the key of the copy.
+    static std::string KeepAside(const std::string& key, const std::string& stored);
+    // Takes the store's news of a damaged file it moved aside, for the live instance to tell.
+    static void NoteMovedAside();
+    // Stores what the screen holds unsaved (the puzzle of the last moves) and flushes: the game
+    // calls it when it quits, hides or is suspended.
+    static void SavePending();
+    // The screen whose unsaved changes SavePending() stores; nullptr when none.
+    static inline std::function<void()> pendingSaver;
     static int32_t GetLastPuzzleId();
     static void SaveLastPuzzleId(int32_t puzzleId);
 

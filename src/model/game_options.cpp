@@ -2,6 +2,8 @@
 
 #include "platform/preference_store.h"
 
+#include <limits>
+
 namespace {
 
 struct BoolOption {
@@ -14,7 +16,14 @@ struct IntOption {
     std::string_view key;
     int32_t* field;
     int32_t defaultValue;
+    // The values the game can use; a stored value outside them reads as the default.
+    int32_t minValue = std::numeric_limits<int32_t>::min();
+    int32_t maxValue = std::numeric_limits<int32_t>::max();
 };
+
+// The cell styles, table colours and effects the settings offer.
+constexpr int32_t CELL_STYLES = 12;
+constexpr int32_t SWIRL_EFFECTS_MAX = 99;
 
 // In the order they are read and written.
 const std::array<BoolOption, 14> BOOL_OPTIONS = {{
@@ -36,9 +45,9 @@ const std::array<BoolOption, 14> BOOL_OPTIONS = {{
 
 const std::array<IntOption, 4> INT_OPTIONS = {{
     {GameOptions::OPT_PRIV_POL_STATE, &GameOptions::privPolState, 0},
-    {GameOptions::OPT_CELLS_NUM, &GameOptions::cellsNum, 1},
-    {GameOptions::OPT_TABLE_NUM, &GameOptions::tableNum, 2},
-    {GameOptions::OPT_SWIRL_NUM, &GameOptions::swirlNum, 1},
+    {GameOptions::OPT_CELLS_NUM, &GameOptions::cellsNum, 1, 1, CELL_STYLES},
+    {GameOptions::OPT_TABLE_NUM, &GameOptions::tableNum, 2, 0, static_cast<int32_t>(GameOptions::TABLE_COLORS.size()) - 1},
+    {GameOptions::OPT_SWIRL_NUM, &GameOptions::swirlNum, 1, 0, SWIRL_EFFECTS_MAX},
 }};
 
 }  // namespace
@@ -49,7 +58,8 @@ void GameOptions::Sync() {
         *option.field = store.GetInt(option.key, option.defaultValue) == 1;
     }
     for (const IntOption& option : INT_OPTIONS) {
-        *option.field = store.GetInt(option.key, option.defaultValue);
+        const int32_t stored = store.GetInt(option.key, option.defaultValue);
+        *option.field = stored >= option.minValue && stored <= option.maxValue ? stored : option.defaultValue;
     }
     // Automatic notes never survive a restart, although Flush stores the option.
     autoFillNotes = false;

@@ -2,9 +2,12 @@
 
 #include "log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 
 namespace {
 
@@ -67,9 +70,23 @@ void Analytics::LogEvent(std::string_view name, const Parameters& parameters) {
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-    std::ofstream out(dataDir / FILE_NAME, std::ios::app);
-    if (out) out << ToJson(name, parameters, now) << '\n';
-    if (!out && !failureLogged) {
+    const std::filesystem::path file = dataDir / FILE_NAME;
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= MAX_FILE_BYTES) {
+        std::filesystem::path old = file;
+        old += OLD_FILE_SUFFIX;
+        ::rename(file.c_str(), old.c_str());
+    }
+    const std::string line = ToJson(name, parameters, now) + '\n';
+    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    bool written = false;
+    if (fd >= 0) {
+        // A file left readable by others by an earlier version is narrowed.
+        if (::fstat(fd, &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) ::fchmod(fd, S_IRUSR | S_IWUSR);
+        written = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+        ::close(fd);
+    }
+    if (!written && !failureLogged) {
         failureLogged = true;
         Log::Warning("Analytics: cannot write to " + (dataDir / FILE_NAME).string());
     }

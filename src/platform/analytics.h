@@ -16,6 +16,10 @@ public:
     using Parameters = std::vector<std::pair<std::string, Value>>;
 
     static constexpr const char* FILE_NAME = "analytics.jsonl";
+    // The file private to the player and bounded: past MAX_FILE_BYTES it becomes FILE_NAME + ".1"
+    // (replacing the one before) and a new file starts.
+    static constexpr const char* OLD_FILE_SUFFIX = ".1";
+    static constexpr int64_t MAX_FILE_BYTES = 256 * 1024;
 
     // Where events go; an empty path keeps them nowhere (collection still counts them).
     static void SetDataDir(const std::filesystem::path& dir);

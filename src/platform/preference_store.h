@@ -24,6 +24,12 @@ public:
     // Makes every change so far durable; false when that failed (the changes are kept and the
     // next Flush tries again).
     virtual bool Flush() = 0;
+    // Keys whose stored value a flush found changed under this session and kept over the
+    // session's own value since the last call; whoever holds them in memory reads them again.
+    virtual std::vector<std::string> TakeKeptKeys() { return {}; }
+    // The name (in the data folder) of the copy of a damaged or foreign file the store moved
+    // aside and replaced since the last call; empty when none.
+    virtual std::string TakeMovedAside() { return {}; }
 
     // The store the whole program shares: an in-memory one until another is installed.
     static PreferenceStore& Instance();

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <utility>
 
 namespace {
@@ -26,6 +27,16 @@ constexpr const char* CREATE_TABLE = "CREATE TABLE prefs (key TEXT PRIMARY KEY N
 constexpr const char* COMPANION_SUFFIXES[] = {"-wal", "-journal"};
 
 using Row = std::pair<std::string, MemoryPreferenceStore::Value>;
+
+// How long one attempt waits for another program's lock on the file, and how many attempts a
+// store makes at start before it carries on without write access.
+constexpr int BUSY_TIMEOUT_MS = 2000;
+constexpr int START_ATTEMPTS = 3;
+
+bool IsBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
 
 // Result codes that mean the file itself is unusable, not that this attempt failed.
 bool IsDamage(int rc) {
@@ -103,8 +114,106 @@ int ReadRows(sqlite3* connection, std::vector<Row>& rows) {
     return SQLITE_OK;
 }
 
-// The file as an SQLite URI, every byte outside the unreserved set percent-encoded.
-std::string FileUri(const std::filesystem::path& path) {
+// The rows that still read from a table that does not read whole: a scan up to the first
+// damaged page, then on by rowid past it and back from the end, so that records on either side
+// of a damaged page are kept.
+std::vector<Row> SalvageRows(sqlite3* connection) {
+    std::map<std::string, MemoryPreferenceStore::Value> found;
+    auto scan = [&](const char* sql, int64_t bound, int64_t& last) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) return false;
+        sqlite3_bind_int64(statement, 1, bound);
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+            last = sqlite3_column_int64(statement, 0);
+            std::string key = ColumnText(statement, 1);
+            if (sqlite3_column_type(statement, 2) == SQLITE_INTEGER) {
+                found.emplace(std::move(key), ClampToInt32(sqlite3_column_int64(statement, 2)));
+            } else if (sqlite3_column_type(statement, 2) == SQLITE_TEXT) {
+                found.emplace(std::move(key), ColumnText(statement, 2));
+            }
+        }
+        sqlite3_finalize(statement);
+        return rc == SQLITE_DONE;
+    };
+    int64_t last = std::numeric_limits<int64_t>::min();
+    const char* FORWARD = "SELECT rowid, key, value FROM prefs WHERE rowid > ?1 ORDER BY rowid";
+    const char* BACKWARD = "SELECT rowid, key, value FROM prefs WHERE rowid < ?1 ORDER BY rowid DESC";
+    bool whole = scan(FORWARD, last, last);
+    for (int skips = 0; !whole && skips < 64; ++skips) {
+        // Past the damaged page: rowids are dense in this table, so a few steps on find the next one.
+        const int64_t from = last;
+        last = from + 1 + skips * 16;
+        whole = scan(FORWARD, last, last);
+        if (last == from + 1 + skips * 16) last = from;
+    }
+    if (!whole) {
+        int64_t first = std::numeric_limits<int64_t>::max();
+        scan(BACKWARD, first, first);
+    }
+    if (found.empty()) {
+        // A view or a table without rowids: whatever a plain scan gives.
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(connection, SELECT_ROWS, -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                std::string key = ColumnText(statement, 0);
+                if (sqlite3_column_type(statement, 1) == SQLITE_INTEGER) {
+                    found.emplace(std::move(key), ClampToInt32(sqlite3_column_int64(statement, 1)));
+                } else if (sqlite3_column_type(statement, 1) == SQLITE_TEXT) {
+                    found.emplace(std::move(key), ColumnText(statement, 1));
+                }
+            }
+            sqlite3_finalize(statement);
+        }
+    }
+    return {std::make_move_iterator(found.begin()), std::make_move_iterator(found.end())};
+}
+
+// Whether the schema is exactly the game's: the table as created and its key's index, nothing
+// else (no check, trigger or view that would refuse or change what is written).
+bool SchemaIsOurs(sqlite3* connection) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, "SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name", -1,
+                           &statement, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    std::vector<std::string> entries;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        entries.push_back(ColumnText(statement, 0) + "|" + ColumnText(statement, 1) + "|" + ColumnText(statement, 2) +
+                          "|" + ColumnText(statement, 3));
+    }
+    sqlite3_finalize(statement);
+    const std::vector<std::string> ours = {"index|sqlite_autoindex_prefs_1|prefs|",
+                                           std::string("table|prefs|prefs|") + CREATE_TABLE};
+    return entries == ours;
+}
+
+// Whether every page reads and the b-trees are sound.
+bool PagesAreSound(sqlite3* connection) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, "PRAGMA quick_check", -1, &statement, nullptr) != SQLITE_OK) return false;
+    const bool ok = sqlite3_step(statement) == SQLITE_ROW && ColumnText(statement, 0) == "ok";
+    sqlite3_finalize(statement);
+    return ok;
+}
+
+// The header fields SQLite only looks at when it writes: the write and read format versions.
+bool HeaderIsSound(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;  // the open reports it
+    unsigned char header[100];
+    const ssize_t got = ::read(fd, header, sizeof header);
+    ::close(fd);
+    if (got < static_cast<ssize_t>(sizeof header)) return true;  // still in the log after a kill
+    return header[18] >= 1 && header[18] <= 2 && header[19] >= 1 && header[19] <= 2;
+}
+
+// Result codes of a write that mean the file refuses what the game writes: damage found only
+// now, or a constraint the game's own table does not have.
+bool IsWriteDamage(int rc) { return IsDamage(rc) || (rc & 0xff) == SQLITE_CONSTRAINT || (rc & 0xff) == SQLITE_READONLY; }
+
+// The file as an SQLite URI with `query`, every byte outside the unreserved set percent-encoded.
+std::string FileUri(const std::filesystem::path& path, std::string_view query) {
     static constexpr char HEX[] = "0123456789ABCDEF";
     std::string uri = "file:";
     for (unsigned char c : path.string()) {
@@ -118,7 +227,7 @@ std::string FileUri(const std::filesystem::path& path) {
             uri += HEX[c & 15];
         }
     }
-    return uri + "?immutable=1";
+    return uri + "?" + std::string(query);
 }
 
 // The player's data is theirs alone: the folder we create is 0700, the database 0600.
@@ -171,25 +280,38 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path dataFolder)
     : folder(AbsoluteFolder(std::move(dataFolder))), file(folder / FILE_NAME) {
-    Open();
+    OpenResult result = OpenResult::Failed;
+    for (int attempt = 1; attempt <= START_ATTEMPTS; ++attempt) {
+        result = TryOpen();
+        if (result != OpenResult::Busy) break;
+        Close();
+        Log::Warning("Preferences: " + file.string() + " is locked by another program (attempt " +
+                     std::to_string(attempt) + " of " + std::to_string(START_ATTEMPTS) + ")");
+    }
+    if (result == OpenResult::Busy) result = OpenResult::Failed;
+    FinishOpen(result);
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
 
 std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    MarkSeen(key);
     return values.GetString(key, defaultValue);
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+    if (Unseen(key)) return;
     values.SetString(key, value);
     changed.emplace(key);
 }
 
 int32_t SqlitePreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    MarkSeen(key);
     return values.GetInt(key, defaultValue);
 }
 
 void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
+    if (Unseen(key)) return;
     values.SetInt(key, value);
     changed.emplace(key);
 }
@@ -197,8 +319,22 @@ void SqlitePreferenceStore::SetInt(std::string_view key, int32_t value) {
 bool SqlitePreferenceStore::HasKey(std::string_view key) const { return values.HasKey(key); }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    if (Unseen(key)) return;
     values.DeleteKey(key);
     changed.emplace(key);
+}
+
+std::vector<std::string> SqlitePreferenceStore::TakeKeptKeys() { return std::exchange(kept, {}); }
+
+void SqlitePreferenceStore::MarkSeen(std::string_view key) const {
+    if (const auto found = unseen.find(key); found != unseen.end()) unseen.erase(found);
+}
+
+bool SqlitePreferenceStore::Unseen(std::string_view key) const {
+    if (!unseen.contains(key)) return false;
+    Log::Warning("Preferences: not saving \"" + std::string(key) +
+                 "\": its stored value changed since this session read it");
+    return true;
 }
 
 std::vector<std::string> SqlitePreferenceStore::Keys() const { return values.Keys(); }
@@ -209,7 +345,18 @@ bool SqlitePreferenceStore::Flush() {
         Log::Warning("Preferences: changes kept in memory, not yet saved to " + file.string());
         return false;
     }
-    if (!WriteChanges()) {
+    int rc = WriteChanges();
+    if (rc != SQLITE_OK && IsWriteDamage(rc) && !IsWritable()) {
+        // A folder or file that cannot be written: not damage, the next flush tries again.
+    } else if (rc != SQLITE_OK && IsWriteDamage(rc)) {
+        // The file refuses what the game writes although it opened: everything it held was read
+        // into memory then, so all of it goes on in a fresh file and the damaged one is kept.
+        Log::Warning("Preferences: " + file.string() + " refused a save; starting a fresh file");
+        KeepFileOnClose();
+        Close();
+        if (MoveAside() && TryOpen() == OpenResult::Ok) rc = WriteChanges();
+    }
+    if (rc != SQLITE_OK) {
         // Reopened on the next flush, which also finds out whether the file is still usable.
         Close();
         return false;
@@ -218,8 +365,9 @@ bool SqlitePreferenceStore::Flush() {
     return true;
 }
 
-bool SqlitePreferenceStore::Open() {
-    OpenResult result = TryOpen();
+bool SqlitePreferenceStore::Open() { return FinishOpen(TryOpen()); }
+
+bool SqlitePreferenceStore::FinishOpen(OpenResult result) {
     if (result == OpenResult::Unusable) {
         Close();
         if (!MoveAside()) return false;
@@ -227,7 +375,10 @@ bool SqlitePreferenceStore::Open() {
     }
     if (result != OpenResult::Ok) {
         Close();
-        if (!loaded) LoadSnapshot();
+        if (!loaded) {
+            readAtStart.emplace();
+            LoadSnapshot();
+        }
         return false;
     }
     return true;
@@ -235,12 +386,21 @@ bool SqlitePreferenceStore::Open() {
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
     CreatePrivateFolders(folder);
+    // A link to nowhere would have SQLite create the database wherever it points, with the
+    // umask's permissions: the link is moved aside (it held nothing) and a file of ours starts.
+    struct stat link {};
+    struct stat target {};
+    if (::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && ::stat(file.c_str(), &target) != 0 &&
+        errno == ENOENT) {
+        Log::Warning("Preferences: " + file.string() + " is a link to nothing");
+        if (MoveAside()) movedAside.clear();
+    }
     PrepareDatabaseFile(file);
 
     int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, 1000);
+        sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
     }
 
     // Identify the file before anything is written to it: a foreign database stays as it was.
@@ -251,6 +411,15 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
         rc = QueryInt(db, "PRAGMA application_id", id);
         if (rc == SQLITE_OK && id != APPLICATION_ID) {
             Log::Warning("Preferences: " + file.string() + " is not the game's database");
+            KeepFileOnClose();
+            return OpenResult::Unusable;
+        }
+        // The game's file, checked before anything is written: what still reads of a damaged
+        // one goes on in a fresh file.
+        if (rc == SQLITE_OK && (!HeaderIsSound(file) || !SchemaIsOurs(db) || !PagesAreSound(db))) {
+            Log::Warning("Preferences: " + file.string() + " is damaged or has a schema that is not the game's");
+            salvaged = SalvageRows(db);
+            KeepFileOnClose();
             return OpenResult::Unusable;
         }
     }
@@ -281,8 +450,15 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
 
     if (rc != SQLITE_OK) {
         Fail("cannot open " + file.string() + ": " + ErrorText(db, rc));
-        return IsDamage(rc) ? OpenResult::Unusable : OpenResult::Failed;
+        if (IsDamage(rc)) {
+            if (db && objects > 0) salvaged = SalvageRows(db);
+            KeepFileOnClose();
+            return OpenResult::Unusable;
+        }
+        return IsBusy(rc) ? OpenResult::Busy : OpenResult::Failed;
     }
+
+    if (readAtStart) Reconcile(rows);
 
     // The file is the truth for keys not changed since; a file just created holds nothing yet,
     // so everything in memory is still to be written.
@@ -290,8 +466,13 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
         if (!changed.contains(key)) values.Put(key, std::move(value));
     }
     if (created) {
+        // What still read of a file moved aside goes on here, under this session's changes.
+        for (auto& [key, value] : salvaged) {
+            if (!changed.contains(key)) values.Put(key, std::move(value));
+        }
         for (const std::string& key : values.Keys()) changed.insert(key);
     }
+    salvaged.clear();
     loaded = true;
     return OpenResult::Ok;
 }
@@ -299,23 +480,134 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen() {
 bool SqlitePreferenceStore::LoadSnapshot() {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return false;
-    // Read-only and immutable: works in a folder where SQLite cannot create its side files.
-    sqlite3* snapshot = nullptr;
-    const std::string uri = FileUri(std::filesystem::absolute(file, ec));
-    int rc = sqlite3_open_v2(uri.c_str(), &snapshot, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    int64_t id = 0;
-    if (rc == SQLITE_OK) rc = QueryInt(snapshot, "PRAGMA application_id", id);
     std::vector<Row> rows;
-    if (rc == SQLITE_OK && id == APPLICATION_ID) rc = ReadRows(snapshot, rows);
-    sqlite3_close(snapshot);
-    if (rc != SQLITE_OK || id != APPLICATION_ID) return false;
-
+    if (!ReadWithoutWriting(rows)) {
+        Log::Warning("Preferences: cannot read " + file.string() + "; running on defaults until it opens");
+        return false;
+    }
     for (auto& [key, value] : rows) {
+        readAtStart->Put(key, value);
         if (!changed.contains(key)) values.Put(key, std::move(value));
     }
     loaded = true;
     Log::Warning("Preferences: read " + file.string() + " without write access");
     return true;
+}
+
+namespace {
+
+// Reads the game's rows from the database at `uri`; false when it does not open as ours.
+bool ReadGameRows(const std::string& uri, int flags, std::vector<Row>& rows) {
+    sqlite3* connection = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &connection, flags | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(connection, BUSY_TIMEOUT_MS);
+    int64_t id = 0;
+    if (rc == SQLITE_OK) rc = QueryInt(connection, "PRAGMA application_id", id);
+    if (rc == SQLITE_OK && id == SqlitePreferenceStore::APPLICATION_ID) rc = ReadRows(connection, rows);
+    sqlite3_close(connection);
+    return rc == SQLITE_OK && id == SqlitePreferenceStore::APPLICATION_ID;
+}
+
+bool CopyFileBytes(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+}  // namespace
+
+std::optional<MemoryPreferenceStore> SqlitePreferenceStore::ReadOnly(const std::filesystem::path& dataFolder,
+                                                                   std::string& error) {
+    const std::filesystem::path file = AbsoluteFolder(dataFolder) / FILE_NAME;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = file.string() + " not found";
+        return std::nullopt;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "numerella-read-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        error = std::string("cannot make a private copy: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    const std::filesystem::path copyFolder = pattern;
+    const std::filesystem::path copy = copyFolder / FILE_NAME;
+    const std::filesystem::path wal = WithSuffix(file, "-wal");
+    std::optional<MemoryPreferenceStore> result;
+    if (!CopyFileBytes(file, copy) || (std::filesystem::exists(wal, ec) && !CopyFileBytes(wal, WithSuffix(copy, "-wal")))) {
+        error = "cannot copy " + file.string();
+    } else {
+        sqlite3* connection = nullptr;
+        int rc = sqlite3_open_v2(FileUri(copy, "mode=rw").c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI,
+                                 nullptr);
+        int64_t id = 0;
+        std::vector<Row> rows;
+        if (rc == SQLITE_OK) rc = QueryInt(connection, "PRAGMA application_id", id);
+        if (rc != SQLITE_OK) {
+            error = "not a database: " + ErrorText(connection, rc);
+        } else if (id != APPLICATION_ID) {
+            error = "not the game's database";
+        } else if (!HeaderIsSound(copy) || !SchemaIsOurs(connection) || !PagesAreSound(connection)) {
+            error = "damaged, or its schema is not the game's";
+        } else if ((rc = ReadRows(connection, rows)) != SQLITE_OK) {
+            error = "cannot be read: " + ErrorText(connection, rc);
+        } else {
+            result.emplace();
+            for (auto& [key, value] : rows) result->Put(key, std::move(value));
+        }
+        sqlite3_close(connection);
+    }
+    std::filesystem::remove_all(copyFolder, ec);
+    return result;
+}
+
+// The file's rows including what its write-ahead log holds, without writing anything beside it:
+// read-only when SQLite can share the log's index there; from the main file alone only when there
+// is no log; otherwise from a private copy of the file and its log.
+bool SqlitePreferenceStore::ReadWithoutWriting(std::vector<Row>& rows) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    if (ReadGameRows(FileUri(absolute, "mode=ro"), SQLITE_OPEN_READONLY, rows)) return true;
+
+    const std::filesystem::path wal = WithSuffix(file, "-wal");
+    const bool haveLog = std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0;
+    if (!haveLog) return ReadGameRows(FileUri(absolute, "immutable=1"), SQLITE_OPEN_READONLY, rows);
+
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "numerella-read-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return false;
+    const std::filesystem::path copyFolder = pattern;
+    const std::filesystem::path copy = copyFolder / FILE_NAME;
+    bool read = CopyFileBytes(file, copy) && CopyFileBytes(wal, WithSuffix(copy, "-wal")) &&
+                ReadGameRows(FileUri(copy, "mode=rw"), SQLITE_OPEN_READWRITE, rows);
+    std::filesystem::remove_all(copyFolder, ec);
+    if (read) Log::Info("Preferences: read " + file.string() + " and its log from a private copy");
+    return read;
+}
+
+// The file opened after the store started without write access: where its stored value differs
+// from what the store read then, the stored value wins (it was written by a session that had
+// read it), and this session's change to that key is dropped.
+void SqlitePreferenceStore::Reconcile(std::vector<Row>& rows) {
+    std::map<std::string, const MemoryPreferenceStore::Value*, std::less<>> stored;
+    for (const auto& [key, value] : rows) stored[key] = &value;
+    std::set<std::string, std::less<>> keys(changed.begin(), changed.end());
+    for (const auto& [key, value] : stored) keys.insert(key);
+    for (const std::string& key : readAtStart->Keys()) keys.insert(key);
+    for (const std::string& key : keys) {
+        const auto found = stored.find(key);
+        const MemoryPreferenceStore::Value* now = found == stored.end() ? nullptr : found->second;
+        const MemoryPreferenceStore::Value* then = readAtStart->Find(key);
+        if (now && then ? *now == *then : now == then) continue;
+        if (now) {
+            values.Put(key, *now);
+        } else {
+            values.DeleteKey(key);
+        }
+        changed.erase(key);
+        unseen.insert(key);
+        kept.push_back(key);
+        Log::Warning("Preferences: \"" + key + "\" changed on disk since this session started; keeping the stored value");
+    }
+    readAtStart.reset();
 }
 
 bool SqlitePreferenceStore::MoveAside() {
@@ -346,10 +638,23 @@ bool SqlitePreferenceStore::MoveAside() {
     std::filesystem::remove(WithSuffix(file, "-shm"), ec);
     Log::Warning("Preferences: moved the unusable " + file.string() + " to " + target.string() +
                  " and started a new one");
+    movedAside = target.filename().string();
     return true;
 }
 
-bool SqlitePreferenceStore::WriteChanges() {
+void SqlitePreferenceStore::KeepFileOnClose() {
+    // Closing then leaves the log beside the file instead of folding it in: the file moved aside
+    // stays as it was found.
+    if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+bool SqlitePreferenceStore::IsWritable() const {
+    return ::access(folder.c_str(), W_OK) == 0 && ::access(file.c_str(), W_OK) == 0;
+}
+
+std::string SqlitePreferenceStore::TakeMovedAside() { return std::exchange(movedAside, {}); }
+
+int SqlitePreferenceStore::WriteChanges() {
     int rc = RunSql(db, "BEGIN IMMEDIATE");
     for (auto key = changed.begin(); rc == SQLITE_OK && key != changed.end(); ++key) {
         const MemoryPreferenceStore::Value* value = values.Find(*key);
@@ -372,11 +677,11 @@ bool SqlitePreferenceStore::WriteChanges() {
         sqlite3_reset(statement);
     }
     if (rc == SQLITE_OK) rc = RunSql(db, "COMMIT");
-    if (rc == SQLITE_OK) return true;
+    if (rc == SQLITE_OK) return rc;
 
     Fail("cannot save to " + file.string() + ": " + ErrorText(db, rc));
     if (!sqlite3_get_autocommit(db)) RunSql(db, "ROLLBACK");
-    return false;
+    return rc;
 }
 
 void SqlitePreferenceStore::Close() {

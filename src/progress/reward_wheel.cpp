@@ -1,6 +1,7 @@
 #include "progress/reward_wheel.h"
 
 #include "model/game_manager.h"
+#include "platform/preference_store.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +100,8 @@ void RewardWheel::Grant(int prize) {
     } else {
         GameManager::hintPoints += prize;
     }
+    // The prize and the end of what the win owed are stored together.
+    PreferenceStore::Instance().DeleteKey(GameManager::DAILY_WHEEL_KEY);
     GameManager::SaveState();
 }
 

@@ -7,6 +7,7 @@
 #include "progress/saga_state.h"
 #include "screen/cell_controller.h"
 #include "screen/toolbar_controller.h"
+#include "dialogs/game_manager_controller.h"
 #include "dialogs/ui_utils.h"
 
 #include <algorithm>
@@ -203,3 +204,5 @@ QVariantList KeypadController::KeyColors() const {
     for (const QColor& color : keyColor) list.append(color);
     return list;
 }
+
+void KeypadController::SharePressed() { GameManagerController::ShowShare(); }

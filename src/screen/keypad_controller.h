@@ -74,6 +74,8 @@ public:
     // Bound to the keys: key k passes k.
     Q_INVOKABLE void KeySelected(int keyNum);
     Q_INVOKABLE void PausePressed();
+    // A tap on the puzzle's name: the share panel.
+    Q_INVOKABLE void SharePressed();
 
     QString Status() const { return status; }
     QString PuzzleId() const { return puzzleId; }

@@ -4,12 +4,15 @@
 #include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "model/game_options.h"
+#include "model/last_solved.h"
 #include "model/names.h"
 #include "model/unix_time.h"
 #include "platform/input.h"
+#include "platform/preference_store.h"
 #include "platform/screen.h"
 #include "progress/achievements.h"
 #include "screen/keypad_controller.h"
+#include "dialogs/review_controller.h"
 #include "screen/toolbar_controller.h"
 #include "services/ad_manager.h"
 #include "services/views/ad_manager_controller.h"
@@ -91,7 +94,9 @@ std::string LowerCase(std::string text) {
 
 PuzzleController::PuzzleController(QQuickItem* parent) : View(parent) { highlights.fill(Highlight::Normal); }
 
-PuzzleController::~PuzzleController() = default;
+PuzzleController::~PuzzleController() {
+    if (GameManager::pendingSaver && savesPending) GameManager::pendingSaver = nullptr;
+}
 
 QQmlListProperty<QQmlComponent> PuzzleController::ToolbarList() { return {this, &toolbarList}; }
 
@@ -118,6 +123,14 @@ void PuzzleController::Start() {
     }
     if (GameManager::mode == GameMode::Daily && GameManager::solveOnly) ShowSolve();
     StartRoutine(AUTO_SAVE, AutoSave());
+    // Quitting, hiding or suspending the game stores the moves the autosave has not reached.
+    savesPending = true;
+    GameManager::pendingSaver = [this] {
+        if (puzzle && needSave) {
+            GameManager::SavePuzzle(*puzzle);
+            needSave = false;
+        }
+    };
 }
 
 void PuzzleController::InitCells() {
@@ -147,6 +160,11 @@ void PuzzleController::LoadGame() {
     if (!puzzle) return;
     GameManager::puzzleLevel = static_cast<int>(puzzle->clueInfo.level);
     if (puzzle->solved || !IsPlay()) ShowStatus();
+    // A daily win whose wheel was never spun (the game ended first) still owes it.
+    if (puzzle->solved && GameManager::mode == GameMode::Daily && !GameManager::yesterday &&
+        PreferenceStore::Instance().GetInt(GameManager::DAILY_WHEEL_KEY, -1) == puzzle->dayNum) {
+        giveDailyReward = true;
+    }
     ShowPuzzleId();
     UpdateDisplay(true);
     if (!puzzle->solved && IsPlay()) StartTimer();
@@ -345,6 +363,8 @@ void PuzzleController::KeyPressed(int keyNum) {
         return;
     }
     if (puzzle->solved || SlotDialogOpen() || WheelOpen()) return;
+    // Whatever this key stores (the start counted, the win) is one transaction.
+    GameManager::SaveBatch batch;
     if (const std::optional<PuzzleSession::Shown> shown = session.Enter(keyNum, keypad && keypad->noteMode)) Show(*shown);
 }
 
@@ -453,8 +473,13 @@ Routine PuzzleController::AutoSave() {
 
 Routine PuzzleController::JustSolved() {
     needSave = false;
-    GameManager::SavePuzzle(*puzzle);
-    if (session.RecordWin()) giveDailyReward = true;
+    {
+        // The solved puzzle and the win it counts are stored together or not at all.
+        GameManager::SaveBatch batch;
+        GameManager::SavePuzzle(*puzzle);
+        LastSolved::Record(static_cast<int32_t>(GameManager::mode), *puzzle);
+        if (session.RecordWin()) giveDailyReward = true;
+    }
     co_await NextFrame();
 
     session.LogWin();
@@ -480,6 +505,17 @@ Routine PuzzleController::JustSolved() {
 
 void PuzzleController::AfterWin() {
     if (!puzzle) return;
+    AskNext();
+    if (giveDailyReward) {
+        ShowDailyReward();
+    } else if (RateMeController::Check()) {
+        GameManagerController::ShowRateMe();
+    } else {
+        AdManager::ShowIntersAd();
+    }
+}
+
+void PuzzleController::AskNext() {
     std::string kind;
     switch (GameManager::mode) {
         case GameMode::Custom: kind = "custom"; break;
@@ -496,18 +532,30 @@ void PuzzleController::AfterWin() {
     if (askNext) {
         askNext->SetMsgObj(this);
         askNext->AddButton(Text("Yes"), Text("NextGame"), false);
+        if (reviewTemplate) askNext->AddButton(Text("Review"), Text("ShowReview"), false);
         askNext->SetClose(Text("No"), QString());
         askNext->setVisible(false);
         StopRoutine(DELAY_ASK_NEXT);
         StartRoutine(DELAY_ASK_NEXT, DelayAskNext());
     }
-    if (giveDailyReward) {
-        ShowDailyReward();
-    } else if (RateMeController::Check()) {
-        GameManagerController::ShowRateMe();
-    } else {
-        AdManager::ShowIntersAd();
-    }
+}
+
+void PuzzleController::ShowReview() {
+    if (!puzzle || !puzzle->solved || !reviewTemplate || Review()) return;
+    review = InstantiateAs<ReviewController>(reviewTemplate, this);
+    if (review) review->Open(*puzzle, this, QStringLiteral("ReviewClosed"));
+}
+
+void PuzzleController::ReviewClosed() {
+    if (!puzzle || !puzzle->solved) return;
+    AskNext();
+    // Back from the review the question comes at once.
+    StopRoutine(DELAY_ASK_NEXT);
+    if (askNext) askNext->setVisible(true);
+}
+
+ReviewController* PuzzleController::Review() const {
+    return review && !review->IsDestroyed() ? review.data() : nullptr;
 }
 
 void PuzzleController::EndWinSequence() {

@@ -20,6 +20,7 @@
 #include <optional>
 
 class MessageBoxController;
+class ReviewController;
 class QQmlComponent;
 class SlotInputController;
 
@@ -45,6 +46,7 @@ class PuzzleController : public View {
     Q_PROPERTY(QQuickItem* pausedLabel MEMBER pausedLabel NOTIFY viewsChanged)
     Q_PROPERTY(QQmlComponent* cellTemplate MEMBER cellTemplate NOTIFY templatesChanged)
     Q_PROPERTY(QQmlComponent* dailyRewardTemplate MEMBER dailyRewardTemplate NOTIFY templatesChanged)
+    Q_PROPERTY(QQmlComponent* reviewTemplate MEMBER reviewTemplate NOTIFY templatesChanged)
     Q_PROPERTY(QQmlListProperty<QQmlComponent> toolbarList READ ToolbarList NOTIFY templatesChanged)
     Q_PROPERTY(QQmlListProperty<QQmlComponent> keypadList READ KeypadList NOTIFY templatesChanged)
     Q_PROPERTY(QList<QUrl> editSprites MEMBER editSprites NOTIFY picturesChanged)
@@ -94,6 +96,10 @@ public:
     Q_INVOKABLE void NewGame();
     Q_INVOKABLE void ClearPuzzle();
     Q_INVOKABLE void AfterWin();
+    // The review of the solved puzzle's logical path; on closing it the question of another
+    // puzzle comes back.
+    Q_INVOKABLE void ShowReview();
+    Q_INVOKABLE void ReviewClosed();
     // The hint ladder, the advert for hint points and the solution.
     Q_INVOKABLE void GiveHint();
     Q_INVOKABLE void HintAdvert();
@@ -116,6 +122,10 @@ public:
     void CheckStarted();
     void LoadGame();
     void ShowDailyReward();
+    // The question of another puzzle of the same kind, shown after a delay.
+    void AskNext();
+    // The review on screen, or nullptr.
+    ReviewController* Review() const;
 
     // What the screen holds, for the hint flows, custom editing and tests.
     Puzzle* CurrentPuzzle() { return puzzle ? &*puzzle : nullptr; }
@@ -173,6 +183,7 @@ private:
 
     Routine CountTime();
     Routine AutoSave();
+
     Routine JustSolved();
     Routine DelayAskNext();
 
@@ -202,6 +213,7 @@ private:
     QList<QUrl> effectSprites;
     QQmlComponent* cellTemplate = nullptr;
     QQmlComponent* dailyRewardTemplate = nullptr;
+    QQmlComponent* reviewTemplate = nullptr;
 
     QColor tableColor;
     QUrl backPicture;
@@ -219,10 +231,13 @@ private:
     int& showDigit = session.showDigit;
     bool& needSave = session.needSave;
     QPointer<SlotInputController> slotInput;
+    // Whether this screen installed GameManager::pendingSaver.
+    bool savesPending = false;
     bool canClear = false;
     bool canUndo = false;
     bool giveDailyReward = false;
     QPointer<QQuickItem> dailyReward;
     // The question after a win, shown again after a short delay.
     QPointer<MessageBoxController> askNext;
+    QPointer<ReviewController> review;
 };

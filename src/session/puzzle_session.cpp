@@ -3,6 +3,7 @@
 #include "engine/sudoku_info.h"
 #include "model/game_manager.h"
 #include "model/game_options.h"
+#include "platform/preference_store.h"
 #include "progress/achievements.h"
 #include "progress/saga_state.h"
 #include "progress/statistics.h"
@@ -184,7 +185,9 @@ void PuzzleSession::CheckStarted() {
     if (!puzzle || puzzle->started || GameManager::editMode) return;
     puzzle->started = true;
     if (Statistics::HasStats()) {
+        // The start is counted with the puzzle marked as started, so that it counts once.
         Statistics::RecordStart(*puzzle);
+        GameManager::SavePuzzle(*puzzle);
         GameManager::SaveState();
     }
     if (GameManager::mode != GameMode::Daily) GameManager::showAdvert = true;
@@ -371,6 +374,7 @@ bool PuzzleSession::RecordWin() {
         case GameMode::Sagas: SagaState::SolvedPuzzle(*puzzle); return false;
         case GameMode::Daily:
             if (!GameManager::yesterday && puzzle->dayNum != Statistics::GetStats(*puzzle).latestDayNum) {
+                PreferenceStore::Instance().SetInt(GameManager::DAILY_WHEEL_KEY, puzzle->dayNum);
                 Statistics::RecordFinish(*puzzle);
                 GameManager::SaveState();
                 return true;

@@ -48,6 +48,15 @@ TEST(AppFlags, RejectsMalformedFlags) {
     }
 }
 
+TEST(AppFlags, RefusesWindowSizesPastAScreensWithAClearError) {
+    EXPECT_EQ(AppFlags::Parse({"--size", "4096x4096"}).error, "");
+    for (const QString size : {"10000x10000", "4097x800", "390x99999"}) {
+        SCOPED_TRACE(size.toStdString());
+        EXPECT_EQ(AppFlags::Parse({"--size", size}).error,
+                  QStringLiteral("bad value for --size: %1 is too large (at most 4096x4096)").arg(size));
+    }
+}
+
 // A value longer than any path the system opens is refused by name, for paths and the rest alike;
 // one of exactly the limit still reads.
 TEST(AppFlags, RefusesOverlongValues) {

@@ -1,5 +1,6 @@
 #include "cli.h"
 #include "cli_options.h"
+#include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "model/puzzle.h"
 #include "platform/preference_store.h"
@@ -7,9 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 
+#include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -136,6 +143,43 @@ TEST(Cli, HintPrintsCellReasonExtraAndEscapedExplanation) {
               "-1 None 0 no hint: the grid is complete or contradictory\n");
 }
 
+// Each puzzle's steps, one a line, end with its summary; the placements fill exactly the empty
+// cells with the solution's digits, and a bad line is reported without stopping the others.
+TEST(Cli, ExplainPrintsEveryStepThenASummary) {
+    std::string oneEmpty = kSolution;
+    oneEmpty[80] = '.';
+    const std::string empty(81, '.');
+    const CliRun r = Cli({"explain"}, kPuzzle + "\nnot a grid\n" + oneEmpty + "\n" + empty + "\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "error: line 2: not a puzzle: digit string has 10 characters, 81 needed\n");
+    std::istringstream lines(r.out);
+    std::string line, filled = kPuzzle;
+    int n = 0;
+    while (std::getline(lines, line) && line.rfind("summary", 0) != 0) {
+        ++n;
+        EXPECT_EQ(line.substr(0, line.find(' ')), std::to_string(n)) << line;
+        const size_t eq = line.find(" = ");
+        if (eq == std::string::npos) {
+            EXPECT_TRUE(line.find(" pointing ") != std::string::npos || line.find(" claiming ") != std::string::npos)
+                << line;
+            continue;
+        }
+        const size_t rc = line.find(" r") + 2;
+        const int cell = (line[rc] - '1') * 9 + (line[rc + 2] - '1');
+        EXPECT_EQ(filled[cell], '.') << line;
+        filled[cell] = line[eq + 3];
+    }
+    EXPECT_EQ(filled, kSolution);
+    EXPECT_EQ(line.substr(0, 21), "summary Hard steps " + std::to_string(n));
+    EXPECT_NE(line.find(" guess 0 hardest "), std::string::npos) << line;
+    std::string rest;
+    std::getline(lines, rest, '\0');
+    EXPECT_EQ(rest,
+              "1 r9c9 = 3 naked single\n"
+              "summary Simple steps 1 naked-single 1 hidden-single 0 pointing 0 claiming 0 guess 0 hardest 1\n"
+              "summary None steps 0: no single solution\n");
+}
+
 // Each line's best guess is searched from cell 0, whatever guess the line before made, and a
 // bad line is reported without stopping the others.
 TEST(Cli, HintLinesAreIndependent) {
@@ -249,6 +293,115 @@ TEST(Cli, InspectReportsEveryRecordAndSkipsDamagedOnes) {
 
     EXPECT_EQ(Cli({"inspect", "--data-dir", (dir / "missing").string()}, "").code, 1);
     EXPECT_EQ(Cli({"inspect"}, "").code, 2);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Cli, CodeEncodeAndDecodeTurnEveryFormIntoTheOthers) {
+    const CliRun encoded = Cli({"code", "encode"}, kPuzzle + "\n");
+    ASSERT_EQ(encoded.code, 0) << encoded.err;
+    ASSERT_EQ(encoded.out.back(), '\n');
+    const std::string code = encoded.out.substr(0, encoded.out.size() - 1);
+    EXPECT_EQ(Cli({"code", "decode"}, code + "\n").out, kPuzzle + "\n");
+    EXPECT_EQ(Cli({"code", "decode"}, "https://numerella.app/p/" + code + "\n").out, kPuzzle + "\n");
+
+    // A reference number names the puzzle the generator makes for it.
+    const std::string seed0 = SudokuUtils::Pack(Puzzle(int32_t{0}).cellValues);
+    EXPECT_EQ(Cli({"code", "decode"}, "0\n").out, seed0 + "\n");
+
+    // Bad lines are reported with the reason, the others still converted.
+    std::string mistyped = code;
+    mistyped[5] = mistyped[5] == 'A' ? 'B' : 'A';
+    const CliRun mixed = Cli({"code", "decode"}, mistyped + "\n" + kPuzzle.substr(1) + "\n" + code + "\n" +
+                                                      std::string(81, '.') + "\n");
+    EXPECT_EQ(mixed.code, 1);
+    EXPECT_EQ(mixed.out, kPuzzle + "\n");
+    EXPECT_NE(mixed.err.find("error: line 1: Not a valid puzzle code: the check character"), std::string::npos)
+        << mixed.err;
+    EXPECT_NE(mixed.err.find("error: line 2: Wrong length: 80 cells"), std::string::npos) << mixed.err;
+    EXPECT_NE(mixed.err.find("error: line 4: This puzzle has more than one solution"), std::string::npos)
+        << mixed.err;
+
+    EXPECT_EQ(Cli({"code"}, "").code, 2);
+    EXPECT_EQ(Cli({"code", "both"}, "").code, 2);
+    EXPECT_EQ(Cli({"code", "encode", "--x", "1"}, "").code, 2);
+}
+
+TEST(Cli, LinesLongerThanAPuzzleAreReportedNotCut) {
+    const std::string puzzle = kPuzzle;
+    for (const size_t extra : {size_t{1}, size_t{20}, size_t{47}}) {
+        SCOPED_TRACE(extra);
+        const CliRun r = Cli({"solve"}, puzzle + std::string(extra, '1') + "\n" + puzzle + "  \n");
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("error: line 1: not a puzzle: " + std::to_string(81 + extra) + " characters"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.err.find("line 2"), std::string::npos) << "trailing blanks are allowed: " << r.err;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
+    }
+}
+
+// Every file of `folder` with its bytes.
+std::map<std::string, std::string> FolderBytes(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    return files;
+}
+
+TEST(Cli, InspectNeverChangesTheFolderAndFailsOnAFileItCannotRead) {
+    const auto dir = std::filesystem::temp_directory_path() / ("numerella-inspect-ro-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    // A game killed after a save: its data still in the log beside the file.
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        auto* store = new SqlitePreferenceStore(dir);  // never closed
+        store->SetString("note", std::string("clear\x1b[2Jscreen\n"));
+        store->SetInt("TableNum", 4);
+        _exit(store->Flush() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const auto before = FolderBytes(dir);
+    const CliRun r = Cli({"inspect", "--data-dir", dir.string()}, "");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("  TableNum = 4\n"), std::string::npos) << "the log was not read: " << r.out;
+    EXPECT_NE(r.out.find("  note = \"clear\\x1b[2Jscreen\\x0a\"\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << "a control character reached the terminal";
+    EXPECT_TRUE(FolderBytes(dir) == before) << "inspect changed the folder";
+
+    struct Damage {
+        const char* name;
+        std::string bytes;
+    };
+    const Damage damages[] = {
+        {"NotADatabase", std::string(5000, 'x')},
+        {"ForeignDatabase", {}},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.name);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const auto file = dir / SqlitePreferenceStore::FILE_NAME;
+        if (d.bytes.empty()) {
+            sqlite3* db = nullptr;
+            sqlite3_open(file.c_str(), &db);
+            sqlite3_exec(db, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('theirs')", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        } else {
+            std::ofstream(file, std::ios::binary) << d.bytes;
+        }
+        const auto damagedBefore = FolderBytes(dir);
+        const CliRun damaged = Cli({"inspect", "--data-dir", dir.string()}, "");
+        EXPECT_NE(damaged.code, 0);
+        EXPECT_NE(damaged.err.find("error: inspect: "), std::string::npos) << damaged.err;
+        EXPECT_EQ(damaged.out.find("(none stored)"), std::string::npos);
+        EXPECT_TRUE(FolderBytes(dir) == damagedBefore) << "inspect changed the folder";
+    }
     std::filesystem::remove_all(dir);
 }
 

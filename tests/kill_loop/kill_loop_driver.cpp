@@ -10,9 +10,13 @@
 //   done RUN.N                   that flush succeeded
 //   fail RUN.N                   that flush failed (its keys stay pending)
 //   base KEY=HASH:MOVES…         what a check found on disk: the baseline from then on
+//   winning RUN                  the next key press wins the puzzle
+//   move RUN.N / moved RUN.N     one player action (a key, a settings change) starts / ended;
+//                                what its flushes wrote must be found all or none after a kill
 #include "engine/sudoku_utils.h"
 #include "harness/app_harness.h"
 #include "model/game_manager.h"
+#include "model/game_options.h"
 #include "model/packer.h"
 #include "model/puzzle.h"
 #include "platform/memory_preference_store.h"
@@ -29,6 +33,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -154,6 +159,9 @@ private:
 struct Args {
     std::string command, dataDir, logPath;
     uint32_t seed = 1;
+    // "moves": moves without end and never a win; "wins": every puzzle played to its win, with
+    // settings changed between moves now and then.
+    std::string play = "moves";
 };
 
 std::optional<Args> ParseArgs(int argc, char** argv) {
@@ -164,6 +172,7 @@ std::optional<Args> ParseArgs(int argc, char** argv) {
         const std::string flag = argv[i], value = argv[i + 1];
         if (flag == "--data-dir") args.dataDir = value;
         else if (flag == "--log") args.logPath = value;
+        else if (flag == "--play" && (value == "moves" || value == "wins")) args.play = value;
         else if (flag == "--seed" && !value.empty() && value.size() <= 9 &&
                  value.find_first_not_of("0123456789") == std::string::npos)
             args.seed = static_cast<uint32_t>(std::stoul(value));
@@ -205,28 +214,56 @@ int Play(const Args& args, int argc, char** argv) {
     if (!screen) return 5;
     log.Line("start " + std::to_string(run) + " " + std::to_string(screen->CurrentPuzzle()->undoList.size()));
 
+    const bool wins = args.play == "wins";
+    int actions = 0;
+    // One action of the player, logged around so that a check can tell it was cut by the kill.
+    auto action = [&](const std::function<void()>& body) {
+        const std::string id = std::to_string(run) + "." + std::to_string(++actions);
+        log.Line("move " + id);
+        body();
+        log.Line("moved " + id);
+    };
     for (;;) {
         Puzzle& puzzle = *screen->CurrentPuzzle();
         std::vector<int> open;
         for (int cell = 0; cell < Puzzle::NUM_CELLS; ++cell)
             if (puzzle.cellValues[cell] != puzzle.solution[cell]) open.push_back(cell);
-        if (open.size() <= 3) {
+        if (puzzle.solved || (!wins && open.size() <= 3)) {
+            if (puzzle.solved) {
+                log.Line("win " + std::to_string(run));
+                harness.Advance(1.0);
+            }
             screen = startPuzzle(false);
             if (!screen) return 5;
             continue;
         }
+        if (wins && rng() % 8 == 0) {
+            // A settings change: every option stored at once, as the settings screen does.
+            log.Line("settings " + std::to_string(run));
+            action([&] {
+                GameOptions::highlightClash = !GameOptions::highlightClash;
+                GameOptions::tableNum = static_cast<int32_t>(rng() % 20);
+                GameOptions::Flush();
+            });
+            continue;
+        }
         const int cell = open[rng() % open.size()];
         const int right = puzzle.solution[cell];
-        const int digit = rng() % 4 == 0 ? right % 9 + 1 : right;
+        // Near the end only right digits, so that the win comes soon.
+        const int digit = rng() % 4 == 0 && open.size() > 6 ? right % 9 + 1 : right;
         if (!harness.Tap(QStringLiteral("Cell%1").arg(cell))) return 6;
-        harness.PressKey(static_cast<Qt::Key>(Qt::Key_0 + digit));
-        harness.Advance(0.25);
+        if (open.size() == 1 && digit == right) log.Line("winning " + std::to_string(run));
+        action([&] { harness.PressKey(static_cast<Qt::Key>(Qt::Key_0 + digit)); });
+        harness.Advance(wins ? 0.05 : 0.25);
     }
 }
 
 struct Expected {
     Records done;     // the last flush known to have succeeded, per key
     Records pending;  // the flush that was under way when the game was killed
+    // An action cut by the kill: the keys it wrote, as they were before it and as it wrote them.
+    std::map<std::string, std::optional<Record>> actionBefore;
+    Records actionAfter;
 };
 
 Expected ReadLog(const std::string& path) {
@@ -244,15 +281,36 @@ Expected ReadLog(const std::string& path) {
         }
         return records;
     };
+    bool inAction = false;
+    Records doneAtAction;
     while (std::getline(in, line)) {
         if (in.eof()) break;  // a last line without its line feed was cut by the kill
         std::istringstream words(line);
         std::string kind, id;
         words >> kind;
-        if (kind == "begin") {
+        if (kind == "move") {
+            inAction = true;
+            doneAtAction = expected.done;
+            expected.actionBefore.clear();
+            expected.actionAfter.clear();
+        } else if (kind == "moved" || kind == "start") {
+            inAction = false;
+            expected.actionBefore.clear();
+            expected.actionAfter.clear();
+        } else if (kind == "begin") {
             words >> id;
             pendingId = id;
             expected.pending = parseRecords(words);
+            if (inAction) {
+                for (const auto& [key, record] : expected.pending) {
+                    if (!expected.actionBefore.contains(key)) {
+                        const auto old = doneAtAction.find(key);
+                        expected.actionBefore[key] =
+                            old == doneAtAction.end() ? std::nullopt : std::optional<Record>(old->second);
+                    }
+                    expected.actionAfter[key] = record;
+                }
+            }
         } else if (kind == "done" && (words >> id) && id == pendingId) {
             for (auto& [key, record] : expected.pending) expected.done[key] = record;
             expected.pending.clear();
@@ -264,6 +322,9 @@ Expected ReadLog(const std::string& path) {
             expected.done = parseRecords(words);
             expected.pending.clear();
             pendingId.clear();
+            inAction = false;
+            expected.actionBefore.clear();
+            expected.actionAfter.clear();
         }
     }
     return expected;
@@ -305,9 +366,29 @@ int Check(const Args& args) {
         problems.push_back(key + " is older than its last save");
     }
 
-    const bool ok = store.IsOpen() && damaged == 0 && lost == 0;
-    std::printf("check %s opens=%d records=%zu lost=%d lostMoves=%d damaged=%d\n", ok ? "ok" : "FAIL",
-                store.IsOpen() ? 1 : 0, found.size(), lost, lostMoves, damaged);
+    // An action cut by the kill is found whole or not at all.
+    int halfActions = 0, newer = 0, older = 0;
+    for (const auto& [key, after] : expected.actionAfter) {
+        const auto have = found.find(key);
+        const std::optional<Record>& before = expected.actionBefore.at(key);
+        if (before && *before == after) continue;  // unchanged by the action: tells nothing
+        if (have == found.end()) {
+            older += before ? 0 : 1;
+        } else if (have->second == after) {
+            ++newer;
+        } else if (before && have->second == *before) {
+            ++older;
+        }
+    }
+    if (newer > 0 && older > 0) {
+        halfActions = 1;
+        problems.push_back("an action cut by the kill is stored in part: " + std::to_string(newer) + " keys new, " +
+                           std::to_string(older) + " old");
+    }
+
+    const bool ok = store.IsOpen() && damaged == 0 && lost == 0 && halfActions == 0;
+    std::printf("check %s opens=%d records=%zu lost=%d lostMoves=%d damaged=%d halfActions=%d\n", ok ? "ok" : "FAIL",
+                store.IsOpen() ? 1 : 0, found.size(), lost, lostMoves, damaged, halfActions);
     for (const std::string& problem : problems) std::printf("  %s\n", problem.c_str());
     LogFile log(args.logPath);
     log.Line("base" + Format(found));
@@ -319,7 +400,8 @@ int Check(const Args& args) {
 int main(int argc, char** argv) {
     const std::optional<Args> args = ParseArgs(argc, argv);
     if (!args) {
-        std::fprintf(stderr, "usage: numerella-kill-driver play|check --data-dir DIR --log FILE [--seed N]\n");
+        std::fprintf(stderr,
+                     "usage: numerella-kill-driver play|check --data-dir DIR --log FILE [--seed N] [--play moves|wins]\n");
         return 2;
     }
     return args->command == "play" ? Play(*args, argc, argv) : Check(*args);

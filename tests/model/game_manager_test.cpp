@@ -9,9 +9,12 @@
 #include "progress/statistics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -193,6 +196,34 @@ TEST_F(GameManagerTest, EventsAreWrittenOnlyWhileCollectionIsOn) {
     EXPECT_NE(first.find("\"event\":\"custom_save\",\"params\":{\"custom_number\":\"3\"}"), std::string::npos) << first;
     EXPECT_NE(second.find("\"level_index\":3,\"level_name\":\"Medium\",\"game_mode\":\"Plain\""), std::string::npos)
         << second;
+    Analytics::SetCollectionEnabled(false);
+    Analytics::SetDataDir({});
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(GameManagerTest, TheEventFileIsThePlayersAloneAndStaysBounded) {
+    const auto dir = std::filesystem::temp_directory_path() / ("numerella-gm-bound-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto file = dir / Analytics::FILE_NAME;
+    auto old = file;
+    old += Analytics::OLD_FILE_SUFFIX;
+    // An earlier version's file, readable by everyone.
+    std::ofstream(file) << "{}\n";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    Analytics::SetDataDir(dir);
+    Analytics::SetCollectionEnabled(true);
+    const std::string padding(1000, 'p');
+    for (int i = 0; i < 700; ++i) GM::LogEvent("padding", "text", padding);
+    for (const auto& path : {file, old}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << path;
+        EXPECT_LE(info.st_size, Analytics::MAX_FILE_BYTES + 2000) << path;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 2)
+        << "one file and one older file, never more";
     Analytics::SetCollectionEnabled(false);
     Analytics::SetDataDir({});
     std::filesystem::remove_all(dir);

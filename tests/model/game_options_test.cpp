@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,16 +121,34 @@ TEST_F(GameOptionsTest, AutomaticNotesNeverSurviveARestart) {
     EXPECT_FALSE(GameOptions::autoFillNotes);
 }
 
-TEST_F(GameOptionsTest, IntegerOptionsAreReadUnchecked) {
-    store->SetInt(GameOptions::OPT_PRIV_POL_STATE, GameOptions::PRIV_POL_NOT_EU);
-    store->SetInt(GameOptions::OPT_CELLS_NUM, -4);
-    store->SetInt(GameOptions::OPT_TABLE_NUM, 99);
-    store->SetInt(GameOptions::OPT_SWIRL_NUM, 0);
-    GameOptions::Sync();
-    EXPECT_EQ(GameOptions::privPolState, GameOptions::PRIV_POL_NOT_EU);
-    EXPECT_EQ(GameOptions::cellsNum, -4);
-    EXPECT_EQ(GameOptions::tableNum, 99);
-    EXPECT_EQ(GameOptions::swirlNum, 0);
+TEST_F(GameOptionsTest, StoredIntegersOutsideTheirRangeReadAsTheDefault) {
+    struct Case {
+        std::string_view key;
+        int32_t stored;
+        const int32_t* field;
+        int32_t expected;
+    };
+    constexpr int32_t MIN = std::numeric_limits<int32_t>::min();  // what a stored INT64_MIN reads as
+    constexpr int32_t MAX = std::numeric_limits<int32_t>::max();
+    const Case cases[] = {
+        {GameOptions::OPT_CELLS_NUM, MIN, &GameOptions::cellsNum, 1},
+        {GameOptions::OPT_CELLS_NUM, 0, &GameOptions::cellsNum, 1},
+        {GameOptions::OPT_CELLS_NUM, 12, &GameOptions::cellsNum, 12},
+        {GameOptions::OPT_CELLS_NUM, 13, &GameOptions::cellsNum, 1},
+        {GameOptions::OPT_TABLE_NUM, MAX, &GameOptions::tableNum, 2},
+        {GameOptions::OPT_TABLE_NUM, 20, &GameOptions::tableNum, 20},
+        {GameOptions::OPT_TABLE_NUM, -1, &GameOptions::tableNum, 2},
+        {GameOptions::OPT_SWIRL_NUM, 0, &GameOptions::swirlNum, 0},
+        {GameOptions::OPT_SWIRL_NUM, MIN, &GameOptions::swirlNum, 1},
+        {GameOptions::OPT_PRIV_POL_STATE, GameOptions::PRIV_POL_NOT_EU, &GameOptions::privPolState,
+         GameOptions::PRIV_POL_NOT_EU},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.stored));
+        store->SetInt(c.key, c.stored);
+        GameOptions::Sync();
+        EXPECT_EQ(*c.field, c.expected);
+    }
 }
 
 TEST_F(GameOptionsTest, FlushThenSyncGivesBackEveryField) {

@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -191,3 +196,80 @@ TEST(SqlitePermissions, AFolderNameIsNeverReadAsAUri) {
 }
 
 }  // namespace
+
+// A real full disk (a small tmpfs, mounted when running as root) right after a game was killed,
+// so that its last saves are still in the write-ahead log and the log's index is gone: the
+// store reads through the log, keeps its changes while the disk is full, and writes them without
+// losing anything once there is room.
+TEST(SqliteSaveFailure, ARealFullDiskWithTheDataStillInTheLogLosesNothing) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root; skipped";
+    TempFolder mountPoint;
+    if (::mount("tmpfs", mountPoint.Path().c_str(), "tmpfs", 0, "size=512k,mode=0700") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    }
+    struct Unmount {
+        fs::path path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{mountPoint.Path()};
+    const fs::path folder = mountPoint.Path() / "data";
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        auto* store = new SqlitePreferenceStore(folder);  // killed: never closed
+        store->SetString("gs", "progress");
+        store->SetString("s11", "puzzle");
+        _exit(store->Flush() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    fs::remove(folder / "prefs.sqlite-shm");
+
+    // Fill the disk to the last byte.
+    const fs::path filler = mountPoint.Path() / "filler";
+    {
+        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        while (::write(fd, block.data(), 1) > 0) {
+        }
+        ::close(fd);
+    }
+
+    WarningCounter warnings;
+    SqlitePreferenceStore store(folder);
+    EXPECT_FALSE(store.IsOpen()) << "opened for writing on a full disk: nothing here was tested";
+    EXPECT_EQ(store.GetString("gs"), "progress") << "the game state in the log was not read";
+    EXPECT_EQ(store.GetString("s11"), "puzzle") << "the puzzle in the log was not read";
+    store.SetString("s11", "a move later");
+    EXPECT_FALSE(store.Flush()) << "a flush on a full disk reported success";
+
+    fs::remove(filler);
+    ASSERT_TRUE(store.Flush()) << "the flush after space returned failed";
+    SqlitePreferenceStore reopened(folder);
+    EXPECT_EQ(reopened.GetString("gs"), "progress");
+    EXPECT_EQ(reopened.GetString("s11"), "a move later");
+}
+
+// A data file that is a link to nowhere: the database is made here, private, never at the
+// link's target.
+TEST(SqlitePermissions, ALinkToNothingIsMovedAsideAndNothingIsMadeWhereItPoints) {
+    TempFolder folder;
+    const fs::path target = folder.Path() / "elsewhere.sqlite";
+    fs::create_symlink(target, folder.Path() / SqlitePreferenceStore::FILE_NAME);
+    {
+        WarningCounter warnings;
+        SqlitePreferenceStore store(folder.Path());
+        store.SetInt("a", 1);
+        EXPECT_TRUE(store.Flush());
+        EXPECT_GT(warnings.count, 0);
+    }
+    EXPECT_FALSE(fs::exists(target)) << "a database was made at the link's target";
+    const fs::path file = folder.Path() / SqlitePreferenceStore::FILE_NAME;
+    EXPECT_FALSE(fs::is_symlink(file));
+    EXPECT_EQ(Mode(file), 0600u);
+    EXPECT_EQ(SqlitePreferenceStore(folder.Path()).GetInt("a"), 1);
+}

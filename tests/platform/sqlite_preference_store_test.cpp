@@ -160,7 +160,7 @@ struct DamagedFile {
 class SqliteDamagedFileTest : public SqliteStoreTest, public ::testing::WithParamInterface<DamagedFile> {};
 
 // The player's file is never lost: it is kept byte for byte beside a fresh, working store.
-TEST_P(SqliteDamagedFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
+TEST_P(SqliteDamagedFileTest, IsMovedAsideAndWhatStillReadsGoesOnInAFreshFile) {
     const fs::path db = DbPath(folder.Path());
     GetParam().make(*this, db);
     ASSERT_FALSE(HasFatalFailure());
@@ -169,17 +169,130 @@ TEST_P(SqliteDamagedFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
 
     auto store = Open();
     EXPECT_GT(warnings.count, warningsBefore);
-    EXPECT_TRUE(store->Keys().empty());
+    // Only records exactly as they were written (WriteBigDatabase's) are kept.
+    const std::vector<std::string> salvaged = store->Keys();
+    for (const std::string& key : salvaged) {
+        const int i = std::stoi(key.substr(3));
+        EXPECT_EQ(store->GetString(key), std::string(300, static_cast<char>('a' + i % 26))) << key;
+    }
+    if (std::string_view(GetParam().name) == "OverwrittenPages") {
+        EXPECT_FALSE(salvaged.empty()) << "nothing salvaged";
+    }
     const auto moved = MovedAside(folder.Path());
     ASSERT_EQ(moved.size(), 1u);
     EXPECT_TRUE(ReadBytes(moved[0]) == original) << "the file moved aside differs from the original";
+    EXPECT_EQ(store->TakeMovedAside(), moved[0].filename().string()) << "the copy is named for the player";
 
     store->SetInt("a", 7);
     EXPECT_TRUE(store->Flush());
     store = Open();
-    EXPECT_THAT(store->Keys(), ElementsAre("a"));
+    EXPECT_EQ(store->Keys().size(), salvaged.size() + 1);
     EXPECT_EQ(store->GetInt("a"), 7);
 }
+
+// A file of the game's that opens and reads but refuses or damages what is written: it is
+// detected before the first write, kept as it was, and every record goes on in a fresh file.
+struct HostileFile {
+    const char* name;
+    // Changes the game's database (closed) at `db`.
+    std::function<void(const fs::path& db)> make;
+};
+
+void PrintTo(const HostileFile& c, std::ostream* os) { *os << c.name; }
+
+class SqliteHostileFileTest : public SqliteStoreTest, public ::testing::WithParamInterface<HostileFile> {};
+
+void FlipByte(const fs::path& db, size_t offset, unsigned char value) {
+    std::string bytes = ReadBytes(db);
+    ASSERT_GT(bytes.size(), offset);
+    bytes[offset] = static_cast<char>(value);
+    WriteBytes(db, bytes);
+}
+
+// The game's schema replaced by `sql` (run in one transaction), keeping the rows.
+void Rebuild(const fs::path& db, const char* sql) {
+    RawDb raw(db);
+    raw.Exec("BEGIN");
+    raw.Exec("ALTER TABLE prefs RENAME TO old_prefs");
+    raw.Exec(sql);
+    raw.Exec("DROP TABLE old_prefs");
+    raw.Exec("COMMIT");
+    raw.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+TEST_P(SqliteHostileFileTest, IsKeptAsItWasAndTheSaveGoesOnInAFreshFile) {
+    {
+        auto store = Open();
+        store->SetString("gs", "progress");
+        store->SetString("s11", "puzzle");
+        for (int i = 0; i < 40; ++i) store->SetString("filler" + std::to_string(i), std::string(400, 'f'));
+        ASSERT_TRUE(store->Flush());
+        for (int i = 0; i < 40; ++i) store->DeleteKey("filler" + std::to_string(i));  // free pages
+        ASSERT_TRUE(store->Flush());
+    }
+    const fs::path db = DbPath(folder.Path());
+    GetParam().make(db);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string original = ReadBytes(db);
+
+    auto store = Open();
+    EXPECT_EQ(store->GetString("gs"), "progress");
+    store->SetString("s11", "a move later");
+    ASSERT_TRUE(store->Flush()) << "the save failed on a file that opened";
+    const auto moved = MovedAside(folder.Path());
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_TRUE(ReadBytes(moved[0]) == original) << "the file kept aside differs from what was there";
+    EXPECT_EQ(store->TakeMovedAside(), moved[0].filename().string());
+
+    store = Open();
+    EXPECT_EQ(store->GetString("gs"), "progress");
+    EXPECT_EQ(store->GetString("s11"), "a move later");
+    EXPECT_TRUE(MovedAside(folder.Path()).size() == 1u) << "the fresh file was moved aside again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqliteHostileFileTest,
+    ::testing::Values(
+        HostileFile{"CheckConstraint",
+                    [](const fs::path& db) {
+                        Rebuild(db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL "
+                                    "CHECK (length(value) < 9)); INSERT INTO prefs SELECT * FROM old_prefs");
+                    }},
+        HostileFile{"Trigger",
+                    [](const fs::path& db) {
+                        RawDb raw(db);
+                        raw.Exec("CREATE TRIGGER no_updates BEFORE UPDATE ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END");
+                    }},
+        HostileFile{"NoPrimaryKey",
+                    [](const fs::path& db) {
+                        Rebuild(db, "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs SELECT * FROM old_prefs");
+                    }},
+        HostileFile{"View",
+                    [](const fs::path& db) {
+                        Rebuild(db, "CREATE TABLE data (key TEXT, value); INSERT INTO data SELECT * FROM old_prefs;"
+                                    "CREATE VIEW prefs AS SELECT key, value FROM data");
+                    }},
+        HostileFile{"WriteVersionByte", [](const fs::path& db) { FlipByte(db, 18, 3); }},
+        HostileFile{"FreelistTrunkByte", [](const fs::path& db) { FlipByte(db, 35, 0x7f); }},
+        HostileFile{"KeyIndexPageDamaged",
+                    [](const fs::path& db) {
+                        // A scan of the table never reads the key's index; a save does.
+                        sqlite3* raw = nullptr;
+                        ASSERT_EQ(sqlite3_open(db.c_str(), &raw), SQLITE_OK);
+                        sqlite3_stmt* query = nullptr;
+                        sqlite3_prepare_v2(raw, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'",
+                                           -1, &query, nullptr);
+                        ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+                        const int64_t page = sqlite3_column_int64(query, 0);
+                        sqlite3_finalize(query);
+                        sqlite3_close(raw);
+                        std::string bytes = ReadBytes(db);
+                        const size_t from = static_cast<size_t>(page - 1) * 4096;
+                        ASSERT_GE(bytes.size(), from + 4096);
+                        for (size_t i = from; i < from + 4096; ++i) bytes[i] = static_cast<char>(0xA5);
+                        WriteBytes(db, bytes);
+                    }}),
+    [](const ::testing::TestParamInfo<HostileFile>& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SqliteDamagedFileTest,
@@ -335,6 +448,111 @@ TEST_F(SqliteStoreTest, DamagedFileInAReadOnlyFolderIsLeftAlone) {
     });
     EXPECT_TRUE(ReadBytes(DbPath(folder.Path())) == garbage) << "the damaged file changed";
     EXPECT_TRUE(MovedAside(folder.Path()).empty());
+}
+
+// ---- a store that starts without write access ----
+
+// Flushes `values` in a child process that then dies without closing the database, as a killed
+// game does: what it wrote is still in the write-ahead log, not in the main file.
+void FlushAndDie(const fs::path& folder, const std::vector<std::pair<std::string, std::string>>& values) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        auto* store = new SqlitePreferenceStore(folder);  // never closed
+        for (const auto& [key, value] : values) store->SetString(key, value);
+        _exit(store->Flush() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(fs::file_size(DbPath(folder).string() + "-wal"), 0u) << "the values should be in the log";
+}
+
+TEST_F(SqliteStoreTest, AReadOnlyFolderIsReadThroughTheLogAndNothingReadIsOverwritten) {
+    FlushAndDie(folder.Path(), {{"gs", "progress"}, {"s11", "puzzle"}});
+    fs::remove(DbPath(folder.Path()).string() + "-shm");  // the index SQLite cannot make here
+    const std::string mainFile = ReadBytes(DbPath(folder.Path()));
+    RUN_UNPRIVILEGED(folder.Path(), [&](Report& report) {
+        MakeReadOnly(folder.Path(), true);
+        SqlitePreferenceStore store(folder.Path());
+        report.Check(!store.IsOpen(), "opened for writing in a read-only folder");
+        report.Check(store.GetString("gs") == "progress", "the game state in the log was not read");
+        report.Check(store.GetString("s11") == "puzzle", "the puzzle in the log was not read");
+        store.SetString("s11", "a move later");
+        report.Check(!store.Flush(), "flush reported success in a read-only folder");
+        report.Check(ReadBytes(DbPath(folder.Path())) == mainFile, "the file changed");
+        MakeReadOnly(folder.Path(), false);
+        report.Check(store.Flush(), "flush did not retry once the folder became writable");
+        report.Check(store.TakeKeptKeys().empty(), "values read at start counted as changed on disk");
+    });
+    auto store = Open();
+    EXPECT_EQ(store->GetString("gs"), "progress");
+    EXPECT_EQ(store->GetString("s11"), "a move later");
+}
+
+TEST_F(SqliteStoreTest, AFileThatCouldNotBeReadKeepsItsValuesOverTheSessionsDefaults) {
+    {
+        auto store = Open();
+        store->SetString("gs", "progress");
+        store->SetInt("hints", 12);
+        ASSERT_TRUE(store->Flush());
+    }
+    RUN_UNPRIVILEGED(folder.Path(), [&](Report& report) {
+        chmod(DbPath(folder.Path()).c_str(), 0);
+        SqlitePreferenceStore store(folder.Path());
+        report.Check(store.Keys().empty(), "values from a file that cannot be read");
+        // The session runs on defaults and saves them, with one key that is new.
+        store.SetString("gs", "defaults");
+        store.SetInt("hints", 0);
+        store.SetInt("new", 3);
+        report.Check(!store.Flush(), "flush reported success on an unreadable file");
+        chmod(DbPath(folder.Path()).c_str(), 0600);
+        report.Check(store.Flush(), "flush did not retry once the file could be read");
+        const std::vector<std::string> kept = store.TakeKeptKeys();
+        report.Check(kept == std::vector<std::string>{"gs", "hints"}, "the kept keys were not named");
+        // A key whose stored value the session has not read is not written over...
+        store.SetInt("hints", 1);
+        store.SetString("gs", "x");
+        report.Check(store.GetString("gs") == "progress" && store.GetInt("hints") == 12,
+                     "the stored values were not kept");
+        // ...until the session has read it.
+        store.SetString("gs", "played on");
+        report.Check(store.Flush(), "flush after the reads failed");
+    });
+    auto store = Open();
+    EXPECT_EQ(store->GetString("gs"), "played on");
+    EXPECT_EQ(store->GetInt("hints"), 12);
+    EXPECT_EQ(store->GetInt("new"), 3);
+}
+
+TEST_F(SqliteStoreTest, ALockHeldByAnotherProgramAtStartIsWaitedFor) {
+    FlushAndDie(folder.Path(), {{"gs", "progress"}});
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // Another program holds the file for three seconds.
+        sqlite3* db = nullptr;
+        sqlite3_open(DbPath(folder.Path()).c_str(), &db);
+        sqlite3_exec(db, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM prefs;", nullptr,
+                     nullptr, nullptr);
+        const char byte = 1;
+        if (write(ready[1], &byte, 1) != 1) _exit(1);
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    SqlitePreferenceStore store(folder.Path());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(store.IsOpen()) << "the store gave up before the lock was released";
+    EXPECT_EQ(store.GetString("gs"), "progress");
+    EXPECT_GE(warnings.count, 1) << "the wait is logged";
+    close(ready[0]);
+    close(ready[1]);
 }
 
 // ---- killed in the middle of a flush ----

@@ -1,9 +1,12 @@
 // Starts the numerella program itself, as a player would, offscreen.
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <vector>
 
@@ -59,6 +62,56 @@ TEST(AppSmoke, ShowsItsFirstSceneAndQuitsCleanlyAfterAScreenshot) {
         EXPECT_EQ(image.size(), c.expected);
         // The player's data folder was set up where asked.
         EXPECT_TRUE(QDir(home.filePath("game")).exists());
+    }
+}
+
+// Starts the game on `folder` in the background, showing its first scene for `seconds`, and
+// waits until it holds the folder.
+bool StartInBackground(QProcess& process, const QTemporaryDir& home, const QString& folder, const QString& seconds) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QUICK_BACKEND", "software");
+    env.insert("XDG_RUNTIME_DIR", home.path());
+    env.insert("HOME", home.path());
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(NUMERELLA_APP_PATH),
+                  {"--data-dir", folder, "--screenshot", home.filePath("first.png"), "--after", seconds});
+    // The store appears once the game has its quit signals and holds the folder.
+    for (int i = 0; i < 600 && !QFile::exists(folder + "/prefs.sqlite"); ++i) {
+        if (process.waitForFinished(50)) return false;
+    }
+    return QFile::exists(folder + "/prefs.sqlite");
+}
+
+TEST(AppSmoke, ASecondGameOnTheSameFolderSaysSoAndLeavesIt) {
+    QTemporaryDir home;
+    const QString folder = home.filePath("game");
+    QProcess first;
+    ASSERT_TRUE(StartInBackground(first, home, folder, "4"));
+
+    const QString shot = home.filePath("second.png");
+    const Outcome second = Start({"--data-dir", folder, "--screenshot", shot, "--after", "0.1"}, home);
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_TRUE(second.err.contains("already running with the data folder " + folder)) << second.err.toStdString();
+    EXPECT_FALSE(QFile::exists(shot)) << "the second game ran";
+
+    ASSERT_TRUE(first.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0);
+    // Once the first has ended, the folder is free again.
+    EXPECT_EQ(Start({"--data-dir", folder, "--screenshot", shot, "--after", "0.1"}, home).exitCode, 0);
+}
+
+TEST(AppSmoke, TerminateAndHangUpQuitThroughTheEventLoop) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        QTemporaryDir home;
+        QProcess game;
+        ASSERT_TRUE(StartInBackground(game, home, home.filePath("game"), "60"));
+        ::kill(static_cast<pid_t>(game.processId()), signal);
+        ASSERT_TRUE(game.waitForFinished(30000));
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "killed by the signal, nothing stored";
+        EXPECT_EQ(game.exitCode(), 0);
+        EXPECT_TRUE(QString::fromUtf8(game.readAllStandardError()).contains("Quitting on a signal"));
     }
 }
 

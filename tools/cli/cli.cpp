@@ -1,10 +1,15 @@
 #include "cli.h"
 
+#include "backup_commands.h"
+#include "code_commands.h"
 #include "data_commands.h"
 #include "engine/sudoku_utils.h"
 #include "engine_commands.h"
 #include "platform/random.h"
 #include "puzzle_commands.h"
+#ifdef NUMERELLA_CLI_PRINT
+#include "print_commands.h"
+#endif
 
 #include <ostream>
 
@@ -29,6 +34,13 @@ constexpr const char* USAGE =
     "                   number of candidates); line breaks of the explanation are written\n"
     "                   as \\n. A grid without a hint prints\n"
     "                   '-1 None 0 no hint: the grid is complete or contradictory'.\n"
+    "  explain          the logical path of each puzzle from its givens to its solution,\n"
+    "                   the grading solver's techniques in its order, one step a line:\n"
+    "                   <n> <cell> = <digit> <technique> (placements, cells as r1c1-r9c9)\n"
+    "                   or <n> pointing|claiming <digit>: <group>, <group> -x <cells>\n"
+    "                   then: summary <level> steps <n> naked-single <n> hidden-single <n>\n"
+    "                   pointing <n> claiming <n> guess <n> hardest <step>; a puzzle\n"
+    "                   without a single solution prints 'summary None steps 0: ...'\n"
     "  generate --seed S\n"
     "                   the puzzle of one reference number (0-999999999; the number\n"
     "                   mod 5 + 1 is its target level). Prints: <seed> <level> <givens>\n"
@@ -49,6 +61,25 @@ constexpr const char* USAGE =
     "                   the player's stored data in DIR: the game state line by line,\n"
     "                   every saved puzzle by key, the other keys; a record that cannot\n"
     "                   be decoded is reported by key on standard error (exit code 1)\n"
+    "  code encode | code decode\n"
+    "                   each line a reference number, a puzzle code (or its link) or\n"
+    "                   81 cells; encode prints its puzzle code, decode its 81-character\n"
+    "                   line. A line that is not a puzzle with one solution is reported\n"
+    "                   with the reason\n"
+    "  backup --data-dir DIR -o FILE\n"
+    "                   writes every stored record of the player in DIR to FILE, a\n"
+    "                   progress backup with a format version and a check sum\n"
+    "  restore --data-dir DIR [--yes] FILE\n"
+    "                   checks the whole backup FILE, says what it would replace and asks\n"
+    "                   (--yes: does not ask); then saves the current data to a\n"
+    "                   before-restore file in DIR and replaces it in one transaction.\n"
+    "                   A damaged, foreign or newer backup changes nothing\n"
+    "  print --level L [--count N] [--per-page K] [--page A4|Letter] [--solutions]\n"
+    "        -o FILE.pdf\n"
+    "                   a printable sheet of N new puzzles of level L, K a page (1, 2, 4\n"
+    "                   or 6; default 4), each with its level, reference number, code and\n"
+    "                   QR code; --solutions adds their solutions at the end. Prints\n"
+    "                   <seed> <level> <code> for each\n"
     "  help, --help     this text\n"
     "\n"
     "Levels are None, Simple, Easy, Medium, Hard and Master (Simple is shown to players\n"
@@ -73,11 +104,18 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     if (command == "solve") return EngineCommands::Solve(args, in, out, err);
     if (command == "grade") return EngineCommands::Grade(args, in, out, err);
+    if (command == "explain") return EngineCommands::Explain(args, in, out, err);
     if (command == "hint") return EngineCommands::Hint(args, in, out, err);
     if (command == "generate") return PuzzleCommands::Generate(args, out, err);
     if (command == "daily") return PuzzleCommands::Daily(args, out, err);
     if (command == "brick") return PuzzleCommands::Brick(args, out, err);
     if (command == "inspect") return DataCommands::Inspect(args, out, err);
+    if (command == "code") return CodeCommands::Code(args, in, out, err);
+    if (command == "backup") return BackupCommands::Backup(args, out, err);
+    if (command == "restore") return BackupCommands::Restore(args, in, out, err);
+#ifdef NUMERELLA_CLI_PRINT
+    if (command == "print") return PrintCommands::Print(args, out, err);
+#endif
     err << "error: unknown command '" << command << "'\n\n" << USAGE;
     return 2;
 }

@@ -54,11 +54,15 @@ bool CliOptions::ReadLine(std::istream& in, std::string& line, size_t maxLength,
     line.clear();
     length = 0;
     bool any = false;
-    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+    // Character by character from the stream's buffer: a stream's get() guards every call.
+    std::streambuf* buf = in.good() ? in.rdbuf() : nullptr;
+    if (buf == nullptr) return false;
+    for (int c; (c = buf->sbumpc()) != std::char_traits<char>::eof();) {
         any = true;
         if (c == '\n') break;
         if (++length <= maxLength) line.push_back(static_cast<char>(c));
     }
+    if (!any) in.setstate(std::ios::eofbit);
     if (!line.empty() && line.back() == '\r' && length <= maxLength) {
         line.pop_back();
         --length;

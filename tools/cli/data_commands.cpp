@@ -4,18 +4,38 @@
 #include "model/game_manager.h"
 #include "model/packer.h"
 #include "model/stored_text.h"
+#include "platform/memory_preference_store.h"
 #include "platform/sqlite_preference_store.h"
 
 #include <exception>
 #include <filesystem>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 namespace {
 
 // Saved puzzles are stored under "s" + mode digit + slot.
 bool IsPuzzleKey(const std::string& key) {
     return key.size() >= 3 && key[0] == 's' && key[1] >= '0' && key[1] <= '9';
+}
+
+// `text` with every control character, backslash and byte past ASCII written as \xNN, so that
+// stored data never drives the terminal.
+std::string Escaped(std::string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    for (const unsigned char c : text) {
+        if (c < 0x20 || c >= 0x7f || c == '\\') {
+            out += "\\x";
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 // The decoded text of a packed record, or the reason it cannot be decoded.
@@ -40,11 +60,18 @@ int DataCommands::Inspect(const std::vector<std::string>& args, std::ostream& ou
     if (!options.Ok()) return 2;
     const std::filesystem::path file = std::filesystem::path(*dir) / SqlitePreferenceStore::FILE_NAME;
     if (!std::filesystem::is_regular_file(file)) {
-        err << "error: inspect: no game data in " << *dir << " (" << file.string() << " not found)\n";
+        err << "error: inspect: no game data in " << Escaped(*dir) << " (" << Escaped(file.string()) << " not found)\n";
         return 1;
     }
 
-    SqlitePreferenceStore store(*dir);
+    // Read from a private copy: inspecting never changes the folder, whatever the file holds.
+    std::string error;
+    const std::optional<MemoryPreferenceStore> read = SqlitePreferenceStore::ReadOnly(*dir, error);
+    if (!read) {
+        err << "error: inspect: " << Escaped(file.string()) << ": " << Escaped(error) << '\n';
+        return 1;
+    }
+    const MemoryPreferenceStore& store = *read;
     int status = 0;
     std::string problem;
     const std::vector<std::string> keys = store.Keys();
@@ -55,7 +82,7 @@ int DataCommands::Inspect(const std::vector<std::string>& args, std::ostream& ou
     } else if (auto text = Decode(store.GetString(GameManager::STATE_KEY), problem)) {
         const auto lines = StoredText::Split(*text, '\n');
         for (size_t i = 0; i < lines.size(); ++i)
-            if (i + 1 < lines.size() || !lines[i].empty()) out << "  line " << i + 1 << ": " << lines[i] << '\n';
+            if (i + 1 < lines.size() || !lines[i].empty()) out << "  line " << i + 1 << ": " << Escaped(lines[i]) << '\n';
     } else {
         err << "error: " << GameManager::STATE_KEY << ": cannot be decoded: " << problem << '\n';
         status = 1;
@@ -65,9 +92,9 @@ int DataCommands::Inspect(const std::vector<std::string>& args, std::ostream& ou
     for (const std::string& key : keys) {
         if (!IsPuzzleKey(key)) continue;
         if (auto text = Decode(store.GetString(key), problem)) {
-            out << "  " << key << ": " << *text << '\n';
+            out << "  " << Escaped(key) << ": " << Escaped(*text) << '\n';
         } else {
-            err << "error: " << key << ": cannot be decoded: " << problem << '\n';
+            err << "error: " << Escaped(key) << ": cannot be decoded: " << Escaped(problem) << '\n';
             status = 1;
         }
     }
@@ -75,8 +102,11 @@ int DataCommands::Inspect(const std::vector<std::string>& args, std::ostream& ou
     out << "[other keys]\n";
     for (const std::string& key : keys) {
         if (key == GameManager::STATE_KEY || IsPuzzleKey(key)) continue;
-        if (store.HasKey(key) && store.GetString(key, "\x01") == "\x01") out << "  " << key << " = " << store.GetInt(key) << '\n';
-        else out << "  " << key << " = \"" << store.GetString(key) << "\"\n";
+        if (store.HasKey(key) && store.GetString(key, "\x01") == "\x01") {
+            out << "  " << Escaped(key) << " = " << store.GetInt(key) << '\n';
+        } else {
+            out << "  " << Escaped(key) << " = \"" << Escaped(store.GetString(key)) << "\"\n";
+        }
     }
     return status;
 }

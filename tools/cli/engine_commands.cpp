@@ -3,10 +3,13 @@
 #include "cli_options.h"
 #include "engine/hinter.h"
 #include "engine/solver.h"
+#include "engine/step_explainer.h"
 #include "engine/sudoku_info.h"
 #include "engine/sudoku_state.h"
 #include "engine/sudoku_utils.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -26,6 +29,15 @@ int ForEachPuzzle(std::istream& in, std::ostream& err, const std::function<void(
     for (long lineNo = 1; CliOptions::ReadLine(in, line, MAX_LINE_LENGTH, length); ++lineNo) {
         if (length > MAX_LINE_LENGTH) {
             err << "error: line " << lineNo << ": not a puzzle: " << length << " characters, a puzzle has "
+                << SudokuUtils::NUM_CELLS << '\n';
+            status = 1;
+            continue;
+        }
+        // Trailing blanks are allowed; anything else past the 81 cells makes it no puzzle.
+        const size_t end = line.find_last_not_of(" \t\r");
+        const size_t cells = end == std::string::npos ? 0 : end + 1;
+        if (cells > static_cast<size_t>(SudokuUtils::NUM_CELLS)) {
+            err << "error: line " << lineNo << ": not a puzzle: " << cells << " characters, a puzzle has "
                 << SudokuUtils::NUM_CELLS << '\n';
             status = 1;
             continue;
@@ -107,5 +119,38 @@ int EngineCommands::Hint(const std::vector<std::string>& args, std::istream& in,
         for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
             text.replace(at, 1, "\\n");
         out << hint->cell << ' ' << ReasonName(hint->reason) << ' ' << hint->extra << ' ' << text << '\n';
+    });
+}
+
+int EngineCommands::Explain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                            std::ostream& err) {
+    CliOptions options("explain", args, {}, err);
+    if (!options.Ok()) return 2;
+    StepExplainer explainer;
+    return ForEachPuzzle(in, err, [&](Grid& grid) {
+        const StepExplainer::Result r = explainer.Explain(grid);
+        if (!r.solved) {
+            out << "summary None steps 0: no single solution\n";
+            return;
+        }
+        std::array<int, StepExplainer::NUM_TECHNIQUES> counts{};
+        std::string text;
+        for (size_t i = 0; i < r.steps.size(); ++i) {
+            ++counts[static_cast<size_t>(r.steps[i].technique)];
+            text += std::to_string(i + 1);
+            text += ' ';
+            text += StepExplainer::Describe(r.steps[i]);
+            text += '\n';
+        }
+        text += "summary ";
+        text += SudokuInfo::LevelEnumName(r.grading.level);
+        text += " steps " + std::to_string(r.steps.size());
+        for (int t = 0; t < StepExplainer::NUM_TECHNIQUES; ++t) {
+            std::string name = StepExplainer::TechniqueName(static_cast<StepExplainer::Technique>(t));
+            std::replace(name.begin(), name.end(), ' ', '-');
+            text += ' ' + name + ' ' + std::to_string(counts[static_cast<size_t>(t)]);
+        }
+        text += " hardest " + std::to_string(StepExplainer::Hardest(r.steps) + 1) + '\n';
+        out << text;
     });
 }
