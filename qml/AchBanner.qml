@@ -20,6 +20,7 @@ AchBannerController {
 
     Panel {
         id: card
+        objectName: "AchBannerCard"
         anchors.horizontalCenter: parent.horizontalCenter
         // Hidden above the top edge until it appears.
         y: -(1 - banner.appear) * (height + banner.anchoredPosition.y * -1 + 24)

@@ -18,7 +18,9 @@ AchPanelController {
     readonly property real safeLeft: safeArea ? safeArea.x : 0
     readonly property real safeTop: safeArea ? safeArea.y : 0
     readonly property real safeWidth: safeArea ? safeArea.width : width
-    readonly property real safeBottom: safeArea ? height - safeArea.y - safeArea.height : 0
+    // Clear of the banner advert too, which shows over the panel.
+    readonly property real safeBottom: Math.max(safeArea ? height - safeArea.y - safeArea.height : 0,
+                                                BannerSpace.Below(height))
     readonly property real listWidth: Math.min(safeWidth - 2 * Theme.margin, 680)
 
     function safeAreaOf(canvas) {
@@ -80,14 +82,14 @@ AchPanelController {
                     objectName: "AchClose"
                     primary: false
                     iconSource: "qrc:/assets/icons/back.svg"
-                    Accessible.name: "Back"
+                    Accessible.name: qsTr("Back")
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     onClicked: panel.ExitAchievements()
                 }
                 Text {
                     anchors.centerIn: parent
-                    text: "Achievements"
+                    text: qsTr("Achievements")
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.textHeading
                     font.bold: true
@@ -138,7 +140,7 @@ AchPanelController {
                     id: doneToggle
                     objectName: "AchShowDone"
                     width: (parent.width - Theme.spacing) / 2
-                    text: "Earned"
+                    text: qsTr("Earned")
                     checked: true
                     labelColor: Theme.textOnBackground
                     onCheckedChanged: panel.ApplyFilter()
@@ -147,7 +149,7 @@ AchPanelController {
                     id: hiddenToggle
                     objectName: "AchShowHidden"
                     width: (parent.width - Theme.spacing) / 2
-                    text: "Secrets"
+                    text: qsTr("Secrets")
                     checked: true
                     labelColor: Theme.textOnBackground
                     onCheckedChanged: panel.ApplyFilter()

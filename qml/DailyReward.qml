@@ -12,7 +12,13 @@ DailyRewardController {
     readonly property bool landscape: width > height
     // The wheel fills the room above the low message box.
     readonly property real wheelSize: landscape ? Math.min(height * 0.56, 330) : Math.min(width - 2 * Theme.margin, 420)
-    readonly property real wheelCentreY: landscape ? 0.66 : 0.63
+    // Where the screen's toolbar ends, from the top: the title and the wheel keep below it in
+    // portrait, where the toolbar runs across the top.
+    property real clearTop: 0
+    readonly property real titleTop: Math.max(Theme.spacing, clearTop + Theme.spacingSmall)
+    // From the bottom, as the wheel's anchors read it: lowered when the title needs the room.
+    readonly property real wheelCentreY: landscape ? 0.66
+        : Math.min(0.63, 1 - (titleTop + title.height + Theme.spacingLarge + 30 + wheelSize / 2) / Math.max(1, height))
 
     wheel: wheelView
     ticketSprite: "qrc:/assets/wheel/ticket.svg"
@@ -27,14 +33,15 @@ DailyRewardController {
     }
 
     Text {
+        id: title
         objectName: "WheelTitle"
         // Above the wheel in portrait; beside it in landscape, where height is short.
         x: reward.landscape ? Math.max(Theme.margin, (reward.width - reward.wheelSize) / 2 - width - Theme.spacingLarge)
                             : (reward.width - width) / 2
         y: reward.landscape ? reward.height * (1 - reward.wheelCentreY) - reward.wheelSize / 2 + Theme.spacingLarge
-                            : Math.max(Theme.spacing, reward.height * (1 - reward.wheelCentreY) - reward.wheelSize / 2 - height - Theme.spacingLarge - 30)
+                            : Math.max(reward.titleTop, reward.height * (1 - reward.wheelCentreY) - reward.wheelSize / 2 - height - Theme.spacingLarge - 30)
         horizontalAlignment: Text.AlignHCenter
-        text: reward.landscape ? "Daily\nReward" : "Daily Reward"
+        text: reward.landscape ? qsTr("Daily\nReward") : qsTr("Daily Reward")
         font.family: Theme.fontFamily
         font.pixelSize: Theme.textHeading
         font.bold: true
@@ -139,7 +146,7 @@ DailyRewardController {
         }
         Text {
             anchors.centerIn: parent
-            text: "SPIN"
+            text: qsTr("SPIN")
             font.family: Theme.fontFamily
             font.pixelSize: spinButton.width * 0.24
             font.bold: true

@@ -11,9 +11,9 @@ DailyStatsController {
     anchorMax: Qt.point(1, 1)
     reviewMode: 3
     reviewTemplate: Component { Review {} }
-    statsText: ["No stars yet", "No stars yet", "No stars yet", "No stars yet", "No stars yet", "No stars yet"]
+    statsText: Array(6).fill(qsTr("No stars yet"))
 
-    readonly property var titles: ["Gentle", "Easy", "Medium", "Hard", "Master", "All Levels"]
+    readonly property var titles: [qsTr("Gentle"), qsTr("Easy"), qsTr("Medium"), qsTr("Hard"), qsTr("Master"), qsTr("All Levels")]
     readonly property real blockWidth: columns === 3 ? 220 : 196
 
     MouseArea { anchors.fill: parent }
@@ -23,7 +23,7 @@ DailyStatsController {
         anchors.centerIn: parent
         width: statsGrid.width + 2 * padding
         // Wide windows are short: the blocks take the room of the heading.
-        title: window.columns === 3 ? "" : "Daily Stars"
+        title: window.columns === 3 ? "" : qsTr("Daily Stars")
 
         Column {
             spacing: Theme.spacing
@@ -93,12 +93,12 @@ DailyStatsController {
                     objectName: "StatsReview"
                     visible: window.canReview
                     primary: false
-                    text: "Review"
+                    text: qsTr("Review")
                     onClicked: window.ShowReview()
                 }
                 GameButton {
                     objectName: "CloseStats"
-                    text: "Close"
+                    text: qsTr("Close")
                     onClicked: window.CloseStats()
                 }
             }

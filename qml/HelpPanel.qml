@@ -19,7 +19,9 @@ HelpController {
     readonly property real safeLeft: safeArea ? safeArea.x : 0
     readonly property real safeTop: safeArea ? safeArea.y : 0
     readonly property real safeWidth: safeArea ? safeArea.width : width
-    readonly property real safeBottom: safeArea ? height - safeArea.y - safeArea.height : 0
+    // Clear of the banner advert too, which shows over the panel.
+    readonly property real safeBottom: Math.max(safeArea ? height - safeArea.y - safeArea.height : 0,
+                                                BannerSpace.Below(height))
     readonly property real listWidth: Math.min(safeWidth - 2 * Theme.margin, 680)
     // A landscape screen is short: a slimmer bar and smaller texts keep an open entry in view.
     readonly property bool landscape: width > height
@@ -94,7 +96,7 @@ HelpController {
                 objectName: "HelpClose"
                 primary: false
                 iconSource: "qrc:/assets/icons/back.svg"
-                Accessible.name: "Back"
+                Accessible.name: qsTr("Back")
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: panel.ExitHelp()
@@ -102,7 +104,7 @@ HelpController {
             Text {
                 objectName: "HelpHeading"
                 anchors.centerIn: parent
-                text: "Help"
+                text: qsTr("Help")
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.textHeading
                 font.bold: true
@@ -112,7 +114,7 @@ HelpController {
                 objectName: "HelpPrivacy"
                 primary: false
                 iconSource: "qrc:/assets/icons/privacy.svg"
-                Accessible.name: "Privacy Policy"
+                Accessible.name: qsTr("Privacy Policy")
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: panel.ShowPolicy()

@@ -38,7 +38,7 @@ Item {
             text: key >= 1 && key <= 9 ? String(key) : ""
             count: grid.keypad.keyCounts[key]
             chosen: key >= 1 && key === grid.keypad.chosenKey
-            Accessible.name: key === 0 ? "Erase" : key === 10 ? "Notes" : text
+            Accessible.name: key === 0 ? qsTr("Erase") : key === 10 ? qsTr("Notes") : text
             iconSource: key === 0 ? "qrc:/assets/puzzle/erase.svg" : key === 10 ? "qrc:/assets/puzzle/note.svg" : ""
             onClicked: grid.keypad.KeySelected(key)
         }

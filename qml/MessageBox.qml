@@ -12,6 +12,8 @@ MessageBoxController {
     // Wider in landscape, where height is short.
     readonly property real cardWidth: Math.min(width - 2 * Theme.margin, width > height ? 560 : 460)
     readonly property real innerWidth: cardWidth - 2 * card.padding
+    // Room kept free at the bottom for the banner advert, which shows over the dialog.
+    readonly property real bannerSpace: BannerSpace.Below(height)
 
     DialogShade {
         anchors.fill: parent
@@ -26,7 +28,8 @@ MessageBoxController {
         // A low or high box still stays inside the screen.
         // (From the card's height, not from sizeDelta: both notify through one signal.)
         readonly property real halfHeight: (content.implicitHeight + 2 * card.padding) / 2
-        anchoredPosition: Qt.point(0, Math.min(Math.max(0, halfHeight + Theme.margin - dialog.boxAnchor.y * dialog.height),
+        anchoredPosition: Qt.point(0, Math.min(Math.max(0, halfHeight + Theme.margin + dialog.bannerSpace
+                                                             - dialog.boxAnchor.y * dialog.height),
                                                dialog.height - halfHeight - Theme.margin - dialog.boxAnchor.y * dialog.height))
 
         DialogCard {
@@ -47,7 +50,8 @@ MessageBoxController {
                     objectName: "MsgView"
                     width: parent.width
                     height: Math.min(msgText.implicitHeight,
-                                     dialog.height - 2 * Theme.margin - 2 * card.padding - content.othersHeight)
+                                     dialog.height - 2 * Theme.margin - dialog.bannerSpace - 2 * card.padding
+                                     - content.othersHeight)
                     contentWidth: width
                     contentHeight: msgText.implicitHeight
                     interactive: contentHeight > height + 1
@@ -116,7 +120,7 @@ MessageBoxController {
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Don't ask again"
+                            text: qsTr("Don't ask again")
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.textBody
                             color: Theme.textOnBackground

@@ -13,7 +13,7 @@ T.AbstractButton {
     implicitHeight: 64
     visible: keypad.pauseVisible
     focusPolicy: Qt.NoFocus
-    Accessible.name: keypad.paused ? "Resume" : "Pause"
+    Accessible.name: keypad.paused ? qsTr("Resume") : qsTr("Pause")
     onClicked: keypad.PausePressed()
 
     contentItem: Image {

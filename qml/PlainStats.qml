@@ -11,7 +11,7 @@ PlainStatsController {
     reviewMode: 1
     reviewTemplate: Component { Review {} }
 
-    readonly property var titles: ["Gentle", "Easy", "Medium", "Hard", "Master", "All Levels"]
+    readonly property var titles: [qsTr("Gentle"), qsTr("Easy"), qsTr("Medium"), qsTr("Hard"), qsTr("Master"), qsTr("All Levels")]
     readonly property real blockWidth: columns === 3 ? 220 : 196
 
     MouseArea { anchors.fill: parent }
@@ -21,7 +21,7 @@ PlainStatsController {
         anchors.centerIn: parent
         width: statsGrid.width + 2 * padding
         // Wide windows are short: the blocks take the room of the heading.
-        title: window.columns === 3 ? "" : "Random Sudoku"
+        title: window.columns === 3 ? "" : qsTr("Random Sudoku")
 
         Column {
             spacing: Theme.spacing
@@ -70,12 +70,12 @@ PlainStatsController {
                     objectName: "StatsReview"
                     visible: window.canReview
                     primary: false
-                    text: "Review"
+                    text: qsTr("Review")
                     onClicked: window.ShowReview()
                 }
                 GameButton {
                     objectName: "CloseStats"
-                    text: "Close"
+                    text: qsTr("Close")
                     onClicked: window.CloseStats()
                 }
             }

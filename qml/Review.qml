@@ -122,7 +122,7 @@ ReviewController {
                     objectName: "ReviewClose"
                     anchors.right: parent.right
                     primary: false
-                    text: "Close"
+                    text: qsTr("Close")
                     width: Math.max(120, implicitContentWidth + 2 * Theme.spacing)
                     leftPadding: Theme.spacing
                     rightPadding: Theme.spacing
@@ -190,14 +190,14 @@ ReviewController {
                             objectName: "ReviewBack"
                             width: parent.half
                             primary: false
-                            text: "Back"
+                            text: qsTr("Back")
                             enabled: review.page > 0
                             onClicked: review.Back()
                         }
                         GameButton {
                             objectName: "ReviewNext"
                             width: parent.half
-                            text: "Next"
+                            text: qsTr("Next")
                             enabled: review.page + 1 < review.pageCount
                             onClicked: review.Next()
                         }
@@ -206,7 +206,7 @@ ReviewController {
                         objectName: "ReviewHardest"
                         width: parent.width
                         primary: false
-                        text: "Jump to the hardest step"
+                        text: qsTr("Jump to the hardest step")
                         font.pixelSize: Theme.textBody
                         leftPadding: Theme.spacing
                         rightPadding: Theme.spacing

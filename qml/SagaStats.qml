@@ -21,7 +21,7 @@ SagaStatsController {
         anchors.centerIn: parent
         width: statsGrid.width + 2 * padding
         // Wide windows are short: the cards take the room of the heading.
-        title: window.columns === 3 ? "" : "Sudoku Pyramids"
+        title: window.columns === 3 ? "" : qsTr("Sudoku Pyramids")
 
         Column {
             spacing: Theme.spacing
@@ -106,12 +106,12 @@ SagaStatsController {
                     objectName: "StatsReview"
                     visible: window.canReview
                     primary: false
-                    text: "Review"
+                    text: qsTr("Review")
                     onClicked: window.ShowReview()
                 }
                 GameButton {
                     objectName: "CloseStats"
-                    text: "Close"
+                    text: qsTr("Close")
                     onClicked: window.CloseStats()
                 }
             }

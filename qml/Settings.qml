@@ -27,7 +27,9 @@ SettingsController {
 
     readonly property Item safeArea: safeAreaOf(parent)
     readonly property real safeTop: safeArea ? safeArea.y : 0
-    readonly property real safeBottom: safeArea ? height - safeArea.y - safeArea.height : 0
+    // Clear of the banner advert too, which shows over the panel.
+    readonly property real safeBottom: Math.max(safeArea ? height - safeArea.y - safeArea.height : 0,
+                                                BannerSpace.Below(height))
 
     function safeAreaOf(canvas) {
         if (!canvas) return null
@@ -165,17 +167,17 @@ SettingsController {
                 readonly property real thumbHeight: panel.thumbHeight
             }
 
-            Heading { text: "Options" }
-            Option { id: rightHanded; objectName: "OptRightHanded"; text: "Right-handed" }
-            Option { id: highlightClash; objectName: "OptHighlightClash"; text: "Highlight clashes" }
-            Option { id: highlightGroup; objectName: "OptHighlightGroup"; text: "Highlight row, column, box" }
-            Option { id: highlightDigits; objectName: "OptHighlightDigits"; text: "Highlight same digits" }
-            Option { id: hideDoneDigits; objectName: "OptHideDoneDigits"; text: "Hide finished digits" }
-            Option { id: autoFillNotes; objectName: "OptAutoFillNotes"; text: "Fill in notes" }
-            Option { id: autoClearNotes; objectName: "OptAutoClearNotes"; text: "Clear notes automatically" }
-            Option { id: winAnim; objectName: "OptWinAnim"; text: "Winning animation" }
-            Option { id: confirmHints; objectName: "OptConfirmHints"; text: "Confirm hints" }
-            Option { id: showTimer; objectName: "OptShowTimer"; text: "Show timer" }
+            Heading { text: qsTr("Options") }
+            Option { id: rightHanded; objectName: "OptRightHanded"; text: qsTr("Right-handed") }
+            Option { id: highlightClash; objectName: "OptHighlightClash"; text: qsTr("Highlight clashes") }
+            Option { id: highlightGroup; objectName: "OptHighlightGroup"; text: qsTr("Highlight row, column, box") }
+            Option { id: highlightDigits; objectName: "OptHighlightDigits"; text: qsTr("Highlight same digits") }
+            Option { id: hideDoneDigits; objectName: "OptHideDoneDigits"; text: qsTr("Hide finished digits") }
+            Option { id: autoFillNotes; objectName: "OptAutoFillNotes"; text: qsTr("Fill in notes") }
+            Option { id: autoClearNotes; objectName: "OptAutoClearNotes"; text: qsTr("Clear notes automatically") }
+            Option { id: winAnim; objectName: "OptWinAnim"; text: qsTr("Winning animation") }
+            Option { id: confirmHints; objectName: "OptConfirmHints"; text: qsTr("Confirm hints") }
+            Option { id: showTimer; objectName: "OptShowTimer"; text: qsTr("Show timer") }
 
             Heading { objectName: "SettingsAidsHeader"; text: qsTr("Player aids") }
             Option { id: boardCheck; objectName: "OptBoardCheck"; text: qsTr("Check the board before hints") }
@@ -183,26 +185,26 @@ SettingsController {
             Option { id: digitFirst; objectName: "OptDigitFirst"; text: qsTr("Digit first") }
             Option { id: digitsLeft; objectName: "OptDigitsLeft"; text: qsTr("Digits left on keys") }
 
-            Heading { text: "Cells" }
+            Heading { text: qsTr("Cells") }
             ThumbFlow { id: cellsFlow; objectName: "SettingsCellsGrid" }
-            Heading { text: "Table" }
+            Heading { text: qsTr("Table") }
             ThumbFlow { id: tableFlow; objectName: "SettingsTableGrid" }
-            Heading { objectName: "SettingsEffectHeader"; text: "Effect"; visible: panel.effectsShown }
+            Heading { objectName: "SettingsEffectHeader"; text: qsTr("Effect"); visible: panel.effectsShown }
             ThumbFlow { id: effectFlow; objectName: "SettingsEffectGrid"; visible: panel.effectsShown }
 
-            Heading { text: "Progress" }
+            Heading { text: qsTr("Progress") }
             GameButton {
                 objectName: "SettingsBackUp"
                 width: parent.width
                 primary: false
-                text: "Back up progress"
+                text: qsTr("Back up progress")
                 onClicked: transfer.Backup()
             }
             GameButton {
                 objectName: "SettingsRestore"
                 width: parent.width
                 primary: false
-                text: "Restore progress"
+                text: qsTr("Restore progress")
                 onClicked: transfer.Restore()
             }
         }
@@ -220,7 +222,7 @@ SettingsController {
             objectName: "SettingsClose"
             primary: false
             iconSource: "qrc:/assets/icons/back.svg"
-            Accessible.name: "Back"
+            Accessible.name: qsTr("Back")
             x: Theme.margin
             y: panel.safeTop + Theme.spacingSmall
             onClicked: panel.CloseSettings()
@@ -231,7 +233,7 @@ SettingsController {
             y: panel.safeTop + Theme.spacingSmall
             height: Theme.controlHeight
             verticalAlignment: Text.AlignVCenter
-            text: "Settings"
+            text: qsTr("Settings")
             font.family: Theme.fontFamily
             font.pixelSize: Theme.textHeading
             font.bold: true

@@ -11,7 +11,7 @@ Column {
 
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Saved Puzzles"
+        text: qsTr("Saved Puzzles")
         font.family: Theme.fontFamily
         font.pixelSize: Theme.textSmall + 2
         font.bold: true

@@ -14,7 +14,9 @@ Item {
     property string labelName
     property string countName
 
-    readonly property real iconSize: Math.min(width * 0.6, (height - caption.height) * 0.78, 60)
+    // A short zone (a phone in landscape) still leaves a few pixels above and below.
+    readonly property real iconSize: Math.min(width * 0.6, (height - caption.height) * 0.78,
+                                              height - caption.height - 4 - 20, 60)
 
     Item {
         id: content

@@ -24,7 +24,7 @@ Item {
         labelName: "UndoText"
         x: body.zoneX(0); y: body.zoneY(0); width: body.zoneWidth; height: body.zoneHeight
         icon: body.toolbar.undoImage
-        label: "Undo"
+        label: qsTr("Undo")
         labelColor: body.toolbar.undoTextColor
         pressed: body.toolbar.pressedTool === 0
     }
@@ -33,7 +33,7 @@ Item {
         labelName: "ClearText"
         x: body.zoneX(1); y: body.zoneY(1); width: body.zoneWidth; height: body.zoneHeight
         icon: body.toolbar.clearImage
-        label: "Clear"
+        label: qsTr("Clear")
         labelColor: body.toolbar.clearTextColor
         pressed: body.toolbar.pressedTool === 1
     }
@@ -45,7 +45,8 @@ Item {
         icon: body.toolbar.assistImage
         label: body.toolbar.assistText
         count: body.toolbar.hintText
-        labelColor: body.toolbar.textColor
+        labelColor: body.toolbar.assistTextColor
+        opacity: body.toolbar.assistEnabled ? 1 : 0.5
         pressed: body.toolbar.pressedTool === 2
     }
     ToolItem {
@@ -53,7 +54,7 @@ Item {
         labelName: "SettingsText"
         x: body.zoneX(3); y: body.zoneY(3); width: body.zoneWidth; height: body.zoneHeight
         icon: "qrc:/assets/puzzle/settings.svg"
-        label: "Settings"
+        label: qsTr("Settings")
         labelColor: body.toolbar.textColor
         pressed: body.toolbar.pressedTool === 3
     }
@@ -62,7 +63,7 @@ Item {
         labelName: "ExitText"
         x: body.zoneX(4); y: body.zoneY(4); width: body.zoneWidth; height: body.zoneHeight
         icon: "qrc:/assets/puzzle/exit.svg"
-        label: "Exit"
+        label: qsTr("Exit")
         labelColor: body.toolbar.textColor
         pressed: body.toolbar.pressedTool === 4
     }

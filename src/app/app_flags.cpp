@@ -65,11 +65,11 @@ struct Flag {
 };
 
 // Every flag, in the order of the usage text.
-const std::array<Flag, 13>& Flags() {
-    static const std::array<Flag, 13> flags = {{
+const std::array<Flag, 14>& Flags() {
+    static const std::array<Flag, 14> flags = {{
         {"data-dir",
          "DIR",
-         {"keep the player's data in DIR (default: the app-data folder)"},
+         {"keep the player's data in DIR (default:", "$XDG_DATA_HOME/numerella, ~/.local/share/numerella)"},
          [](const QString& v, AppOptions& o, QString&) {
              o.dataDir = v;
              return !v.isEmpty();
@@ -164,6 +164,13 @@ const std::array<Flag, 13>& Flags() {
          {"print the milliseconds from process start to the first frame", "drawn, then quit"},
          [](const QString&, AppOptions& o, QString&) {
              o.reportStartupTime = true;
+             return true;
+         }},
+        {"version",
+         nullptr,
+         {"print the version and quit"},
+         [](const QString&, AppOptions& o, QString&) {
+             o.showVersion = true;
              return true;
          }},
         {"help",

@@ -5,6 +5,8 @@
 #include "platform/analytics.h"
 #include "platform/android_bridge.h"
 #include "platform/app.h"
+#include "numerella_version.h"
+#include "platform/data_folder.h"
 #include "platform/data_folder_lock.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
@@ -30,6 +32,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,7 +131,10 @@ void SaveWhenLeaving(QGuiApplication& app) {
 
 QString DataDir(const AppOptions& options) {
     if (!options.dataDir.isEmpty()) return QDir(options.dataDir).absolutePath();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const std::filesystem::path chosen = DataFolder::FromEnvironment({});
+    // Without HOME or XDG_DATA_HOME, Qt's own app-data folder.
+    if (!chosen.is_absolute()) return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QString::fromStdString(chosen.string());
 }
 }  // namespace
 
@@ -142,6 +148,10 @@ int main(int argc, char** argv) {
     const AppOptions& options = parsed.options;
     if (options.showHelp) {
         std::fputs(qPrintable(AppFlags::Usage()), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("numerella %s\n", NUMERELLA_VERSION);
         return 0;
     }
     std::string adsError;

@@ -3,13 +3,17 @@
 #include "platform/engine_clock.h"
 #include "platform/screen.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QRectF>
+
 #include <algorithm>
 
 AchBanner::AchBanner(QQuickItem* parent) : View(parent) {}
 
 void AchBanner::SetAch(const Achievements::Item* ach) {
     if (!ach) return;
-    const QString name = QString::fromStdString(ach->name);
+    const QString name = QCoreApplication::translate("Achievements", ach->name.c_str());
     if (name == title) return;
     title = name;
     emit titleChanged();
@@ -20,7 +24,11 @@ void AchBanner::Awake() {
     FollowSafeArea();
 }
 
-void AchBanner::Start() { StartRoutine("Slide", Slide()); }
+void AchBanner::Start() {
+    // Placed again now that its maker has set it up.
+    FollowSafeArea();
+    StartRoutine("Slide", Slide());
+}
 
 bool AchBanner::SetAppearAt(double age) {
     double t = std::min(1.0, age / SLIDE_SECONDS);
@@ -59,4 +67,22 @@ void AchBanner::FollowSafeArea() {
         inset = topInsetPixels * parent->height() / screenHeight;
     }
     SetAnchoredPosition(QPointF(AnchoredPosition().x(), -(inset + TOP_GAP)));
+    FitNoticeBand();
+}
+
+void AchBanner::FitNoticeBand() {
+    // A screen that names a band where a notice hides none of its controls (the puzzle screen)
+    // has the banner there, scaled down to fit it when it must.
+    QQuickItem* parent = parentItem();
+    QObject* screen = parent ? parent->findChild<QObject*>(QStringLiteral("PuzzleScreen")) : nullptr;
+    QRectF band;
+    if (!screen || !QMetaObject::invokeMethod(screen, "NoticeBand", Q_RETURN_ARG(QRectF, band)) || band.isEmpty()) return;
+    const QRectF local = parent->mapRectFromScene(band);
+    const double natural = height();
+    if (natural <= 0 || parent->width() <= 0) return;
+    const double scale = std::clamp(local.height() / natural, 0.5, 1.0);
+    SetAnchors(QPointF(local.left() / parent->width(), 1.0), QPointF(local.right() / parent->width(), 1.0));
+    SetSizeDelta(QPointF(0.0, SizeDelta().y()));
+    SetLocalScale(scale);
+    SetAnchoredPosition(QPointF(0.0, -std::max(0.0, local.top() + (local.height() - natural * scale) / 2)));
 }

@@ -44,6 +44,7 @@ protected:
 private:
     // Keeps the banner below the display's top inset, in its parent's units.
     void FollowSafeArea();
+    void FitNoticeBand();
     // Slides the banner in, and out again before its lifetime ends.
     Routine Slide();
     // Sets `appear` from the banner's age; true once it is fully in.

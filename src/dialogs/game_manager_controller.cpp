@@ -40,8 +40,8 @@ bool TreatAsEU() { return PrivacyRegion::TreatAsEU(System::RegionCode().toStdStr
 void SetShowBanners(bool show) { AdManager::SetShowBanners(show); }
 
 // The review prompt of the stand-in review service.
-constexpr const char* REVIEW_PROMPT =
-    "<b>Enjoying Numerella?</b>\nA rating on Google Play helps other players find it.";
+constexpr const char* REVIEW_PROMPT = QT_TRANSLATE_NOOP(
+    "GameManagerController", "<b>Enjoying Numerella?</b>\nA rating on Google Play helps other players find it.");
 // How often the review flow checks whether the player has answered.
 constexpr double REVIEW_POLL_SECONDS = 0.2;
 
@@ -216,8 +216,8 @@ SharePanelController* GameManagerController::ShowShare() {
 PasteInputController* GameManagerController::ShowPaste(QObject* msgObj) {
     auto* dialog = MakeDialog<PasteInputController>(&GameManagerController::pasteTemplate);
     if (dialog)
-        dialog->SetMessage(QStringLiteral("Paste or type a puzzle: its code, its reference number, or its 81 "
-                                          "cells with . or 0 for a blank."),
+        dialog->SetMessage(tr("Paste or type a puzzle: its code, its reference number, or its 81 "
+                              "cells with . or 0 for a blank."),
                            msgObj);
     return dialog;
 }
@@ -253,8 +253,13 @@ void GameManagerController::ShowHelp() {
     if (QQuickItem* panel = live ? MakePanel(live->helpTemplate) : nullptr) helpPanel = panel;
 }
 
+bool GameManagerController::DialogShowing() {
+    return IsShowing(settingsPanel) || IsShowing(helpPanel) || IsShowing(msgBox) || IsShowing(sharePanel);
+}
+
 bool GameManagerController::IsPaused() {
-    return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox) || IsShowing(sharePanel);
+    return GameManager::manualPause || IsShowing(settingsPanel) || IsShowing(msgBox) || IsShowing(sharePanel) ||
+           AdManager::FullScreenShowing();
 }
 
 // ---- achievement banners ----
@@ -350,7 +355,7 @@ Routine GameManagerController::ShowReviewAsync() {
     co_await NextFrame();
     if (!msgBoxTemplate || !UIUtils::FindCanvas()) co_return;  // no review information
     SetShowBanners(false);
-    QPointer<MessageBoxController> prompt = ShowMessage(QString::fromUtf8(REVIEW_PROMPT));
+    QPointer<MessageBoxController> prompt = ShowMessage(tr(REVIEW_PROMPT));
     if (prompt) {
         prompt->AddButton(QStringLiteral("Rate"), QString(), false);
         prompt->SetClose(QStringLiteral("Not now"), QString());

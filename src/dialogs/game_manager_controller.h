@@ -109,9 +109,12 @@ public:
     // A new help panel.
     static void ShowHelp();
 
-    // The puzzle's clock must stand still: a manual pause, or settings, a message box or the
-    // share panel showing.
+    // The puzzle's clock must stand still: a manual pause, or settings, a message box, the share
+    // panel or a full-screen advert showing.
     static bool IsPaused();
+    // Settings, help, the share panel or a message box is on screen: the keys are theirs, not the
+    // screen's below.
+    static bool DialogShowing();
     // Allows every orientation exactly when the device rotates its screen, then rotates
     // automatically.
     static void SetAutoRotation();

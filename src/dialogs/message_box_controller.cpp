@@ -1,12 +1,24 @@
 #include "message_box_controller.h"
 
+#include "platform/input.h"
+
 #include "model/game_options.h"
 
 #include <algorithm>
 
+namespace {
+// The answers the game's questions give their buttons, for the translation tools: a button's
+// label is translated when it is set.
+[[maybe_unused]] constexpr const char* BUTTON_LABELS[] = {
+    QT_TRANSLATE_NOOP("MessageBoxController", "Yes"), QT_TRANSLATE_NOOP("MessageBoxController", "No"),
+    QT_TRANSLATE_NOOP("MessageBoxController", "Rate"), QT_TRANSLATE_NOOP("MessageBoxController", "Not now"),
+    QT_TRANSLATE_NOOP("MessageBoxController", "Review"),
+};
+}  // namespace
+
 MessageBoxController::MessageBoxController(QQuickItem* parent) : DialogController(parent) {
     // The labels the box comes with: a plain notice is closed with "OK".
-    btnText = {QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("Cancel")};
+    btnText = {tr("OK"), tr("OK"), tr("Cancel")};
 }
 
 void MessageBoxController::SetBoxLow() { SetBoxAnchor(BOX_LOW); }
@@ -22,7 +34,7 @@ QString& MessageBoxController::MsgMethod(int num) {
 
 void MessageBoxController::SetButton(int num, const QString& label, const QString& method) {
     const size_t i = static_cast<size_t>(num - 1);
-    btnText[i] = label;
+    btnText[i] = tr(label.toUtf8().constData());
     MsgMethod(num) = method;
     btnShown[i] = true;
 }
@@ -73,6 +85,22 @@ void MessageBoxController::SetTextClick(const QString& method) {
 }
 
 void MessageBoxController::TextPressed() { SendAnswer(textMethod); }
+
+void MessageBoxController::Update() {
+    if (!isVisible() || IsDestroyed()) return;
+    // The key that brought the box (the back key on a menu) is not an answer to it.
+    if (!keysArmed) {
+        keysArmed = true;
+        return;
+    }
+    if (Input::GetKeyDown(Input::KeyCode::Escape)) {
+        Input::Use(Input::KeyCode::Escape);
+        ButtonPressed(answerButtons > 0 ? 3 : 2);
+    } else if (Input::GetKeyDown(Input::KeyCode::Enter)) {
+        Input::Use(Input::KeyCode::Enter);
+        ButtonPressed(PrimaryButton());
+    }
+}
 
 void MessageBoxController::ButtonPressed(int num) {
     const QPointer<MessageBoxController> self(this);  // a receiver may delete the box

@@ -72,6 +72,10 @@ signals:
     void askOptionChanged();
     void textClickableChanged();
 
+protected:
+    // The keyboard: the back key answers as the close button would, Enter as the main button.
+    void Update() override;
+
 private:
     // Button `num` (1-3) gets `label` and `method` and is shown.
     void SetButton(int num, const QString& label, const QString& method);
@@ -90,4 +94,6 @@ private:
     bool keepDialog1 = false;
     bool keepDialog2 = false;
     int answerButtons = 0;
+    // Keys count from the box's second frame on screen.
+    bool keysArmed = false;
 };

@@ -1,5 +1,7 @@
 #include "number_input_controller.h"
 
+#include "platform/input.h"
+
 #include "model/game_manager.h"
 #include "dialogs/ui_utils.h"
 
@@ -9,8 +11,7 @@ void NumberInputController::SetMessage(const QString& msg, QObject* msgObj, cons
     defaultVal = GameManager::GetLastPuzzleId();
     QString text = msg;
     if (defaultVal >= 0) {
-        text += QStringLiteral("\n<size=18><color=#ffff33>Last viewed was #") + QString::number(defaultVal) +
-                QStringLiteral("</color></size>");
+        text += QStringLiteral("\n<size=18><color=#ffff33>%1</color></size>").arg(tr("Last viewed was #%1").arg(defaultVal));
     }
     question = text;
     tooLong = false;
@@ -21,6 +22,17 @@ void NumberInputController::SetMessage(const QString& msg, QObject* msgObj, cons
 }
 
 void NumberInputController::Update() {
+    // Enter confirms, as the OK button; the back key closes, as the close button.
+    if (Input::GetKeyDown(Input::KeyCode::Enter)) {
+        Input::Use(Input::KeyCode::Enter);
+        ButtonPressed(1);
+        return;
+    }
+    if (Input::GetKeyDown(Input::KeyCode::Escape)) {
+        Input::Use(Input::KeyCode::Escape);
+        ButtonPressed(2);
+        return;
+    }
     const int key = UIUtils::KeyboardNumber();
     if (key >= 0) KeyPressed(key);
 }
@@ -30,7 +42,7 @@ void NumberInputController::KeyPressed(int num) {
     const bool refused = digit && numBuilder.size() >= MAX_DIGITS;
     if (refused != tooLong) {
         tooLong = refused;
-        ShowText(tooLong ? question + QString::fromUtf8(TOO_LONG_NOTE) : question);
+        ShowText(tooLong ? question + QStringLiteral("\n<size=18><color=#ff8a80>%1</color></size>").arg(tr(TOO_LONG_NOTE)) : question);
     }
     if (refused) return;
     if (digit) {

@@ -22,8 +22,7 @@ public:
     // KeyPressed's number for removing the last digit (any value outside 0-9 does).
     static constexpr int DELETE_KEY = 10;
     // Shown under the question while a digit beyond MAX_DIGITS was refused.
-    static constexpr const char* TOO_LONG_NOTE =
-        "\n<size=18><color=#ff8a80>At most 9 digits</color></size>";
+    static constexpr const char* TOO_LONG_NOTE = QT_TRANSLATE_NOOP("NumberInputController", "At most 9 digits");
 
     explicit NumberInputController(QQuickItem* parent = nullptr);
 

@@ -24,7 +24,7 @@ void PasteInputController::PasteFromClipboard() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QString pasted = clipboard ? clipboard->text() : QString();
     if (pasted.isEmpty()) {
-        SetProblem(QStringLiteral("The clipboard holds no text."), false);
+        SetProblem(tr("The clipboard holds no text."), false);
         return;
     }
     SetText(pasted.left(static_cast<qsizetype>(PastedPuzzle::MAX_TEXT_LENGTH) + 1));

@@ -17,6 +17,8 @@ SafeAreaChecker::BannerFraction SafeAreaChecker::SetBannerFraction(BannerFractio
     return std::exchange(BannerSource(), std::move(source));
 }
 
+double SafeAreaChecker::BannerShare() { return BannerSource() ? BannerSource()() : 0.0; }
+
 void SafeAreaChecker::Start() {
     safeArea = UIUtils::FindSafeArea(parentItem());
     UpdateSafeArea();
@@ -34,7 +36,7 @@ void SafeAreaChecker::UpdateSafeArea() {
         const double h = Screen::Height();
         // Without a display there is nothing to fit to: the anchors keep their last values.
         if (w <= 0 || h <= 0) return;
-        double f = BannerSource() ? BannerSource()() : 0.0;
+        double f = BannerShare();
         if (ignoreLandscapeBanner && w > h) f = 0.0;
         safeArea->SetAnchors(QPointF(area.x() / w, area.y() / h + f),
                              QPointF((area.x() + area.width()) / w, (area.y() + area.height()) / h));

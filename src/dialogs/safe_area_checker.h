@@ -35,6 +35,8 @@ public:
     // Where the banner's share comes from (the advert manager installs its own); empty: no
     // banner. Returns the previous source.
     static BannerFraction SetBannerFraction(BannerFraction source);
+    // The banner's share from the installed source; 0 without one.
+    static double BannerShare();
 
 signals:
     void ignoreLandscapeBannerChanged();

@@ -16,16 +16,16 @@ void SharePanelController::SetPuzzle(const Grid& grid, int32_t number, const QSt
     code = QString::fromStdString(PuzzleCode::Encode(givens));
     line = QString::fromStdString(SudokuUtils::Pack(givens));
     link = QString::fromStdString(std::string(PuzzleCode::LINK_PREFIX)) + code;
-    heading = seed >= 0 ? QStringLiteral("Puzzle #%1").arg(seed) : QStringLiteral("Your puzzle");
+    heading = seed >= 0 ? tr("Puzzle #%1").arg(seed) : tr("Your puzzle");
     if (!levelName.isEmpty()) heading += QStringLiteral(" \u00b7 ") + levelName;
     note.clear();
     emit puzzleChanged();
     emit noteChanged();
 }
 
-void SharePanelController::CopyCode() { Copy(code, QStringLiteral("Code copied")); }
+void SharePanelController::CopyCode() { Copy(code, tr("Code copied")); }
 
-void SharePanelController::CopyLine() { Copy(line, QStringLiteral("Line copied")); }
+void SharePanelController::CopyLine() { Copy(line, tr("Line copied")); }
 
 void SharePanelController::ClosePanel() { Close(); }
 

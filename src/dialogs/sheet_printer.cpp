@@ -4,6 +4,7 @@
 #include "model/unix_time.h"
 #include "dialogs/game_manager_controller.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -27,11 +28,11 @@ QString SheetPrinter::Print(const std::vector<PuzzleSheet::Entry>& entries, cons
     const QString file = QDir(folder).filePath(name + QStringLiteral(".pdf"));
     QString error;
     if (!PuzzleSheet::Write(file, entries, options, error)) {
-        GameManagerController::ShowMessage(QStringLiteral("The sheet could not be written:\n") + error);
+        GameManagerController::ShowMessage(QCoreApplication::translate("SheetPrinter", "The sheet could not be written:\n%1").arg(error));
         return {};
     }
     if (openWithViewer) QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-    GameManagerController::ShowMessage(QStringLiteral("Sheet written to\n") + file);
+    GameManagerController::ShowMessage(QCoreApplication::translate("SheetPrinter", "Sheet written to\n%1").arg(file));
     return file;
 }
 

@@ -128,7 +128,10 @@ void SudokuUtils::Dump(const Grid& grid) {
 }
 
 int SudokuUtils::Random(int min, int max) {
-    return randomSource ? randomSource->Range(min, max) : min;
+    // A constant in place of a draw would pass unseen (the same order every time): a program
+    // that draws without installing its source has a fault to show.
+    if (!randomSource) throw std::logic_error("the engine drew a random number with no random source installed");
+    return randomSource->Range(min, max);
 }
 
 void SudokuUtils::SetRandomSource(RandomSource* source) { randomSource = source; }

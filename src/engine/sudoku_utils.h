@@ -46,7 +46,8 @@ public:
     // Writes the grid to the development log as 9 lines, '_' for an empty cell.
     static void Dump(const Grid& grid);
 
-    // The engine's random draw: uniform in [min, max) from the installed source.
+    // The engine's random draw: uniform in [min, max) from the installed source; throws
+    // std::logic_error when none is installed.
     static int Random(int min, int max);
     // Installs the process-wide random source (not owned); nullptr removes it.
     static void SetRandomSource(RandomSource* source);

@@ -2,6 +2,7 @@
 
 #include "progress/saga_state.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -51,8 +52,8 @@ QString AchItem::Tinted(const QString& sprite, const QColor& color) {
 AchItem::AchItem(QQuickItem* parent) : View(parent) {}
 
 void AchItem::SetAch(const Achievements::Item& ach) {
-    title = QString::fromStdString(ach.name);
-    desc = QString::fromStdString(ach.desc);
+    title = QCoreApplication::translate("Achievements", ach.name.c_str());
+    desc = QCoreApplication::translate("Achievements", ach.desc.c_str());
     state = ach.state;
     const int type = std::clamp(static_cast<int>(ach.type), 0, static_cast<int>(TYPE_FILES.size()) - 1);
     switch (state) {
@@ -60,8 +61,8 @@ void AchItem::SetAch(const Achievements::Item& ach) {
         iconBack = UNDONE_BACK_COLOR;
         iconSprite = secretSprite;
         iconColor = Qt::white;
-        title = QStringLiteral("Secret");
-        desc = QStringLiteral("Keep playing to learn more");
+        title = tr("Secret");
+        desc = tr("Keep playing to learn more");
         textColor = UNDONE_TEXT_COLOR;
         break;
     case Achievements::AchState::Visible:

@@ -33,7 +33,7 @@ void CustomMenuController::PlayStandard() {
         return;
     }
     MessageBoxController* box =
-        GameManagerController::ShowMessage(QString("Continue with current\npuzzle #%1 ?").arg(puzzle->seed));
+        GameManagerController::ShowMessage(tr("Continue with current\npuzzle #%1 ?").arg(puzzle->seed));
     if (!box) return;
     box->SetMsgObj(this);
     box->AddButton("Yes", "PlayCurrent", true);
@@ -43,7 +43,7 @@ void CustomMenuController::PlayStandard() {
 void CustomMenuController::PlayCurrent() { GameManagerController::StartPuzzle(0); }
 
 void CustomMenuController::AskNumber() {
-    GameManagerController::ShowNumberInput("Enter the unique reference of\nthe puzzle you wish to play.", this,
+    GameManagerController::ShowNumberInput(tr("Enter the unique reference of\nthe puzzle you wish to play."), this,
                                            "PlaySeed");
 }
 

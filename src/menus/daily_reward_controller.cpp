@@ -8,6 +8,7 @@
 #include "dialogs/game_manager_controller.h"
 #include "dialogs/message_box_controller.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QVariant>
 
@@ -27,6 +28,18 @@ public:
 private:
     QPointer<DailyRewardController> wheel;
 };
+
+// The wheel's result in the player's language (RewardWheel::ResultText's texts).
+QString ResultText(int prize, bool offerAdvert) {
+    QString text = prize == RewardWheel::TICKET
+                       ? QCoreApplication::translate("DailyRewardController", "Won a solve ticket!")
+                   : prize == 1 ? QCoreApplication::translate("DailyRewardController", "Won a hint point!")
+                                : QCoreApplication::translate("DailyRewardController", "Won %1 hint points!").arg(prize);
+    if (offerAdvert) {
+        text += QCoreApplication::translate("DailyRewardController", "\n\nWatch a complete advert\nto get second spin?");
+    }
+    return text;
+}
 
 // `list` with exactly one entry per slice.
 QStringList PerSlice(QStringList list) {
@@ -89,7 +102,7 @@ void DailyRewardController::ShowResult(int prize) {
 
     const bool offerAdvert = spinsAllowed <= 1;
     MessageBoxController* box =
-        GameManagerController::ShowMessage(QString::fromStdString(RewardWheel::ResultText(prize, offerAdvert)));
+        GameManagerController::ShowMessage(ResultText(prize, offerAdvert));
     if (!box) {
         // Without a message there is no way on: the prize is kept and the wheel goes.
         DoneSpins();
@@ -110,7 +123,7 @@ void DailyRewardController::ShowAdvert() { AdManager::ShowRewardAd(std::make_sha
 void DailyRewardController::RewardAdResult(int result) {
     if (IsDestroyed()) return;
     if (result == static_cast<int>(AdManager::Result::Skipped)) {
-        GameManagerController::ShowMessage(QString::fromLatin1(SKIPPED_MSG));
+        GameManagerController::ShowMessage(tr(SKIPPED_MSG));
         DoneSpins();
         return;
     }

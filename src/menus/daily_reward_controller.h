@@ -28,7 +28,7 @@ public:
     static constexpr int MAX_SPINS = RewardWheel::MAX_SPINS;
     static constexpr int NUM_SLICES = RewardWheel::NUM_SLICES;
     static constexpr const char* SPIN_ROUTINE = "SpinWheel";
-    static constexpr const char* SKIPPED_MSG = "Advert skipped and not watched";
+    static constexpr const char* SKIPPED_MSG = QT_TRANSLATE_NOOP("DailyRewardController", "Advert skipped and not watched");
     static inline const QColor SPENT_COLOR = QColor::fromRgbF(0.4f, 0.4f, 0.4f);
 
     explicit DailyRewardController(QQuickItem* parent = nullptr);

@@ -26,13 +26,13 @@ QString DailyStatsController::LastSolvedText(int32_t latestDayNum, int32_t today
     const int32_t days = today - latestDayNum;
     QString when;
     if (days == 0) {
-        when = "Today";
+        when = tr("Today");
     } else if (days == 1) {
-        when = "Yesterday";
+        when = tr("Yesterday");
     } else {
-        when = QString::number(days) + " days ago";
+        when = tr("%1 days ago").arg(days);
     }
-    return "Last solved\n" + when;
+    return tr("Last solved\n%1").arg(when);
 }
 
 void DailyStatsController::FillStats() {

@@ -1,7 +1,9 @@
 #include "help_controller.h"
 
 #include "model/game_manager.h"
+#include "platform/app.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/notifications.h"
 #include "platform/text_resource.h"
 #include "services/views/privacy_controller.h"
@@ -11,6 +13,8 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 QString TouchWords(const QString& text) {
@@ -81,18 +85,36 @@ void HelpController::Start() {
     if (position < 1.0) StartRoutine("ScrollAfterLayout", ScrollAfterLayout(position));
 }
 
+QString HelpController::TranslatedAsset(const QString& asset, const QString& language) {
+    if (language.isEmpty() || !asset.endsWith(QLatin1String(".txt"))) return {};
+    return asset.chopped(4) + u'.' + language + QLatin1String(".txt");
+}
+
 double HelpController::BuildItems(const QString& title) {
     double position = 1.0;
-    const QList<Entry> entries = ParseHelp(TextResource::Load(helpAsset));
+    const QList<Entry> english = ParseHelp(TextResource::Load(helpAsset));
+    // The player's language has a help text of its own, entry for entry as the English one; the
+    // entry to open is found by its English title.
+    QList<Entry> entries = english;
+    const QString translated = TranslatedAsset(helpAsset, App::Current() ? App::Current()->Language() : QString());
+    if (!translated.isEmpty() && TextResource::Exists(translated)) {
+        QList<Entry> own = ParseHelp(TextResource::Load(translated));
+        if (own.size() == english.size()) {
+            entries = std::move(own);
+        } else {
+            Log::Warning("The help text " + translated.toStdString() + " does not match the English entries");
+        }
+    }
     for (qsizetype i = 0; i < entries.size(); ++i) {
         auto* item = View::InstantiateAs<HelpItem>(itemTemplate, listContainer);
         if (!item) continue;
         item->setObjectName(QStringLiteral("HelpItem%1").arg(i));
         item->SetLocalScale(1.0);
         item->SetupText(entries[i].header, entries[i].desc);
-        if (!title.isEmpty() && entries[i].header == title) {
+        if (!title.isEmpty() && english[i].header == title) {
             item->ShowDesc(true);
             position = ScrollPositionOf(static_cast<int>(i));
+            openedItem = item;
         }
         allItems.append(item);
     }
@@ -103,20 +125,29 @@ double HelpController::BuildItems(const QString& title) {
 Routine HelpController::ScrollAfterLayout(double position) {
     co_await NextFrame();
     SetVerticalPosition(position);
-    // The position rule on a long list can carry the opened entry's header up under the top
-    // bar, whose room the list's top padding keeps: it stops below the bar.
-    if (!scrollRect || !listContainer) co_return;
-    const double barRoom = listContainer->property("topPadding").toDouble();
-    for (const QPointer<HelpItem>& item : allItems) {
-        if (!item || !item->DescShown()) continue;
-        const double top = scrollRect->mapFromItem(item, QPointF(0, 0)).y();
-        if (top < barRoom) scrollRect->setProperty("contentY", scrollRect->property("contentY").toDouble() + top - barRoom);
-        break;
-    }
+    KeepTopInView(openedItem);
+}
+
+void HelpController::KeepTopInView(QQuickItem* item) {
+    if (!scrollRect || !listContainer || !item) return;
+    if (auto* header = item->findChild<QQuickItem*>(item->objectName() + QLatin1String("Header"))) item = header;
+    // The list starts under the top bar: its top padding is the bar and one spacing. Both tops
+    // are compared in the list's own units.
+    const double barHeight =
+        listContainer->property("topPadding").toDouble() - listContainer->property("spacing").toDouble();
+    const double itemTop = scrollRect->mapFromItem(item, QPointF(0, 0)).y();
+    if (itemTop >= barHeight) return;
+    const double origin = scrollRect->property("originY").toDouble();
+    const double contentY = scrollRect->property("contentY").toDouble() - (barHeight - itemTop);
+    // Down to a whole unit, so the header never sits a fraction under the bar.
+    scrollRect->setProperty("contentY", std::max(origin, std::floor(contentY)));
 }
 
 void HelpController::Update() {
-    if (Input::GetKeyDown(Input::KeyCode::Escape)) ExitHelp();
+    if (Input::GetKeyDown(Input::KeyCode::Escape)) {
+        Input::Use(Input::KeyCode::Escape);
+        ExitHelp();
+    }
 }
 
 void HelpController::ExitHelp() {

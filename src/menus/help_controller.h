@@ -41,6 +41,8 @@ public:
     // its description (trimmed, ending in one line feed, "*" at a line start made a bullet),
     // with mouse words turned into touch words. No "+" at all gives no entries.
     static QList<Entry> ParseHelp(const QString& text);
+    // The help text of a language beside `asset` ("help.txt" -> "help.de.txt"); empty for English.
+    static QString TranslatedAsset(const QString& asset, const QString& language);
     // The title of the entry to open for a game mode (by number); empty outside the modes.
     static QString OpeningTitle(int mode);
     // The list's vertical position (1 top, 0 bottom) that brings entry `index` into view.
@@ -80,4 +82,10 @@ private:
     double BuildItems(const QString& title);
     // Sets the scroll position once the list has been laid out.
     Routine ScrollAfterLayout(double position);
+    // Scrolls the list down just enough that the item's top is not above the list's: the
+    // position by index fits the English text, and a longer translation can leave the opened
+    // entry's header under the top bar.
+    void KeepTopInView(QQuickItem* item);
+
+    QPointer<HelpItem> openedItem;
 };

@@ -128,8 +128,8 @@ void MainMenuController::StartHints() {
     GameManager::hintPoints = 10;
     GameManager::solveTickets = 2;
     GameManager::SaveState();
-    GameManagerController::ShowMessage(QString("You start with %1 hint points\nand %2 solver tickets. Complete\nthe "
-                                               "daily Sudokus for more.")
+    GameManagerController::ShowMessage(tr("You start with %1 hint points\nand %2 solver tickets. Complete\nthe "
+                                          "daily Sudokus for more.")
                                            .arg(GameManager::hintPoints)
                                            .arg(GameManager::solveTickets));
 }

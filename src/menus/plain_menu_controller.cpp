@@ -24,7 +24,7 @@ void PlainMenuController::StartPuzzle(int level) {
         if (puzzle && !puzzle->solved) {
             forceStartLevel = level;
             MessageBoxController* box = GameManagerController::ShowMessage(
-                QString("End current puzzle #%1\nand start a new puzzle?").arg(puzzle->seed));
+                tr("End current puzzle #%1\nand start a new puzzle?").arg(puzzle->seed));
             if (box) {
                 box->SetMsgObj(this);
                 box->AddButton("Yes", "ForceStartPuzzle", true);

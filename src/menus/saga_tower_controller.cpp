@@ -5,6 +5,7 @@
 #include "platform/input.h"
 #include "progress/statistics.h"
 #include "screen/cell_controller.h"
+#include "screen/display_names.h"
 #include "dialogs/game_manager_controller.h"
 #include "dialogs/message_box_controller.h"
 #include "menus/tower_brick_controller.h"
@@ -16,8 +17,8 @@
 namespace {
 int32_t Tower() { return std::clamp(GameManager::sagaTower, 1, SagaState::NUM_TOWERS); }
 int32_t Level() { return std::clamp(GameManager::sagaLevel, 1, SagaState::NUM_LEVELS); }
-QString TowerName() { return QString::fromUtf8(SagaState::towerNames[Tower() - 1]); }
-QString LevelName(int32_t level) { return QString::fromUtf8(SagaState::levelNames[level - 1]); }
+QString TowerName() { return DisplayNames::Tower(Tower()); }
+QString LevelName(int32_t level) { return DisplayNames::TowerLevel(level); }
 }  // namespace
 
 SagaTowerController::SagaTowerController(QQuickItem* parent) : View(parent) {}
@@ -61,7 +62,7 @@ void SagaTowerController::ShowLevel() {
     const int32_t done = SagaState::levelsDone[t - 1];
     const int32_t open = SagaState::levelsOpen[t - 1];
 
-    nameText = level == 1 ? TowerName() + "\nPyramid" : LevelName(level) + "\n" + TowerName();
+    nameText = level == 1 ? tr("%1\nPyramid").arg(TowerName()) : tr("%1\n%2").arg(LevelName(level), TowerName());
     emit levelChanged();
     if (prevBtn) prevBtn->setVisible(level > 1);
     if (nextBtn) nextBtn->setVisible(level < open);
@@ -95,7 +96,7 @@ void SagaTowerController::CheckComplete() {
         QString title = nameText;
         title.replace('\n', ' ');
         if (MessageBoxController* box = GameManagerController::ShowMessage(
-                QString("Congratuations, you have completed the %1.\n\nYou have earned %2 hint points.")
+                tr("Congratuations, you have completed the %1.\n\nYou have earned %2 hint points.")
                     .arg(title)
                     .arg(reward))) {
             box->SetMsgObj(this);
@@ -112,7 +113,7 @@ void SagaTowerController::CheckComplete() {
     }
     if (level <= NUM_LEVELS - 1 && level >= SagaState::levelsOpen[t - 1]) {
         if (MessageBoxController* box = GameManagerController::ShowMessage(
-                QString("Do you want to start\nthe %1 %2?").arg(LevelName(level + 1), TowerName()))) {
+                tr("Do you want to start\nthe %1 %2?").arg(LevelName(level + 1), TowerName()))) {
             box->SetMsgObj(this);
             box->AddButton("Yes", "NextLevel", false);
             box->SetClose("No", "");
@@ -142,7 +143,7 @@ std::optional<Puzzle> SagaTowerController::GeneratePuzzle(int brickNum) {
 
 QStringList SagaTowerController::TowerNames() {
     QStringList names;
-    for (const char* name : SagaState::towerNames) names << QString::fromUtf8(name);
+    for (int tower = 1; tower <= SagaState::NUM_TOWERS; ++tower) names << DisplayNames::Tower(tower);
     return names;
 }
 

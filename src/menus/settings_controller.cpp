@@ -30,17 +30,54 @@ double ScrollRange(const QQuickItem* scroll) {
 }  // namespace
 
 const QStringList SettingsController::CELLS_NAMES = {
-    "Classic", "Pastel", "Vivid", "Pink", "Purple", "Blue", "Amber", "Moss", "Green", "Yellow", "Night", "Dawn",
+    QT_TRANSLATE_NOOP("SettingsController", "Classic"),
+    QT_TRANSLATE_NOOP("SettingsController", "Pastel"),
+    QT_TRANSLATE_NOOP("SettingsController", "Vivid"),
+    QT_TRANSLATE_NOOP("SettingsController", "Pink"),
+    QT_TRANSLATE_NOOP("SettingsController", "Purple"),
+    QT_TRANSLATE_NOOP("SettingsController", "Blue"),
+    QT_TRANSLATE_NOOP("SettingsController", "Amber"),
+    QT_TRANSLATE_NOOP("SettingsController", "Moss"),
+    QT_TRANSLATE_NOOP("SettingsController", "Green"),
+    QT_TRANSLATE_NOOP("SettingsController", "Yellow"),
+    QT_TRANSLATE_NOOP("SettingsController", "Night"),
+    QT_TRANSLATE_NOOP("SettingsController", "Dawn"),
 };
 const std::vector<int> SettingsController::CELLS_ORDER = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 const QStringList SettingsController::TABLE_NAMES = {
-    "Red",    "Green", "Blue",  "Gray", "Black", "Purple", "White", "Cyan",  "Pine",  "Oak",
-    "Walnut", "Metal", "Nebula", "Cosmic", "Night", "Hot", "Lava", "Algae", "Cells", "Candy",
+    QT_TRANSLATE_NOOP("SettingsController", "Red"),
+    QT_TRANSLATE_NOOP("SettingsController", "Green"),
+    QT_TRANSLATE_NOOP("SettingsController", "Blue"),
+    QT_TRANSLATE_NOOP("SettingsController", "Gray"),
+    QT_TRANSLATE_NOOP("SettingsController", "Black"),
+    QT_TRANSLATE_NOOP("SettingsController", "Purple"),
+    QT_TRANSLATE_NOOP("SettingsController", "White"),
+    QT_TRANSLATE_NOOP("SettingsController", "Cyan"),
+    QT_TRANSLATE_NOOP("SettingsController", "Pine"),
+    QT_TRANSLATE_NOOP("SettingsController", "Oak"),
+    QT_TRANSLATE_NOOP("SettingsController", "Walnut"),
+    QT_TRANSLATE_NOOP("SettingsController", "Metal"),
+    QT_TRANSLATE_NOOP("SettingsController", "Nebula"),
+    QT_TRANSLATE_NOOP("SettingsController", "Cosmic"),
+    QT_TRANSLATE_NOOP("SettingsController", "Night"),
+    QT_TRANSLATE_NOOP("SettingsController", "Hot"),
+    QT_TRANSLATE_NOOP("SettingsController", "Lava"),
+    QT_TRANSLATE_NOOP("SettingsController", "Algae"),
+    QT_TRANSLATE_NOOP("SettingsController", "Cells"),
+    QT_TRANSLATE_NOOP("SettingsController", "Candy"),
 };
 const std::vector<int> SettingsController::TABLE_ORDER = {9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
                                                           19, 20, 1, 2, 3, 6, 7, 8, 4, 5};
-const QStringList SettingsController::EFFECT_NAMES = {"None", "Silver", "Gold", "Green",
-                                                      "Purple", "Down", "Up", "Radial"};
+const QStringList SettingsController::EFFECT_NAMES = {
+    QT_TRANSLATE_NOOP("SettingsController", "None"),
+    QT_TRANSLATE_NOOP("SettingsController", "Silver"),
+    QT_TRANSLATE_NOOP("SettingsController", "Gold"),
+    QT_TRANSLATE_NOOP("SettingsController", "Green"),
+    QT_TRANSLATE_NOOP("SettingsController", "Purple"),
+    QT_TRANSLATE_NOOP("SettingsController", "Down"),
+    QT_TRANSLATE_NOOP("SettingsController", "Up"),
+    QT_TRANSLATE_NOOP("SettingsController", "Radial"),
+};
 const std::vector<int> SettingsController::EFFECT_ORDER = {1, 6, 7, 8, 2, 3, 4, 5};
 const QStringList SettingsController::tableThumbs = {
     "qrc:/assets/tables/pine.png",   "qrc:/assets/tables/oak.png",    "qrc:/assets/tables/walnut.png",
@@ -98,7 +135,8 @@ void SettingsController::BuildThumbs(QQuickItem* grid, QObject* group, const std
         if (!thumb) continue;
         thumb->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(msg).mid(6)).arg(n));
         thumb->SetLocalScale(1.0);
-        thumb->SetText(names.value(n - 1));
+        // The names are listed in English and shown in the player's language.
+        thumb->SetText(tr(names.value(n - 1).toUtf8().constData()));
         thumb->SetGroup(group);
         thumb->SetClickMsg(this, msg, n);
         into.append(thumb);
@@ -249,11 +287,21 @@ void SettingsController::SetScrollValue(double value) {
 }
 
 void SettingsController::Update() {
-    if (isVisible() && Input::GetKeyDown(Input::KeyCode::Escape)) CloseSettings();
+    if (isVisible() && Input::GetKeyDown(Input::KeyCode::Escape)) {
+        Input::Use(Input::KeyCode::Escape);
+        CloseSettings();
+    }
 }
 
 void SettingsController::CloseSettings() {
     setVisible(false);
-    if (settingsChanged) Notifications::SendUp(this, "SettingsChanged");
+    if (settingsChanged) {
+        // The panel is opened over a screen that lies beside it under the canvas, or above it.
+        if (Notifications::SendUp(this, "SettingsChanged") == 0 && parentItem()) {
+            for (QQuickItem* sibling : parentItem()->childItems()) {
+                if (sibling != this) Notifications::SendTo(sibling, "SettingsChanged");
+            }
+        }
+    }
     Notifications::SendUp(this, "WindowClosed");
 }

@@ -17,7 +17,7 @@ void SolveMenuController::EnterPuzzle() { GameManagerController::EditPuzzle(); }
 void SolveMenuController::SolveCustom(int customNum) { CustomMenuController::PlaySlot(customNum); }
 
 void SolveMenuController::SolveStandard() {
-    GameManagerController::ShowNumberInput("Enter the unique reference of\nthe puzzle you wish to solve.", this,
+    GameManagerController::ShowNumberInput(tr("Enter the unique reference of\nthe puzzle you wish to solve."), this,
                                            "SolveSeed");
 }
 

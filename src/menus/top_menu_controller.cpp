@@ -37,7 +37,7 @@ void TopMenuController::ShowPanel(QQmlComponent* panelTemplate) {
 
 void TopMenuController::BackPressed() {
     if (confirmExitBox) return;
-    MessageBoxController* box = GameManagerController::ShowMessage("Do you want to exit\nNumerella?");
+    MessageBoxController* box = GameManagerController::ShowMessage(tr("Do you want to exit\nNumerella?"));
     if (!box) return;
     box->SetMsgObj(this);
     box->AddButton("Yes", "ExitGame", false);

@@ -5,6 +5,7 @@
 #include "model/puzzle.h"
 #include "model/unix_time.h"
 #include "platform/input.h"
+#include "screen/display_names.h"
 #include "menus/daily_menu_controller.h"
 
 #include <QColor>
@@ -25,7 +26,7 @@ Routine YesterdayMenuController::ShowSeeds() {
     for (int level = 1; level <= NUM_LEVELS; ++level) {
         std::optional<Puzzle> puzzle = DailyMenuController::StoredDaily(level, day);
         if (!puzzle) puzzle.emplace(static_cast<SudokuInfo::Level>(level), day);
-        infoText[level - 1] = QString("%1 Daily was\npuzzle #%2").arg(SudokuInfo::levelNames[level]).arg(puzzle->seed);
+        infoText[level - 1] = tr("%1 Daily was\npuzzle #%2").arg(DisplayNames::Level(level)).arg(puzzle->seed);
         emit infoTextChanged();
         co_await NextFrame();
     }

@@ -52,12 +52,3 @@ int BoardCheck::UndoStepsBefore(const Puzzle& puzzle, int cell) {
     }
     return 0;
 }
-
-std::string BoardCheck::Finding::Explain() const {
-    if (kind == Kind::WrongNotes) return "The notes in this cell leave out\nthe digit that belongs here.";
-    return "This " + std::to_string(digit) + " does not fit the solution.";
-}
-
-std::string BoardCheck::Finding::ActionLabel() const {
-    return kind == Kind::WrongDigit && undoSteps > 0 ? "Undo to before it" : "Remove it";
-}

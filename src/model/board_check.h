@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 class Puzzle;
 
@@ -21,10 +20,8 @@ public:
         // placed; 0 when the history does not reach that far.
         int undoSteps = 0;
 
-        // What the check tells the player.
-        std::string Explain() const;
-        // The answer that puts it right: undo, or remove the digit or the notes.
-        std::string ActionLabel() const;
+        // The answer that puts it right is an undo (else removing the digit or the notes).
+        bool Undoes() const { return kind == Kind::WrongDigit && undoSteps > 0; }
     };
 
     // Nothing on a board that agrees with the solution, or on a puzzle without one.

@@ -3,9 +3,12 @@
 #include "platform/app_fonts.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/random.h"
 #include "platform/scene_manager.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+
+#include "engine/sudoku_utils.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +29,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 
@@ -74,6 +78,17 @@ bool HasGpuDevice() {
 #endif
 }
 
+// Everything the game draws outside a puzzle's generation (which seeds the generator itself and
+// puts its state back) comes from the shared generator, seeded once per process from the clock.
+void InstallRandomSource() {
+    static std::once_flag seeded;
+    std::call_once(seeded, [] {
+        const auto now = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        Random::Instance().Seed(static_cast<uint32_t>(now ^ (now >> 32)));
+    });
+    SudokuUtils::SetRandomSource(&Random::Instance());
+}
+
 // An item that always covers its parent.
 QQuickItem* CoveringLayer(QQuickItem* parent, QObject* context) {
     auto* layer = new QQuickItem(parent);
@@ -88,8 +103,10 @@ QQuickItem* CoveringLayer(QQuickItem* parent, QObject* context) {
 App::App(const AppOptions& startOptions, FrameLoop::Drive drive)
     : options(startOptions), loop(drive), window(std::make_unique<QQuickWindow>()) {
     LiveApp() = this;
+    InstallRandomSource();
     System::SetLanguageOverride(options.language);
     System::SetRegionOverride(options.region);
+    translations.Install(System::Language());
     AppFonts::Load();
 
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -13,7 +13,7 @@ public:
     static constexpr QSize DEFAULT_SIZE{390, 844};
     static constexpr double DEFAULT_SCREENSHOT_DELAY = 1.0;
 
-    QString dataDir;                // empty: the platform's app-data folder
+    QString dataDir;                // empty: the player's data folder (DataFolder)
     QSize windowSize = DEFAULT_SIZE;
     QMarginsF safeAreaInsets;       // simulated insets of the display, in window units
     QString screenshotFile;         // empty: no screenshot
@@ -39,4 +39,5 @@ public:
     // quit (start-up measurements).
     bool reportStartupTime = false;
     bool showHelp = false;
+    bool showVersion = false;
 };

@@ -25,6 +25,11 @@ bool Input::GetKeyDown(KeyCode key) {
     return State().down.test(Index(key));
 }
 
+void Input::Use(KeyCode key) {
+    if (key == KeyCode::None || key == KeyCode::Count) return;
+    State().down.reset(Index(key));
+}
+
 bool Input::AnyKeyDown() { return State().down.any(); }
 
 Input::KeyCode Input::Digit(int digit) {
@@ -48,6 +53,15 @@ Input::KeyCode Input::FromQt(int qtKey, Qt::KeyboardModifiers modifiers) {
         case Qt::Key_Space: return KeyCode::Space;
         case Qt::Key_Escape:
         case Qt::Key_Back: return KeyCode::Escape;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return KeyCode::Enter;
+        case Qt::Key_Up: return KeyCode::Up;
+        case Qt::Key_Down: return KeyCode::Down;
+        case Qt::Key_Left: return KeyCode::Left;
+        case Qt::Key_Right: return KeyCode::Right;
+        case Qt::Key_Home: return KeyCode::Home;
+        case Qt::Key_End: return KeyCode::End;
+        case Qt::Key_N: return KeyCode::N;
         case Qt::Key_unknown:
         case 0: return KeyCode::None;
         default: return KeyCode::Other;

@@ -18,12 +18,21 @@ public:
         Space,
         // The back key: Escape, and the Android back key.
         Escape,
+        // Return and the keypad's Enter.
+        Enter,
+        Up, Down, Left, Right,
+        Home, End,
+        // The letter N.
+        N,
         // Any other key (it still counts for AnyKeyDown).
         Other,
         Count
     };
 
     static bool GetKeyDown(KeyCode key);
+    // The key has been acted on: for the rest of this frame it is no longer down, so that the
+    // view below the one that acted (a screen under a dialog) does not act on it too.
+    static void Use(KeyCode key);
     static bool AnyKeyDown();
 
     // The game's key for a Qt key event's key and modifiers.

@@ -122,8 +122,9 @@ void CellController::SetHighlight(Highlight hl, bool force) {
         backColor = ToQColor(evenBack ? backs[0] : CELL_COLORS[row][0]);
     }
 
-    // Note backgrounds follow the notes' visibility and keep their colour under a highlight.
-    noteBackVisible = noteVisible;
+    // Note backgrounds follow the notes' visibility and keep their colour under a highlight,
+    // but for the hint's mark, which they would cover.
+    noteBackVisible = hl == Highlight::Hint ? 0 : noteVisible;
     for (int k = 0; k < NUM_NOTES; ++k) {
         if (noteBackVisible & (1 << k)) noteBackColors[k] = ToQColor(digitColoured ? backs[k + 1] : filledBack);
     }

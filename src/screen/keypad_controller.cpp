@@ -4,11 +4,15 @@
 #include "model/game_manager.h"
 #include "model/game_options.h"
 #include "model/puzzle.h"
+#include "platform/input.h"
 #include "progress/saga_state.h"
 #include "screen/cell_controller.h"
+#include "screen/display_names.h"
 #include "screen/toolbar_controller.h"
 #include "dialogs/game_manager_controller.h"
 #include "dialogs/ui_utils.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <string>
@@ -25,44 +29,45 @@ const Color& BaseColor(int styleRow, int d) {
     return CellController::IsDigitColoured(styleRow) ? backs[d] : backs[1];
 }
 
-std::string LevelName(const Puzzle& puzzle) {
-    const auto level = static_cast<size_t>(puzzle.clueInfo.level);
-    return level < SudokuInfo::levelNames.size() ? SudokuInfo::levelNames[level] : SudokuInfo::levelNames[0];
-}
-
-std::string StatusText(const Puzzle& puzzle) {
-    const std::string level = LevelName(puzzle);
+QString StatusText(const Puzzle& puzzle) {
+    const QString level = DisplayNames::Level(static_cast<int>(puzzle.clueInfo.level));
+    const QString levelPuzzle = QCoreApplication::translate("KeypadController", "%1 Puzzle").arg(level);
     if (GameManager::editMode) {
         const SudokuInfo& info = puzzle.clueInfo;
-        if (info.numSolutions > 1) return "Add More Clues";
-        if (info.numSolutions == 0) return "No Valid Solution!";
-        if (info.numClues > 80) return "Already Completed!";
-        return level + " Puzzle";
+        if (info.numSolutions > 1) return QCoreApplication::translate("KeypadController", "Add More Clues");
+        if (info.numSolutions == 0) return QCoreApplication::translate("KeypadController", "No Valid Solution!");
+        if (info.numClues > 80) return QCoreApplication::translate("KeypadController", "Already Completed!");
+        return levelPuzzle;
     }
-    if (GameManager::solveOnly) return level + " Puzzle";
-    const std::string head = puzzle.solved ? "Solved " : level + " ";
-    return GameOptions::showTimer ? head + " " + FormatNum::FormatSecs(puzzle.secs, 60) : head + "Puzzle";
+    if (GameManager::solveOnly) return levelPuzzle;
+    if (!GameOptions::showTimer) {
+        return puzzle.solved ? QCoreApplication::translate("KeypadController", "Solved Puzzle") : levelPuzzle;
+    }
+    const QString time = QString::fromStdString(FormatNum::FormatSecs(puzzle.secs, 60));
+    // Two spaces between the level and the time, as the status line has always shown them.
+    return puzzle.solved ? QCoreApplication::translate("KeypadController", "Solved  %1").arg(time)
+                         : QCoreApplication::translate("KeypadController", "%1  %2").arg(level, time);
 }
 
-std::string PuzzleIdText(const Puzzle& puzzle) {
+QString PuzzleIdText(const Puzzle& puzzle) {
     using GameMode = GameManager::GameMode;
     const GameMode mode = GameManager::mode;
     const int32_t slot = GameManager::puzzleSlot;
     if (mode == GameMode::Sagas) {
-        const int32_t tower = GameManager::sagaTower - 1;
-        const char* name = tower >= 0 && tower < SagaState::NUM_TOWERS ? SagaState::towerNames[tower] : "Pyramid";
-        return std::string(name) + "\nPuzzle " + std::to_string(GameManager::sagaLevel * 36 - slot % 100);
+        return QCoreApplication::translate("KeypadController", "%1\nPuzzle %2")
+            .arg(DisplayNames::Tower(GameManager::sagaTower))
+            .arg(GameManager::sagaLevel * 36 - slot % 100);
     }
     if (mode == GameMode::Daily && !GameManager::yesterday) {
-        return "Daily\nPuzzle " + std::to_string((slot - 1) % 5 + 1);
+        return QCoreApplication::translate("KeypadController", "Daily\nPuzzle %1").arg((slot - 1) % 5 + 1);
     }
     if ((mode != GameMode::Custom && mode != GameMode::Solver) || slot == GameManager::SEED_PUZZLE_SLOT ||
         GameManager::editMode) {
-        if (puzzle.seed < 0) return "Custom\nPuzzle";
+        if (puzzle.seed < 0) return QCoreApplication::translate("KeypadController", "Custom\nPuzzle");
         GameManager::SaveLastPuzzleId(puzzle.seed);
-        return "Puzzle\n#" + std::to_string(puzzle.seed);
+        return QCoreApplication::translate("KeypadController", "Puzzle\n#%1").arg(puzzle.seed);
     }
-    return "Custom\nPuzzle " + std::to_string(slot);
+    return QCoreApplication::translate("KeypadController", "Custom\nPuzzle %1").arg(slot);
 }
 }  // namespace
 
@@ -81,9 +86,11 @@ void KeypadController::Start() {
 }
 
 void KeypadController::Update() {
+    // N toggles note mode, as the note key does.
+    if (Input::GetKeyDown(Input::KeyCode::N) && !GameManagerController::DialogShowing()) KeySelected(NOTE_KEY);
     const int number = UIUtils::KeyboardNumber();
     if (number < 0) return;
-    // Delete, Backspace and Space erase; the keyboard has no note toggle.
+    // Delete, Backspace and Space erase.
     KeySelected(number == UIUtils::DELETE_NUMBER ? ERASE_KEY : number);
 }
 
@@ -159,7 +166,7 @@ void KeypadController::UpdateKeys(const std::optional<Puzzle>& puzzle, int selec
 
 void KeypadController::ShowStatus(const Puzzle* puzzle) {
     if (!puzzle) return;
-    status = QString::fromStdString(StatusText(*puzzle));
+    status = StatusText(*puzzle);
     textColor = ToolbarController::ToolTextColor();
     emit statusChanged();
 }
@@ -168,7 +175,7 @@ void KeypadController::ShowStatus(const std::optional<Puzzle>& puzzle) { ShowSta
 
 void KeypadController::ShowPuzzleId(const Puzzle* puzzle) {
     if (!puzzle) return;
-    puzzleId = QString::fromStdString(PuzzleIdText(*puzzle));
+    puzzleId = PuzzleIdText(*puzzle);
     emit puzzleIdChanged();
 }
 

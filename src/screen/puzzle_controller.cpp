@@ -80,16 +80,15 @@ void LoadMainMenu() {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+constexpr const char* NO_SOLUTION_MSG =
+    QT_TRANSLATE_NOOP("PuzzleController", "The puzzle currently has no valid solutions. There must be an mistake somewhere.");
+
 bool PlaysSavedCustom() { return PuzzleSession::PlaysSavedCustom(); }
 
 // Whether custom slot `slot` holds a saved puzzle; asked outside edit mode, whose key is the
 // edit buffer's.
 bool CustomSlotTaken(int slot) { return GameManager::HavePuzzle(GameManager::mode, slot, false); }
 
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 }  // namespace
 
 PuzzleController::PuzzleController(QQuickItem* parent) : View(parent) { highlights.fill(Highlight::Normal); }
@@ -241,17 +240,19 @@ void PuzzleController::CheckLayout() {
 void PuzzleController::SetEditIcons() {
     using Keys = KeypadController::VisibleKeys;
     QUrl sprite;
-    const char* label = "Hint";
+    const char* label = QT_TRANSLATE_NOOP("ToolbarController", "Hint");
     Keys keys = Keys::All;
     if (GameManager::editMode) {
         const int which = GameManager::solveOnly ? 1 : 0;
         sprite = At(editSprites, which);
-        label = GameManager::solveOnly ? "Solve" : "Save";
+        label = GameManager::solveOnly ? QT_TRANSLATE_NOOP("ToolbarController", "Solve")
+                                       : QT_TRANSLATE_NOOP("ToolbarController", "Save");
         keys = Keys::WithoutNote;
     } else if (GameManager::solveOnly) {
         const bool daily = GameManager::mode == GameMode::Daily;
         sprite = At(editSprites, daily ? 2 : 1);
-        label = daily ? "Answer" : "Solve";
+        label = daily ? QT_TRANSLATE_NOOP("ToolbarController", "Answer")
+                      : QT_TRANSLATE_NOOP("ToolbarController", "Solve");
         keys = Keys::None;
     }
     if (toolbar) toolbar->SetAssistSprite(sprite, Text(label));
@@ -337,14 +338,10 @@ void PuzzleController::CellSelected(int cell) {
     if (const std::optional<PuzzleSession::Shown> shown = session.Tap(cell, keypad && keypad->noteMode)) Show(*shown);
 }
 
-void PuzzleController::Update() {
-    // Escape ends digit first, unless a box over the screen takes it.
-    const MessageBoxController* box = GameManagerController::msgBox;
-    const bool boxShown = box && !box->IsDestroyed() && box->isVisible();
-    if (session.chosenDigit < 0 || WheelOpen() || SlotDialogOpen() || boxShown) return;
-    if (Input::GetKeyDown(Input::KeyCode::Escape) && session.EndDigitFirst()) {
-        UpdateDisplay(false);
-    }
+void PuzzleController::SelectCell(int cell) {
+    // The keyboard's selection is for entry: a chosen digit ends.
+    session.EndDigitFirst();
+    if (session.Select(cell)) UpdateDisplay(false);
 }
 
 void PuzzleController::Show(const PuzzleSession::Shown& shown) {
@@ -354,6 +351,66 @@ void PuzzleController::Show(const PuzzleSession::Shown& shown) {
     }
     UpdateDisplay(shown.digits);
     if (shown.solved) OnSolved();
+}
+
+void PuzzleController::Update() {
+    if (!puzzle || WheelOpen() || SlotDialogOpen() || GameManagerController::DialogShowing()) return;
+    using Key = Input::KeyCode;
+    if (Input::GetKeyDown(Key::Escape)) {
+        Input::Use(Key::Escape);
+        // Escape first ends digit first.
+        if (session.EndDigitFirst()) {
+            UpdateDisplay(false);
+            return;
+        }
+        // After the frame: leaving replaces the scene whose views are being updated.
+        QMetaObject::invokeMethod(
+            this, [this] { ToolClicked(static_cast<int>(ToolbarController::Tool::Exit)); }, Qt::QueuedConnection);
+        return;
+    }
+    if (GameManager::manualPause) return;
+    if (Input::GetKeyDown(Key::Left)) MoveSelection(-1);
+    if (Input::GetKeyDown(Key::Right)) MoveSelection(1);
+    if (Input::GetKeyDown(Key::Up)) MoveSelection(-9);
+    if (Input::GetKeyDown(Key::Down)) MoveSelection(9);
+    if (selected >= 0 && (Input::GetKeyDown(Key::Home) || Input::GetKeyDown(Key::End))) {
+        const int rowStart = selected / 9 * 9;
+        const bool home = Input::GetKeyDown(Key::Home);
+        // To the row's first (last) cell that can be selected.
+        for (int k = 0; k < 9; ++k) {
+            const int cell = rowStart + (home ? k : 8 - k);
+            if (!IsFixedCell(cell)) {
+                SelectCell(cell);
+                break;
+            }
+        }
+    }
+}
+
+void PuzzleController::MoveSelection(int step) {
+    if (selected < 0 || selected >= NUM_CELLS) {
+        for (int cell = 0; cell < NUM_CELLS; ++cell) {
+            if (!IsFixedCell(cell)) {
+                SelectCell(cell);
+                return;
+            }
+        }
+        return;
+    }
+    const bool alongRow = step == 1 || step == -1;
+    int row = selected / 9;
+    int col = selected % 9;
+    for (int k = 0; k < 8; ++k) {
+        if (alongRow) {
+            col = (col + step + 9) % 9;
+        } else {
+            row = (row + step / 9 + 9) % 9;
+        }
+        if (!IsFixedCell(row * 9 + col)) {
+            SelectCell(row * 9 + col);
+            return;
+        }
+    }
 }
 
 void PuzzleController::KeyPressed(int keyNum) {
@@ -393,9 +450,9 @@ void PuzzleController::ToolClicked(int toolId) {
             if (GameManager::solveOnly && !GameManager::editMode) {
                 ClearPuzzle();
             } else if (puzzle->solved && GameManager::mode == GameMode::Plain) {
-                AskYesNo(Text("The puzzle has been solved.\nDo you want to start a new puzzle?"), "NewGame");
+                AskYesNo(tr("The puzzle has been solved.\nDo you want to start a new puzzle?"), "NewGame");
             } else {
-                AskYesNo(Text("Do you really want to clear the whole puzzle?"), "ClearPuzzle");
+                AskYesNo(tr("Do you really want to clear the whole puzzle?"), "ClearPuzzle");
             }
             return;
         case Tool::Assist:
@@ -497,7 +554,7 @@ Routine PuzzleController::JustSolved() {
     }
     co_await WaitSeconds(WIN_MESSAGE_DELAY);
 
-    if (MessageBoxController* box = GameManagerController::ShowMessage(Text("Congratulations.\n\nPuzzle successfully solved."))) {
+    if (MessageBoxController* box = GameManagerController::ShowMessage(tr("Congratulations.\n\nPuzzle successfully solved."))) {
         box->SetMsgObj(this);
         box->SetClose(Text("OK"), Text("AfterWin"));
     }
@@ -516,19 +573,24 @@ void PuzzleController::AfterWin() {
 }
 
 void PuzzleController::AskNext() {
-    std::string kind;
+    QString question;
     switch (GameManager::mode) {
-        case GameMode::Custom: kind = "custom"; break;
-        case GameMode::Daily: kind = "daily"; break;
-        case GameMode::Sagas: kind = "pyramid"; break;
+        case GameMode::Custom: question = tr("Do you wish to do\nanother custom puzzle?"); break;
+        case GameMode::Daily: question = tr("Do you wish to do\nanother daily puzzle?"); break;
+        case GameMode::Sagas: question = tr("Do you wish to do\nanother pyramid puzzle?"); break;
         default: {
-            const int level = std::clamp(static_cast<int>(puzzle->clueInfo.level), 0,
-                                         static_cast<int>(SudokuInfo::levelNames.size()) - 1);
-            kind = LowerCase(SudokuInfo::levelNames[level]);
+            switch (static_cast<int>(puzzle->clueInfo.level)) {
+                case 1: question = tr("Do you wish to do\nanother gentle puzzle?"); break;
+                case 2: question = tr("Do you wish to do\nanother easy puzzle?"); break;
+                case 3: question = tr("Do you wish to do\nanother medium puzzle?"); break;
+                case 4: question = tr("Do you wish to do\nanother hard puzzle?"); break;
+                case 5: question = tr("Do you wish to do\nanother master puzzle?"); break;
+                default: question = tr("Do you wish to do\nanother puzzle?"); break;
+            }
             break;
         }
     }
-    askNext = GameManagerController::ShowMessage(QString::fromStdString("Do you wish to do\nanother " + kind + " puzzle?"));
+    askNext = GameManagerController::ShowMessage(question);
     if (askNext) {
         askNext->SetMsgObj(this);
         askNext->AddButton(Text("Yes"), Text("NextGame"), false);
@@ -568,7 +630,13 @@ void PuzzleController::EndWinSequence() {
 
 Routine PuzzleController::DelayAskNext() {
     co_await WaitSeconds(ASK_NEXT_DELAY);
-    if (askNext && !askNext->IsDestroyed()) askNext->setVisible(true);
+    // Over the reward wheel the question would hide its spin button: it waits for the wheel.
+    while (WheelOpen()) co_await NextFrame();
+    if (askNext && !askNext->IsDestroyed()) {
+        askNext->setVisible(true);
+        // The wheel's own messages came after it: the question is the one on screen now.
+        GameManagerController::msgBox = askNext.data();
+    }
 }
 
 void PuzzleController::NextGame() {
@@ -581,6 +649,17 @@ void PuzzleController::NextGame() {
 
 // ---- Daily reward, pause, settings ----------------------------------------------------------------
 
+QRectF PuzzleController::NoticeBand() const {
+    const auto* board = findChild<QQuickItem*>(QStringLiteral("Board"));
+    if (!board || !toolbar || board->width() <= 0) return {};
+    const QRectF grid = board->mapRectToScene(QRectF(0, 0, board->width(), board->height()));
+    const QRectF tools = toolbar->mapRectToScene(QRectF(0, 0, toolbar->width(), toolbar->height()));
+    if (layout == Layout::RightPort || layout == Layout::LeftPort) {
+        return QRectF(grid.left(), tools.bottom(), grid.width(), std::max(0.0, grid.top() - tools.bottom()));
+    }
+    return QRectF(grid.left(), grid.top(), grid.width(), grid.height() / 4);
+}
+
 bool PuzzleController::WheelOpen() const {
     if (!dailyReward) return false;
     const auto* view = qobject_cast<const View*>(dailyReward.data());
@@ -592,6 +671,10 @@ void PuzzleController::ShowDailyReward() {
     if (!dailyRewardTemplate) return;
     dailyReward = Instantiate(dailyRewardTemplate, this);
     if (auto* view = qobject_cast<View*>(dailyReward.data())) view->SetLocalScale(1.0);
+    // Its title keeps below the toolbar, whose labels show dimmed under the wheel's shade.
+    if (dailyReward && toolbar) {
+        dailyReward->setProperty("clearTop", toolbar->mapToItem(this, QPointF(0, toolbar->height())).y());
+    }
 }
 
 void PuzzleController::UpdateDailyHints() {
@@ -602,6 +685,7 @@ void PuzzleController::PauseChanged() {
     const bool paused = GameManager::manualPause;
     if (cellParent) cellParent->setVisible(!paused);
     if (pausedLabel) pausedLabel->setVisible(paused);
+    if (toolbar) toolbar->UpdateButtons(canUndo, canClear);
 }
 
 void PuzzleController::SettingsChanged() {
@@ -621,13 +705,20 @@ void PuzzleController::RefreshCount() {
 
 void PuzzleController::PlayAssist() {
     using Assist = PuzzleSession::Assist;
+    using Why = PuzzleSession::Notice;
     const PuzzleSession::AssistStep step = session.PlayAssist();
     switch (step.what) {
         case Assist::SolveTicket:
             CheckSolveTicket();
             return;
         case Assist::Notice:
-            Notice(Text(step.text));
+            if (step.notice == Why::Solved) {
+                Notice(tr("The puzzle has been solved,\nso no hints are necessary."));
+            } else if (step.notice == Why::Clash) {
+                Notice(tr("The puzzle has conflicting numbers which need removing before you can get hints."));
+            } else {
+                Notice(tr(NO_SOLUTION_MSG));
+            }
             return;
         case Assist::NoHintPoints:
             NoHintPoints();
@@ -635,9 +726,14 @@ void PuzzleController::PlayAssist() {
         case Assist::GiveHint:
             GiveHint();
             return;
-        case Assist::AskHint:
-            if (MessageBoxController* box = AskYesNo(Text(step.text), "GiveHint")) box->ShowAskOption();
+        case Assist::AskHint: {
+            const int hintLevel = session.hintLevel;
+            const QString question = hintLevel == 1   ? tr("Do you want to spend\nanother Hint Point to\nknow what to look for?")
+                                     : hintLevel == 2 ? tr("Do you want to spend\none more Hint Point to\nreveal the number?")
+                                                      : tr("Do you want to spend\na Hint Point for a hint\nof where to look?");
+            if (MessageBoxController* box = AskYesNo(question, "GiveHint")) box->ShowAskOption();
             return;
+        }
         case Assist::BoardCheck:
             ShowFinding(step);
             return;
@@ -646,13 +742,17 @@ void PuzzleController::PlayAssist() {
 
 void PuzzleController::ShowFinding(const PuzzleSession::AssistStep& step) {
     UpdateDisplay(false);
-    MessageBoxController* box = GameManagerController::ShowMessage(Text(step.text));
+    const BoardCheck::Finding& found = *step.finding;
+    const QString words = found.kind == BoardCheck::Kind::WrongNotes
+                              ? tr("The notes in this cell leave out\nthe digit that belongs here.")
+                              : tr("This %1 does not fit the solution.").arg(found.digit);
+    MessageBoxController* box = GameManagerController::ShowMessage(words);
     if (!box) return;
     box->SetMsgObj(this);
-    box->AddButton(Text(step.finding->ActionLabel()), Text("FixFinding"), false);
-    box->SetClose(Text("Close"), QString());
+    box->AddButton(found.Undoes() ? tr("Undo to before it") : tr("Remove it"), Text("FixFinding"), false);
+    box->SetClose(tr("Close"), QString());
     // The marked cell stays in sight: the box sits at the other end of the screen.
-    const bool topHalf = step.finding->cell / 9 <= 4;
+    const bool topHalf = found.cell / 9 <= 4;
     box->SetBoxAnchor(topHalf ? MessageBoxController::BOX_BOTTOM : MessageBoxController::BOX_TOP);
 }
 
@@ -664,17 +764,20 @@ void PuzzleController::FixFinding() {
 void PuzzleController::NoHintPoints() {
     const PuzzleSession::AdvertWait wait = session.HintAdvertWait(UnixTime::CurrentTimeSecs());
     if (wait.offer) {
-        AskYesNo(Text(wait.text), "HintAdvert");
-    } else {
-        Notice(Text(wait.text));
+        AskYesNo(tr("You have no hint points left.\n\nWatch a complete advert\nto earn %1 hint points?")
+                     .arg(AdManager::AD_HINT_POINTS),
+                 "HintAdvert");
+        return;
     }
+    const QString amount = wait.minutes ? tr("%1 minutes").arg(wait.amount) : tr("%1 seconds").arg(wait.amount);
+    Notice(tr("You have no hint points left.\n\nIn about %1 you can watch an advert for points.").arg(amount));
 }
 
 void PuzzleController::GiveHint() {
     if (!puzzle) return;
     const PuzzleSession::HintStep step = session.TakeHint();
     if (!step.given) {
-        Notice(Text(step.message));
+        Notice(tr(NO_SOLUTION_MSG));
         return;
     }
     RefreshCount();
@@ -702,10 +805,17 @@ void PuzzleController::GiveHint() {
 void PuzzleController::HintAdvert() { AdManagerController::ShowRewardAd(this); }
 
 void PuzzleController::RewardAdResult(int result) {
-    bool rewarded = false;
-    const std::string message = session.RewardAd(result, UnixTime::CurrentTimeSecs(), rewarded);
-    if (!message.empty()) Notice(Text(message));
-    if (rewarded) RefreshCount();
+    switch (session.RewardAd(result, UnixTime::CurrentTimeSecs())) {
+        case PuzzleSession::Reward::Skipped:
+            Notice(tr("Advert skipped and not watched"));
+            return;
+        case PuzzleSession::Reward::Points:
+            Notice(tr("Added %1 more Hint Points").arg(AdManager::AD_HINT_POINTS));
+            RefreshCount();
+            return;
+        case PuzzleSession::Reward::Nothing:
+            return;
+    }
 }
 
 void PuzzleController::CheckSolveTicket() {
@@ -715,10 +825,10 @@ void PuzzleController::CheckSolveTicket() {
             ShowSolve();
             return;
         case PuzzleSession::Ticket::NoTickets:
-            Notice(Text("You have no solve tickets.\nDaily Sudokus can give\nsolve tickets as rewards."));
+            Notice(tr("You have no solve tickets.\nDaily Sudokus can give\nsolve tickets as rewards."));
             return;
         case PuzzleSession::Ticket::Ask:
-            AskYesNo(Text("Do you want to\nspend a solve ticket?"), "ShowSolve");
+            AskYesNo(tr("Do you want to\nspend a solve ticket?"), "ShowSolve");
             return;
     }
 }
@@ -741,14 +851,14 @@ SlotInputController* PuzzleController::SlotInput() const { return SlotDialogOpen
 void PuzzleController::EditAssist() {
     const SudokuInfo& info = puzzle->clueInfo;
     if (info.numSolutions != 1 || info.numClues >= NUM_CELLS) {
-        Notice(Text("You can only do that for a puzzle with a single solution."));
+        Notice(tr("You can only do that for a puzzle with a single solution."));
         return;
     }
     needSave = false;
     GameManager::SavePuzzle(*puzzle);
     if (GameManager::mode == GameMode::Custom) {
         slotInput = GameManagerController::ShowSlotInput(
-            Text("Enter the number of the custom puzzle you wish to overwrite."), this, Text("EditCheckSave"));
+            tr("Enter the number of the custom puzzle you wish to overwrite."), this, Text("EditCheckSave"));
         if (!slotInput) return;
         for (int slot = 1; slot <= SlotInputController::NUM_SLOTS; ++slot) {
             if (!CustomSlotTaken(slot)) slotInput->EmptySlot(slot);
@@ -765,7 +875,7 @@ void PuzzleController::EditCheckSave(int saveNum) {
         EditSave();
         return;
     }
-    AskYesNo(Text("Overwrite exist custom puzzle ") + QString::number(saveNum) + Text(" ?"), "EditSave");
+    AskYesNo(tr("Overwrite exist custom puzzle %1 ?").arg(saveNum), "EditSave");
 }
 
 void PuzzleController::EditSave() {

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
+#include <QRectF>
 #include <QQmlListProperty>
 #include <QUrl>
 
@@ -143,6 +144,11 @@ public:
     PuzzleSession& Session() { return session; }
     // The open slot dialog, or nullptr.
     SlotInputController* SlotInput() const;
+    // Where a passing notice (an achievement banner) hides no control, in the window's
+    // coordinates: the band between the toolbar and the grid in portrait; in landscape, where
+    // the toolbar and the keypad flank a grid of the full height, the grid's top quarter (the
+    // notice takes no taps). Empty before the layout is made.
+    Q_INVOKABLE QRectF NoticeBand() const;
 
 signals:
     void viewsChanged();
@@ -153,6 +159,7 @@ signals:
 
 protected:
     void Start() override;
+    // The keyboard: arrows (and Home, End) move the selection, the back key does what Exit does.
     void Update() override;
     void OnRectSizeChanged() override;
 
@@ -176,6 +183,10 @@ private:
     // A new or cleared puzzle ends the win sequence of the last one: its cells show again, its
     // messages stay away.
     void EndWinSequence();
+    bool IsFixedCell(int cell) const { return session.IsFixedCell(cell); }
+    // Moves the selection along its row (`step` ±1 column) or column (±9), wrapping at the edges
+    // and passing over cells that cannot be selected; from no selection, to the first cell that can.
+    void MoveSelection(int step);
     bool WheelOpen() const;
     bool SlotDialogOpen() const;
     // A question with "Yes" answering `yesMethod` and a "No" that only closes; the box, or null.
@@ -194,6 +205,8 @@ private:
     void Show(const PuzzleSession::Shown& shown);
     // A plain notice.
     void Notice(const QString& msg);
+    // A cell selected from the keyboard (not a tap: no digit is placed).
+    void SelectCell(int cell);
     // The board check's finding, with the answer that puts it right.
     void ShowFinding(const PuzzleSession::AssistStep& step);
     // No hint points: the advert offer once the wait is over, else how long it still is.

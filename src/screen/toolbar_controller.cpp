@@ -20,12 +20,13 @@ QColor ToolbarController::DisabledColor() { return CellController::ToQColor(disa
 void ToolbarController::UpdateButtons(bool allowUndoNow, bool allowClearNow) {
     allowUndo = allowUndoNow;
     allowClear = allowClearNow;
+    paused = GameManager::manualPause;
     textColor = ToolTextColor();
     emit buttonsChanged();
 }
 
 QString ToolbarController::CountText(int count) {
-    return count < LOTS ? QString::number(count) : QStringLiteral("Lots");
+    return count < LOTS ? QString::number(count) : tr("Lots");
 }
 
 void ToolbarController::ShowHintPoints() {
@@ -44,7 +45,7 @@ void ToolbarController::ShowSolveTickets() {
 void ToolbarController::SetAssistSprite(const QUrl& sprite, const QString& label) {
     if (!sprite.isEmpty() && label != QStringLiteral("Solve")) hintText.clear();
     assistSprite = sprite;
-    assistText = label;
+    assistText = tr(label.toUtf8().constData());
     emit assistChanged();
 }
 

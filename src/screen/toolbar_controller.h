@@ -29,6 +29,9 @@ class ToolbarController : public View {
     Q_PROPERTY(bool clearEnabled READ ClearEnabled NOTIFY buttonsChanged)
     Q_PROPERTY(QColor undoTextColor READ UndoTextColor NOTIFY buttonsChanged)
     Q_PROPERTY(QColor clearTextColor READ ClearTextColor NOTIFY buttonsChanged)
+    // Hint (or solve) does nothing while the game is paused, and looks it.
+    Q_PROPERTY(bool assistEnabled READ AssistEnabled NOTIFY buttonsChanged)
+    Q_PROPERTY(QColor assistTextColor READ AssistTextColor NOTIFY buttonsChanged)
     // The colour of the Assist, Settings and Exit labels.
     Q_PROPERTY(QColor textColor READ TextColor NOTIFY buttonsChanged)
     Q_PROPERTY(QString assistText READ AssistText NOTIFY assistChanged)
@@ -64,17 +67,21 @@ public:
     Q_INVOKABLE void Press(QPointF point);
     Q_INVOKABLE void Release();
 
-    QUrl UndoImage() const { return allowUndo ? canUndo : noUndo; }
-    QUrl ClearImage() const { return allowClear ? canClear : noClear; }
+    QUrl UndoImage() const { return UndoEnabled() ? canUndo : noUndo; }
+    QUrl ClearImage() const { return ClearEnabled() ? canClear : noClear; }
     QUrl AssistImage() const { return assistSprite.isEmpty() ? hintSprite : assistSprite; }
-    bool UndoEnabled() const { return allowUndo; }
-    bool ClearEnabled() const { return allowClear; }
-    QColor UndoTextColor() const { return allowUndo ? textColor : DisabledColor(); }
-    QColor ClearTextColor() const { return allowClear ? textColor : DisabledColor(); }
+    bool UndoEnabled() const { return allowUndo && !paused; }
+    bool ClearEnabled() const { return allowClear && !paused; }
+    bool AssistEnabled() const { return !paused; }
+    QColor AssistTextColor() const { return AssistEnabled() ? textColor : DisabledColor(); }
+    QColor UndoTextColor() const { return UndoEnabled() ? textColor : DisabledColor(); }
+    QColor ClearTextColor() const { return ClearEnabled() ? textColor : DisabledColor(); }
     QColor TextColor() const { return textColor; }
     QString AssistText() const { return assistText; }
     QString HintText() const { return hintText; }
     int PressedTool() const { return pressedTool; }
+    // The label colour of a tool that does nothing now.
+    static QColor DisabledColor();
 
 signals:
     void buttonsChanged();
@@ -82,7 +89,6 @@ signals:
     void pressedToolChanged();
 
 private:
-    static QColor DisabledColor();
     static QString CountText(int count);
     void SetPressedTool(int tool);
 
@@ -94,8 +100,10 @@ private:
     QUrl assistSprite;
     bool allowUndo = false;
     bool allowClear = false;
+    // The game is paused: Undo, Clear and the assist tool show disabled.
+    bool paused = false;
     QColor textColor;
-    QString assistText = QStringLiteral("Hint");
+    QString assistText = tr("Hint");
     QString hintText;
     int pressedTool = -1;
 };

@@ -114,6 +114,7 @@ void AdManager::IntersLoopTurn() {
     if (intersTime >= 0.0f && now < intersTime + LoadRetryDelay) return;
     if (intersTries >= MaxLoadRetries) return;
     intersTime = now;
+    intersShowing = false;
     intersAd.reset();
     intersAd = Network().CreateInterstitial(intersId);
     intersAd->OnClosed(HandleIntersClose);
@@ -121,12 +122,18 @@ void AdManager::IntersLoopTurn() {
     intersTries += 1.0f;
 }
 
-void AdManager::HandleIntersClose() { intersAd.reset(); }
+void AdManager::HandleIntersClose() {
+    intersShowing = false;
+    intersAd.reset();
+}
+
+bool AdManager::FullScreenShowing() { return (intersShowing && intersAd) || (rewardShowing && rewardedAd); }
 
 void AdManager::ShowIntersAd() {
     GameManager::showAdvert = false;
     intersTries = 0.0f;
     if (!intersAd || !intersAd->IsLoaded()) return;
+    intersShowing = true;
     intersAd->Show();
     intersTime = static_cast<float>(Now());
 }
@@ -136,6 +143,7 @@ void AdManager::ShowIntersAd() {
 void AdManager::ShowRewardAd(std::shared_ptr<RewardTarget> notifyObj) {
     notifyGameObj = std::move(notifyObj);
     if (rewardedAd && rewardedAd->IsLoaded()) {
+        rewardShowing = true;
         rewardedAd->Show();
         return;
     }
@@ -148,6 +156,7 @@ void AdManager::ShowRewardAd(std::shared_ptr<RewardTarget> notifyObj) {
 }
 
 void AdManager::BeginRewardLoad() {
+    rewardShowing = false;
     rewardedAd = Network().CreateRewarded(rewardId);
     rewardedAd->OnFailedToShow(HandleRewardShowFail);
     rewardedAd->OnLoaded(HandleRewardLoaded);
@@ -177,6 +186,7 @@ void AdManager::HandleRewardLoaded() {
         inst->RemoveLoadIcon();
         inst->StopRewardLoad();
     }
+    rewardShowing = true;
     rewardedAd->Show();
 }
 
@@ -185,6 +195,7 @@ void AdManager::HandleRewardShowFail() {
         inst->RemoveLoadIcon();
         inst->StopRewardLoad();
     }
+    rewardShowing = false;
     // Taken out first, so that an advert asked for while the failure is reported stays.
     const std::unique_ptr<AdNetwork::Rewarded> failed = std::move(rewardedAd);
     if (failed) ReportFailed();
@@ -195,6 +206,7 @@ void AdManager::HandleRewardEarned() {
 }
 
 void AdManager::HandleRewardClose() {
+    rewardShowing = false;
     const std::unique_ptr<AdNetwork::Rewarded> closed = std::move(rewardedAd);
     if (closed) SendResult(rewardWatched ? Result::Finished : Result::Skipped);
 }
@@ -225,6 +237,8 @@ void AdManager::ResetProcessState() {
     intersTime = -1.0f;
     intersTries = 0.0f;
     rewardWatched = false;
+    intersShowing = false;
+    rewardShowing = false;
     adsInitDone = false;
     consentPending = false;
     landscape = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/game_manager.h"
+#include "platform/translatable.h"
 #include "services/ad_network.h"
 
 #include <cstdint>
@@ -43,8 +44,8 @@ public:
     static constexpr double MIN_BANNER_HEIGHT = 50.0;
     static constexpr double MAX_BANNER_HEIGHT = 90.0;
 
-    static constexpr const char* NO_ADVERT_MSG = "No advert is currently available";
-    static constexpr const char* NO_ADVERT_CLOSE = "OK";
+    static constexpr const char* NO_ADVERT_MSG = QT_TRANSLATE_NOOP("AdManager", "No advert is currently available");
+    static constexpr const char* NO_ADVERT_CLOSE = QT_TRANSLATE_NOOP("AdManager", "OK");
     // The notification that carries a rewarded advert's Result to the asking view.
     static constexpr const char* RESULT_NOTIFICATION = "RewardAdResult";
 
@@ -108,6 +109,9 @@ public:
     // Interstitial load attempts since the last show request.
     static inline float intersTries = 0.0f;
     static inline bool rewardWatched = false;
+    // Show() was called on the advert and its close has not come yet.
+    static inline bool intersShowing = false;
+    static inline bool rewardShowing = false;
     static inline std::unique_ptr<AdNetwork::Banner> bannerAd;
     static inline std::unique_ptr<AdNetwork::Interstitial> intersAd;
     static inline std::unique_ptr<AdNetwork::Rewarded> rewardedAd;
@@ -147,6 +151,8 @@ public:
     // Destroys the banner.
     static void ResizeAd();
 
+    // A full-screen advert (interstitial or rewarded) has been shown and not closed yet.
+    static bool FullScreenShowing();
     static void ShowIntersAd();
     static void ShowRewardAd(std::shared_ptr<RewardTarget> notifyObj);
     // The rewarded loader's start, and one of its turns: false once it has ended.

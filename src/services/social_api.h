@@ -2,6 +2,7 @@
 
 #include "model/game_manager.h"
 #include "platform/store_platform.h"
+#include "platform/translatable.h"
 #include "progress/statistics.h"
 
 #include <cstdint>
@@ -18,7 +19,8 @@ public:
     using LoginCallback = std::function<void(bool succeeded)>;
     using MessageHandler = std::function<void(const std::string& msg)>;
 
-    static constexpr const char* SIGN_IN_NEEDED_MSG = "You need to be signed in\nto access the leaderboards.";
+    static constexpr const char* SIGN_IN_NEEDED_MSG =
+        QT_TRANSLATE_NOOP("SocialAPI", "You need to be signed in\nto access the leaderboards.");
 
     // The decided platform; Unset until the first CheckPlatform().
     static inline Platform platform = Platform::Unset;

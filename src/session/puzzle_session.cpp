@@ -202,12 +202,12 @@ void PuzzleSession::EditSolver() {
 // ---- Hints, adverts and tickets -----------------------------------------------------------------
 
 PuzzleSession::AssistStep PuzzleSession::PlayAssist() {
-    if (GameManager::solveOnly) return {Assist::SolveTicket, {}};
-    if (puzzle->solved) return {Assist::Notice, "The puzzle has been solved,\nso no hints are necessary."};
+    if (GameManager::solveOnly) return {Assist::SolveTicket};
+    if (puzzle->solved) return {Assist::Notice, Notice::Solved};
     if (std::any_of(puzzle->cellClashes.begin(), puzzle->cellClashes.end(), [](bool clash) { return clash; })) {
-        return {Assist::Notice, "The puzzle has conflicting numbers which need removing before you can get hints."};
+        return {Assist::Notice, Notice::Clash};
     }
-    if (puzzle->clueInfo.numSolutions == 0) return {Assist::Notice, NO_SOLUTION_MSG};
+    if (puzzle->clueInfo.numSolutions == 0) return {Assist::Notice, Notice::NoSolution};
     // After the clashes, which show already, the board check comes first and is free: a hint
     // on a board with a wrong digit could rest on that digit.
     if (GameOptions::boardCheck) {
@@ -216,16 +216,13 @@ PuzzleSession::AssistStep PuzzleSession::PlayAssist() {
             // The mark shows on no selected cell.
             checkCell = finding->cell;
             selected = -1;
-            return {Assist::BoardCheck, finding->Explain(), finding};
+            return {Assist::BoardCheck, Notice::None, finding};
         }
     }
     if (puzzle->hint == -1) hintLevel = 0;
-    if (GameManager::hintPoints <= 0) return {Assist::NoHintPoints, {}};
-    if (!GameOptions::confirmHints) return {Assist::GiveHint, {}};
-    const char* question = hintLevel == 1   ? "Do you want to spend\nanother Hint Point to\nknow what to look for?"
-                           : hintLevel == 2 ? "Do you want to spend\none more Hint Point to\nreveal the number?"
-                                            : "Do you want to spend\na Hint Point for a hint\nof where to look?";
-    return {Assist::AskHint, question};
+    if (GameManager::hintPoints <= 0) return {Assist::NoHintPoints};
+    if (!GameOptions::confirmHints) return {Assist::GiveHint};
+    return {Assist::AskHint};
 }
 
 PuzzleSession::HintStep PuzzleSession::TakeHint() {
@@ -233,10 +230,7 @@ PuzzleSession::HintStep PuzzleSession::TakeHint() {
     // The player's digits may leave no step to take even without a clash; that costs no point.
     if (hintLevel == 0) {
         hintInfo = puzzle->Hint();
-        if (!hintInfo) {
-            step.message = NO_SOLUTION_MSG;
-            return step;
-        }
+        if (!hintInfo) return step;
     }
     step.given = true;
     step.level = ++hintLevel;
@@ -303,25 +297,17 @@ PuzzleSession::AdvertWait PuzzleSession::HintAdvertWait(int64_t now) {
         GameManager::SaveState();
     }
     const int64_t wait = GameManager::hintAdTime - now;
-    if (wait < 1) {
-        return {true, "You have no hint points left.\n\nWatch a complete advert\nto earn " +
-                          std::to_string(AdManager::AD_HINT_POINTS) + " hint points?"};
-    }
-    const std::string amount =
-        wait > SECONDS_SHOWN_LIMIT
-            ? std::to_string(RoundHalfEven(wait, SECS_PER_MINUTE)) + " minutes"
-            : std::to_string((wait + SECONDS_STEP - 1) / SECONDS_STEP * SECONDS_STEP) + " seconds";
-    return {false, "You have no hint points left.\n\nIn about " + amount + " you can watch an advert for points."};
+    if (wait < 1) return {true};
+    if (wait > SECONDS_SHOWN_LIMIT) return {false, RoundHalfEven(wait, SECS_PER_MINUTE), true};
+    return {false, (wait + SECONDS_STEP - 1) / SECONDS_STEP * SECONDS_STEP, false};
 }
 
-std::string PuzzleSession::RewardAd(int result, int64_t now, bool& rewarded) {
+PuzzleSession::Reward PuzzleSession::RewardAd(int result, int64_t now) {
     using Result = AdManager::Result;
-    rewarded = false;
     const auto value = static_cast<Result>(result);
-    if (value == Result::Skipped) return "Advert skipped and not watched";
+    if (value == Result::Skipped) return Reward::Skipped;
     // An advert that could not be shown is rewarded like a watched one.
-    if (value != Result::Finished && value != Result::Failed) return {};
-    rewarded = true;
+    if (value != Result::Finished && value != Result::Failed) return Reward::Nothing;
     GameManager::hintAdTime = now + AdManager::AD_HINT_DELAY;
     GameManager::hintPoints += AdManager::AD_HINT_POINTS;
     GameManager::SaveState();
@@ -329,7 +315,7 @@ std::string PuzzleSession::RewardAd(int result, int64_t now, bool& rewarded) {
     GameManager::LogEvent("reward_ad_complete", {{"reward_context", std::string("puzzle_hints")},
                                                  {"game_mode", std::string(GameManager::ModeName(GameManager::mode))},
                                                  {"puzzle_level", std::string(SudokuInfo::LevelEnumName(level))}});
-    return "Added " + std::to_string(AdManager::AD_HINT_POINTS) + " more Hint Points";
+    return Reward::Points;
 }
 
 PuzzleSession::Ticket PuzzleSession::CheckSolveTicket() const {

@@ -28,20 +28,19 @@ public:
 
     // What the Assist tool does in play.
     enum class Assist { SolveTicket, Notice, NoHintPoints, GiveHint, AskHint, BoardCheck };
+    // Why no hint is given.
+    enum class Notice { None, Solved, Clash, NoSolution };
     struct AssistStep {
         Assist what = Assist::Notice;
-        std::string text;  // the notice, the question before spending a point, or the check's words
-        // BoardCheck: the cell that differs from the solution, marked in `checkCell`; no point
-        // is spent.
-        std::optional<BoardCheck::Finding> finding;
-
-        AssistStep(Assist w, std::string t, std::optional<BoardCheck::Finding> f = std::nullopt)
-            : what(w), text(std::move(t)), finding(f) {}
+        Notice notice = Notice::None;  // with Assist::Notice
+        // With Assist::BoardCheck: the cell that differs from the solution, marked in
+        // `checkCell`; no point is spent.
+        std::optional<BoardCheck::Finding> finding{};
     };
 
     // One step of the hint ladder taken.
     struct HintStep {
-        bool given = false;       // false: `message` tells why not, and nothing was spent
+        bool given = false;       // false: the puzzle has no step to take, and nothing was spent
         int level = 0;            // 1 where to look, 2 what to look for, 3 the digit revealed
         std::string message;      // level 2: the explanation
         bool selectHint = false;  // level 2: the hinted cell is selected
@@ -51,14 +50,15 @@ public:
     // With no hint points: the advert is offered once the wait is over, else the wait is told.
     struct AdvertWait {
         bool offer = false;
-        std::string text;
+        int64_t amount = 0;    // the wait to tell, in
+        bool minutes = false;  // minutes, else seconds (rounded up to tens)
     };
+
+    // What the rewarded advert's result earns.
+    enum class Reward { Nothing, Skipped, Points };
 
     // What the Assist tool does with a solve ticket.
     enum class Ticket { Solve, NoTickets, Ask };
-
-    static constexpr const char* NO_SOLUTION_MSG =
-        "The puzzle currently has no valid solutions. There must be an mistake somewhere.";
 
     std::optional<Puzzle> puzzle;
     int selected = -1;
@@ -118,9 +118,8 @@ public:
     Shown FixFinding();
     // With no hint points at `now` (Unix seconds).
     AdvertWait HintAdvertWait(int64_t now);
-    // The result of the rewarded advert (AdManager::Result) at `now`: the notice to show and
-    // whether points were added.
-    std::string RewardAd(int result, int64_t now, bool& rewarded);
+    // The result of the rewarded advert (AdManager::Result) at `now`.
+    Reward RewardAd(int result, int64_t now);
     Ticket CheckSolveTicket() const;
     // Shows the solution, spending a solve ticket in the Solver mode.
     void Solve();

@@ -31,6 +31,8 @@ TEST(AppFlags, DefaultsToAPhoneInPortrait) {
     EXPECT_FALSE(r.options.region.has_value());
     EXPECT_FALSE(r.options.androidBridge.has_value());
     EXPECT_TRUE(AppFlags::Parse({"--help"}).options.showHelp);
+    EXPECT_FALSE(r.options.showVersion);
+    EXPECT_TRUE(AppFlags::Parse({"--version"}).options.showVersion);
 }
 
 TEST(AppFlags, RejectsMalformedFlags) {

@@ -3,6 +3,7 @@
 #include "model/packer.h"
 #include "model/progress_backup.h"
 #include "model/puzzle.h"
+#include "platform/data_folder_lock.h"
 #include "platform/sqlite_preference_store.h"
 #include "progress/progress_restore.h"
 #include "progress/statistics.h"
@@ -220,6 +221,27 @@ TEST_F(ProgressBackupTest, DamagedTruncatedForeignAndFutureFilesChangeNothing) {
     const CliRun nowhere = Cli({"backup", "--data-dir", a.string(), "-o", (root / "no" / "such" / "x").string()});
     EXPECT_EQ(nowhere.code, 1);
     EXPECT_NE(nowhere.err.find("cannot create"), std::string::npos) << nowhere.err;
+}
+
+// While a game holds the data folder, neither command touches it.
+TEST_F(ProgressBackupTest, BackupAndRestoreLeaveAFolderInUseAlone) {
+    const fs::path a = root / "a", b = root / "b", good = root / "good", out = root / "out";
+    FillDataFolder(a, 1);
+    FillDataFolder(b, 2);
+    ASSERT_EQ(Cli({"backup", "--data-dir", a.string(), "-o", good.string()}).code, 0);
+    const Records before = StoredRecords(b);
+    const DataFolderLock game(b);
+    ASSERT_EQ(game.State(), DataFolderLock::Result::Held);
+
+    const CliRun backup = Cli({"backup", "--data-dir", b.string(), "-o", out.string()});
+    EXPECT_EQ(backup.code, 1);
+    EXPECT_NE(backup.err.find("the game is running with the data folder"), std::string::npos) << backup.err;
+    EXPECT_FALSE(fs::exists(out));
+    const CliRun restore = Cli({"restore", "--data-dir", b.string(), "--yes", good.string()});
+    EXPECT_EQ(restore.code, 1);
+    EXPECT_NE(restore.err.find("Nothing was changed."), std::string::npos) << restore.err;
+    EXPECT_EQ(StoredRecords(b), before);
+    EXPECT_TRUE(BeforeRestoreFiles(b).empty());
 }
 
 // The summary reads the game's statistics table and puts the game's own back as it was.

@@ -5,6 +5,7 @@
 #include "platform/memory_preference_store.h"
 #include "platform/preference_store.h"
 #include "platform/qt_log_bridge.h"
+#include "platform/random.h"
 #include "platform/scene.h"
 #include "platform/scene_manager.h"
 #include "platform/screen.h"
@@ -22,6 +23,8 @@
 Q_IMPORT_QML_PLUGIN(NumerellaPlugin)
 
 namespace {
+constexpr uint32_t HARNESS_SEED = 20261225;
+
 QQuickItem* FindIn(QQuickItem* item, const QString& name) {
     if (!item) return nullptr;
     if (item->objectName() == name) return item;
@@ -55,7 +58,13 @@ AppHarness::AppHarness(QSize windowSize, QMarginsF safeAreaInsets) {
     AppOptions options;
     options.windowSize = windowSize;
     options.safeAreaInsets = safeAreaInsets;
+    // The looks tests run again in each translation with the language set from outside.
+    if (const QString language = qEnvironmentVariable("NUMERELLA_TEST_LANGUAGE"); !language.isEmpty()) {
+        options.language = language;
+    }
     app = std::make_unique<App>(options, FrameLoop::Drive::Manual);
+    // The game seeds its generator from the clock; a test draws the same every time it runs.
+    Random::Instance().Seed(HARNESS_SEED);
     app->Window()->show();
     Settle();
 }

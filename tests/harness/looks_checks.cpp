@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 void ExpectControlsFit(AppHarness& harness, QSize window, const LooksRule& rule) {
     const QRectF bounds = QRectF(QPointF(0, 0), QSizeF(window)).adjusted(-rule.slack, -rule.slack, rule.slack, rule.slack);
     for (QQuickItem* item : harness.Window()->contentItem()->findChildren<QQuickItem*>()) {
@@ -23,6 +25,29 @@ void ExpectControlsFit(AppHarness& harness, QSize window, const LooksRule& rule)
         if (auto* content = item->property("contentItem").value<QQuickItem*>()) {
             EXPECT_LE(content->implicitWidth(), content->width() + 0.5) << name;
         }
+    }
+}
+
+QRectF BannerRect(const AppHarness& harness) {
+    const QQuickItem* banner = harness.Find(QStringLiteral("BannerAd"));
+    if (!banner) return {};
+    for (const QQuickItem* p = banner; p; p = p->parentItem()) {
+        if (!p->isVisible()) return {};
+    }
+    return banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+}
+
+void ExpectAboveBanner(const AppHarness& harness, const QQuickItem* item, const char* what) {
+    ASSERT_NE(item, nullptr) << what;
+    // Positioners place their children when the window next polishes its items.
+    std::vector<QQuickItem*> chain;
+    for (QQuickItem* p = const_cast<QQuickItem*>(item); p; p = p->parentItem()) chain.push_back(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ensurePolished();
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    EXPECT_LE(r.bottom(), harness.Window()->height() + 0.5) << what << " below the window";
+    const QRectF banner = BannerRect(harness);
+    if (!banner.isEmpty() && r.intersects(banner)) {
+        EXPECT_LE(r.bottom(), banner.top() + 0.5) << what << " under the banner";
     }
 }
 

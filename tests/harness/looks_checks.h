@@ -2,6 +2,7 @@
 
 #include "harness/app_harness.h"
 
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,11 @@ struct LooksRule {
 };
 
 void ExpectControlsFit(AppHarness& harness, QSize window, const LooksRule& rule = {});
+
+// Where the banner advert shows in the window, or an empty rectangle when none shows.
+QRectF BannerRect(const AppHarness& harness);
+// The item lies inside the window and wholly above the banner advert when one shows.
+void ExpectAboveBanner(const AppHarness& harness, const QQuickItem* item, const char* what);
 
 // Saves the window as <NUMERELLA_SCREENSHOT_DIR>/<name>-<W>x<H>.png when that variable is set.
 void SaveLooks(AppHarness& harness, const QString& name, QSize window);

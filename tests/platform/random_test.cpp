@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -72,6 +74,7 @@ TEST(Random, IsTheEngineSourceOnceInstalled) {
     shared.Seed(11);
     EXPECT_EQ(shared.Range(0, 1000), viaEngine);
     SudokuUtils::SetRandomSource(nullptr);
+    EXPECT_THROW(SudokuUtils::Random(0, 1000), std::logic_error) << "a draw with no source is a fault, not a constant";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "harness/app_harness.h"
+#include "model/game_manager.h"
 #include "platform/input.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
@@ -36,11 +37,15 @@ protected:
 class InputTest : public ::testing::Test {
 protected:
     InputTest() {
+        // No first-run message: a message box on screen takes the back key.
+        GameManager::ResetProcessState();
+        GameManager::lastPlayDay = 20000;
         EXPECT_TRUE(harness.OpenScene("MainMenu"));
         probe = new KeyProbe(harness.ActiveScene());
         harness.Frame();
         probe->frames.clear();
     }
+    ~InputTest() override { GameManager::ResetProcessState(); }
     AppHarness harness;
     KeyProbe* probe = nullptr;
 };

@@ -91,7 +91,8 @@ TEST_F(KeypadTest, ThereIsNoPauseButtonWhenEditingOrOnlySolving) {
     }
 }
 
-// Hardware keys: digits of the top row and the numeric keypad; Delete, Backspace and Space erase.
+// Hardware keys: digits of the top row and the numeric keypad; Delete, Backspace and Space erase;
+// N is the note key.
 TEST_F(KeypadTest, HardwareKeysActLikeTheKeypad) {
     stage.harness.PressKey(Qt::Key_5);
     stage.harness.PressKey(Qt::Key_0);
@@ -102,8 +103,8 @@ TEST_F(KeypadTest, HardwareKeysActLikeTheKeypad) {
     stage.harness.PressKey(Qt::Key_N);
     stage.harness.PressKey(Qt::Key_Return);
     EXPECT_THAT(Calls(), ElementsAre("KeyPressed(5)", "KeyPressed(0)", "KeyPressed(8)", "KeyPressed(0)",
-                                     "KeyPressed(0)", "KeyPressed(0)"));
-    EXPECT_FALSE(keypad->noteMode);
+                                     "KeyPressed(0)", "KeyPressed(0)", "KeyPressed(10)"));
+    EXPECT_TRUE(keypad->noteMode);
 }
 
 TEST_F(KeypadTest, ShowKeysChoosesWhichKeysAreThere) {

@@ -177,6 +177,15 @@ TEST_P(WinByMode, RecordsTheWinAndOffersAnotherPuzzleOfItsKind) {
 
     harness.Advance(1.0);
     Answer(2);  // OK
+    if (c.dailyReward) {
+        // The question waits for the reward wheel: spun once, its prize told, it closes.
+        harness.Advance(1.05);
+        EXPECT_EQ(Message(), nullptr);
+        ASSERT_TRUE(harness.Tap("SpinButton"));
+        harness.Advance(10.0);
+        ASSERT_NE(Message(), nullptr);
+        Answer(Message()->NumButtons() > 1 ? 3 : 2);  // "No" to a second spin, or "OK"
+    }
     harness.Advance(1.05);
     EXPECT_EQ(MessageText(), QString("Do you wish to do\nanother ") + c.kind + " puzzle?");
     Answer(1);  // Yes: a new puzzle in the Plain mode, else back to the menus

@@ -113,8 +113,8 @@ TEST_F(PlayerAidsTest, AWrongDigitIsNamedFreeAndUndoneToTheBoardBeforeIt) {
     ASSERT_TRUE(step.finding.has_value());
     EXPECT_EQ(step.finding->cell, wrongCell);
     EXPECT_EQ(step.finding->kind, Kind::WrongDigit);
-    EXPECT_EQ(step.text, "This " + std::to_string(wrong) + " does not fit the solution.");
-    EXPECT_EQ(step.finding->ActionLabel(), "Undo to before it");
+    EXPECT_EQ(step.finding->digit, wrong);
+    EXPECT_TRUE(step.finding->Undoes());
     EXPECT_EQ(step.finding->undoSteps, 3);
     EXPECT_EQ(session.checkCell, wrongCell);
     EXPECT_EQ(GameManager::hintPoints, 0);
@@ -135,11 +135,10 @@ TEST_F(PlayerAidsTest, WithoutHistoryTheWrongDigitOrNotesAreRemoved) {
     struct Case {
         const char* name;
         bool digit;
-        const char* text;
     };
     const Case cases[] = {
-        {"digit without history", true, nullptr},
-        {"notes leaving out the solution", false, "The notes in this cell leave out\nthe digit that belongs here."},
+        {"digit without history", true},
+        {"notes leaving out the solution", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,10 +160,7 @@ TEST_F(PlayerAidsTest, WithoutHistoryTheWrongDigitOrNotesAreRemoved) {
         ASSERT_EQ(step.what, Assist::BoardCheck);
         EXPECT_EQ(step.finding->cell, cell);
         EXPECT_EQ(step.finding->kind, c.digit ? Kind::WrongDigit : Kind::WrongNotes);
-        EXPECT_EQ(step.finding->ActionLabel(), "Remove it");
-        if (c.text) {
-            EXPECT_EQ(step.text, c.text);
-        }
+        EXPECT_FALSE(step.finding->Undoes());
 
         session.FixFinding();
         EXPECT_EQ(P().cellValues[cell], 0);

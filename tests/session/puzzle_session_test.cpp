@@ -171,15 +171,10 @@ TEST_F(PuzzleSessionTest, TheHintLadderCostsAPointAStepAndRevealsOnTheThird) {
 TEST_F(PuzzleSessionTest, AskingFirstNamesTheStepAndNoHintsForAClashOrASolvedPuzzle) {
     GameOptions::confirmHints = true;
     GameManager::hintPoints = 5;
-    const char* const questions[] = {
-        "Do you want to spend\na Hint Point for a hint\nof where to look?",
-        "Do you want to spend\nanother Hint Point to\nknow what to look for?",
-        "Do you want to spend\none more Hint Point to\nreveal the number?",
-    };
-    for (const char* question : questions) {
-        const PuzzleSession::AssistStep step = session.PlayAssist();
-        EXPECT_EQ(step.what, Assist::AskHint);
-        EXPECT_EQ(step.text, question);
+    // The question names the step: where to look, what to look for, the number.
+    for (int level = 0; level < 3; ++level) {
+        EXPECT_EQ(session.hintLevel, level);
+        EXPECT_EQ(session.PlayAssist().what, Assist::AskHint);
         session.TakeHint();
     }
 
@@ -194,67 +189,61 @@ TEST_F(PuzzleSessionTest, AskingFirstNamesTheStepAndNoHintsForAClashOrASolvedPuz
     ASSERT_TRUE(P().cellClashes[cell]);
     const PuzzleSession::AssistStep clash = session.PlayAssist();
     EXPECT_EQ(clash.what, Assist::Notice);
-    EXPECT_EQ(clash.text, "The puzzle has conflicting numbers which need removing before you can get hints.");
+    EXPECT_EQ(clash.notice, PuzzleSession::Notice::Clash);
     EXPECT_EQ(GameManager::hintPoints, hintPoints);
     P().solved = true;
     const PuzzleSession::AssistStep solved = session.PlayAssist();
     EXPECT_EQ(solved.what, Assist::Notice);
-    EXPECT_EQ(solved.text, "The puzzle has been solved,\nso no hints are necessary.");
+    EXPECT_EQ(solved.notice, PuzzleSession::Notice::Solved);
 }
 
 TEST_F(PuzzleSessionTest, TheAdvertWaitIsToldInSecondsOrMinutes) {
     struct Case {
         int64_t secondsLeft;
         bool offer;
-        const char* amount;  // the wait told, when no offer
+        int64_t amount;      // the wait told, when no offer
+        bool minutes;        // in minutes, else seconds
         int64_t storedLeft;  // hintAdTime afterwards, from now
     };
     const Case cases[] = {
-        {-1000, true, "", -1000},
-        {0, true, "", 0},
-        {1, false, "10 seconds", 1},
-        {11, false, "20 seconds", 11},
-        {90, false, "90 seconds", 90},
-        {91, false, "2 minutes", 91},
-        {150, false, "2 minutes", 150},
-        {210, false, "4 minutes", 210},
-        {300, false, "5 minutes", 300},
+        {-1000, true, 0, false, -1000}, {0, true, 0, false, 0},      {1, false, 10, false, 1},
+        {11, false, 20, false, 11},     {90, false, 90, false, 90},  {91, false, 2, true, 91},
+        {150, false, 2, true, 150},     {210, false, 4, true, 210},  {300, false, 5, true, 300},
         // A time far ahead (the clock was put back) is pulled back to one delay.
-        {86400, false, "5 minutes", 300},
+        {86400, false, 5, true, 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.secondsLeft);
         GameManager::hintAdTime = NOW_SECS + c.secondsLeft;
         const PuzzleSession::AdvertWait wait = session.HintAdvertWait(NOW_SECS);
         EXPECT_EQ(wait.offer, c.offer);
-        EXPECT_EQ(wait.text, c.offer
-                                 ? "You have no hint points left.\n\nWatch a complete advert\nto earn 3 hint points?"
-                                 : std::string("You have no hint points left.\n\nIn about ") + c.amount +
-                                       " you can watch an advert for points.");
+        if (!c.offer) {
+            EXPECT_EQ(wait.amount, c.amount);
+            EXPECT_EQ(wait.minutes, c.minutes);
+        }
         EXPECT_EQ(GameManager::hintAdTime, NOW_SECS + c.storedLeft);
     }
 }
 
 TEST_F(PuzzleSessionTest, AWatchedOrFailedAdvertPaysPointsAndStartsTheWait) {
     using Result = AdManager::Result;
+    using Reward = PuzzleSession::Reward;
     struct Case {
         int result;
-        const char* message;
+        Reward reward;
         int points;
     };
     const Case cases[] = {
-        {static_cast<int>(Result::Skipped), "Advert skipped and not watched", 0},
-        {static_cast<int>(Result::Finished), "Added 3 more Hint Points", 3},
-        {static_cast<int>(Result::Failed), "Added 3 more Hint Points", 3},
-        {7, "", 0},
+        {static_cast<int>(Result::Skipped), Reward::Skipped, 0},
+        {static_cast<int>(Result::Finished), Reward::Points, 3},
+        {static_cast<int>(Result::Failed), Reward::Points, 3},
+        {7, Reward::Nothing, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         GameManager::hintPoints = 0;
         GameManager::hintAdTime = 0;
-        bool rewarded = true;
-        EXPECT_EQ(session.RewardAd(c.result, NOW_SECS, rewarded), c.message);
-        EXPECT_EQ(rewarded, c.points > 0);
+        EXPECT_EQ(session.RewardAd(c.result, NOW_SECS), c.reward);
         EXPECT_EQ(GameManager::hintPoints, c.points);
         EXPECT_EQ(GameManager::hintAdTime, c.points > 0 ? NOW_SECS + AdManager::AD_HINT_DELAY : 0);
     }

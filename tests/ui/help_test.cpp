@@ -3,6 +3,7 @@
 #include "platform/notifications.h"
 #include "platform/scene_manager.h"
 #include "platform/text_resource.h"
+#include "platform/translations.h"
 #include "services/views/privacy_controller.h"
 #include "dialogs/game_manager_controller.h"
 #include "menus/help_controller.h"
@@ -16,6 +17,8 @@
 #include <QUrl>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <ostream>
 #include <string>
@@ -97,6 +100,37 @@ TEST(HelpTextTest, TheGamesHelpTextHasEveryModesEntryAndNoLooseMarks) {
         if (e.desc.contains(HelpItem::SETTINGS_MARKER)) ++withSettings;
     }
     EXPECT_EQ(withSettings, 1);
+
+    // The keyboard's keys are told where play is explained.
+    const auto playing = std::find_if(entries.begin(), entries.end(),
+                                      [](const HelpController::Entry& e) { return e.header == "Playing a Puzzle"; });
+    ASSERT_NE(playing, entries.end());
+    for (const char* key : {"arrow keys", "Home", "End", "N switches note mode", "Escape", "Enter"}) {
+        EXPECT_TRUE(playing->desc.contains(QLatin1String(key))) << key;
+    }
+}
+
+// Each translation of the help text has the English one's entries in the same order, the
+// settings marker in the same entry and the same bold words, and nothing left in English.
+TEST(HelpTextTest, EachTranslatedHelpTextMatchesTheEnglishEntries) {
+    const QList<HelpController::Entry> english = HelpController::ParseHelp(TextResource::Load(HelpController::HELP_ASSET));
+    for (const char* language : Translations::LANGUAGES) {
+        SCOPED_TRACE(language);
+        const QString asset = HelpController::TranslatedAsset(HelpController::HELP_ASSET, QString::fromLatin1(language));
+        ASSERT_TRUE(TextResource::Exists(asset)) << asset.toStdString();
+        const QList<HelpController::Entry> own = HelpController::ParseHelp(TextResource::Load(asset));
+        ASSERT_EQ(own.size(), english.size());
+        for (qsizetype i = 0; i < own.size(); ++i) {
+            SCOPED_TRACE(own[i].header.toStdString());
+            EXPECT_NE(own[i].header, english[i].header);
+            EXPECT_NE(own[i].desc, english[i].desc);
+            EXPECT_FALSE(own[i].desc.startsWith('*'));
+            EXPECT_EQ(own[i].desc.contains(HelpItem::SETTINGS_MARKER), english[i].desc.contains(HelpItem::SETTINGS_MARKER));
+            EXPECT_EQ(own[i].desc.count(QLatin1String("<b>")), english[i].desc.count(QLatin1String("<b>")));
+            EXPECT_EQ(own[i].desc.count(QLatin1String("<b>")), own[i].desc.count(QLatin1String("</b>")));
+        }
+    }
+    EXPECT_EQ(HelpController::TranslatedAsset(HelpController::HELP_ASSET, {}), "");
 }
 
 TEST(HelpItemTest, TheSettingsMarkerCutsTheDescriptionAndGivesTheButton) {
@@ -172,6 +206,15 @@ protected:
         }
         return -1;
     }
+    // The place of an entry by its English title, in whichever language the panel shows.
+    static int IndexOfEnglish(const QString& title) {
+        const QList<HelpController::Entry> english =
+            HelpController::ParseHelp(TextResource::Load(HelpController::HELP_ASSET));
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            if (english[i].header == title) return static_cast<int>(i);
+        }
+        return -1;
+    }
     // Places the entries as the next drawn frame would (taps go by their places).
     void LayOut() { QMetaObject::invokeMethod(harness.Find("HelpList"), "forceLayout"); }
     bool Shown(const QString& name) const {
@@ -233,7 +276,9 @@ TEST_F(HelpPanelTest, OpensAtTheEntryOfTheModeAndScrollsToIt) {
             const QQuickItem* header = harness.Find(QStringLiteral("HelpItem%1Header").arg(c.index));
             ASSERT_NE(header, nullptr);
             EXPECT_NEAR(panel->scrollRect->mapFromItem(header, QPointF(0, 0)).y(),
-                        panel->listContainer->property("topPadding").toDouble(), 0.5);
+                        panel->listContainer->property("topPadding").toDouble() -
+                            panel->listContainer->property("spacing").toDouble(),
+                        0.5);
         }
         panel->ExitHelp();
         harness.Frame();
@@ -398,7 +443,7 @@ TEST_P(HelpPanelShapeTest, HeadersAreTouchSizedTextsFitAndTheOpenedEntryIsInView
         EXPECT_GE(privacy.height(), 48.0);
         EXPECT_FALSE(close.intersects(privacy));
 
-        const int open = IndexOf(*panel, HelpController::OpeningTitle(mode));
+        const int open = IndexOfEnglish(HelpController::OpeningTitle(mode));
         const QRectF header = RectOf(harness.Find(QStringLiteral("HelpItem%1Header").arg(open)));
         EXPECT_GE(header.top(), RectOf(harness.Find("HelpTopBar")).bottom());
         EXPECT_LE(header.bottom(), harness.Window()->height());

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,12 @@ TEST_F(MainMenuTest, TheBackKeyOnTheTopMenuAsksOnceWhetherToExit) {
     Open();
     harness.PressKey(Qt::Key_Escape);
     harness.Frame();
+    EXPECT_EQ(Count(MessageBoxController::staticMetaObject), 1);
+    // The back key again answers the question as its "No" would.
+    harness.PressKey(Qt::Key_Escape);
+    harness.Frame();
+    EXPECT_EQ(Count(MessageBoxController::staticMetaObject), 0);
+    EXPECT_EQ(SceneName(), "MainMenu");
     harness.PressKey(Qt::Key_Escape);
     harness.Frame();
     EXPECT_EQ(Count(MessageBoxController::staticMetaObject), 1);
@@ -443,6 +450,25 @@ TEST_F(MainMenuTest, TheStatisticsWindowShowsEachLevelAndTheTotal) {
     EXPECT_TRUE(main->menu->isVisible());
     EXPECT_TRUE(harness.Find("HintImage")->isVisible());
     EXPECT_EQ(MenuName(), "PlainMenu");
+}
+
+TEST_F(MainMenuTest, TheBackgroundGridsDifferEachTimeTheMenuOpens) {
+    // The grid pictures in the order the background shows them.
+    const auto sprites = [this] {
+        std::vector<std::string> shown;
+        if (QQuickItem* back = harness.Find("BackGrids")) {
+            for (QQuickItem* grid : back->childItems()) shown.push_back(grid->property("sprite").toString().toStdString());
+        }
+        return shown;
+    };
+    Open();
+    const std::vector<std::string> first = sprites();
+    ASSERT_GT(first.size(), 2u);
+    Open();
+    const std::vector<std::string> second = sprites();
+    ASSERT_EQ(second.size(), first.size());
+    EXPECT_NE(first, second) << "the pictures are shuffled afresh";
+    EXPECT_GT(std::set<std::string>(first.begin(), first.end()).size(), 1u);
 }
 
 TEST_F(MainMenuTest, ReturningFromThePuzzleSceneReopensTheMenuOfTheMode) {

@@ -2,6 +2,7 @@
 
 #include "cli_options.h"
 #include "model/unix_time.h"
+#include "platform/data_folder_lock.h"
 #include "platform/sqlite_preference_store.h"
 #include "progress/progress_restore.h"
 
@@ -14,6 +15,19 @@ namespace {
 
 bool HasData(const std::string& dir) {
     return std::filesystem::is_regular_file(std::filesystem::path(dir) / SqlitePreferenceStore::FILE_NAME);
+}
+
+// A running game holds its data folder: reading it then could move a file aside under the game,
+// and a restore would be written over by the game's next save. False (and why, on `err`) unless
+// `lock` holds the folder.
+bool HoldsFolder(const DataFolderLock& lock, const char* command, const std::string& dir, std::ostream& err) {
+    if (lock.State() == DataFolderLock::Result::Held) return true;
+    err << "error: " << command << ": ";
+    if (lock.State() == DataFolderLock::Result::HeldElsewhere)
+        err << "the game is running with the data folder " << dir << "; close it first. Nothing was changed.\n";
+    else
+        err << "cannot lock the data folder " << dir << ": " << lock.Error() << '\n';
+    return false;
 }
 
 }  // namespace
@@ -29,6 +43,8 @@ int BackupCommands::Backup(const std::vector<std::string>& args, std::ostream& o
         err << "error: backup: no game data in " << *dir << '\n';
         return 1;
     }
+    const DataFolderLock lock(*dir);
+    if (!HoldsFolder(lock, "backup", *dir, err)) return 1;
     const SqlitePreferenceStore store(*dir);
     std::string error;
     if (!ProgressRestore::Backup(store, *file, error)) {
@@ -57,6 +73,8 @@ int BackupCommands::Restore(const std::vector<std::string>& args, std::istream& 
     if (options.Ok() && (!dir || file.empty())) options.Fail("give --data-dir DIR [--yes] FILE");
     if (!options.Ok()) return 2;
 
+    const DataFolderLock lock(*dir);
+    if (!HoldsFolder(lock, "restore", *dir, err)) return 1;
     SqlitePreferenceStore store(*dir);
     const ProgressRestore::Plan plan = ProgressRestore::Prepare(store, file);
     if (!plan.Ok()) {

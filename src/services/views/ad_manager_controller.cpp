@@ -13,6 +13,7 @@
 #include "dialogs/safe_area_checker.h"
 #include "dialogs/ui_utils.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -222,14 +223,14 @@ void AdManagerController::RemoveLoadIcon() {
 }
 
 void AdManagerController::ReportFailed() {
-    MessageBoxController* box = GameManagerController::ShowMessage(QString::fromLatin1(AdManager::NO_ADVERT_MSG));
+    MessageBoxController* box = GameManagerController::ShowMessage(QCoreApplication::translate("AdManager", AdManager::NO_ADVERT_MSG));
     // Without a screen to tell it on, the asker hears at once.
     if (!box) {
         AdManager::NotifyFailed();
         return;
     }
     box->SetMsgObj(this);
-    box->SetClose(QString::fromLatin1(AdManager::NO_ADVERT_CLOSE), QStringLiteral("NotifyFailed"));
+    box->SetClose(QCoreApplication::translate("AdManager", AdManager::NO_ADVERT_CLOSE), QStringLiteral("NotifyFailed"));
 }
 
 void AdManagerController::NotifyFailed() { AdManager::NotifyFailed(); }

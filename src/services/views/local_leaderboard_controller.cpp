@@ -25,13 +25,13 @@ LocalLeaderboardController::LocalLeaderboardController(QQuickItem* parent) : Vie
 
 void LocalLeaderboardController::ShowList() {
     listMode = true;
-    title = QStringLiteral("Leaderboards");
+    title = tr("Leaderboards");
     boards.clear();
     for (int num = 0; num < Achievements::NUM_LEADERBOARDS; ++num) {
         const std::optional<int64_t> best = BestOf(num);
         boards.append(QVariantMap{
             {QStringLiteral("board"), num},
-            {QStringLiteral("name"), QString::fromLatin1(BOARD_TITLES[static_cast<size_t>(num)])},
+            {QStringLiteral("name"), tr(BOARD_TITLES[static_cast<size_t>(num)])},
             {QStringLiteral("score"), ScoreLabel(best)},
             {QStringLiteral("scored"), best.has_value()},
         });
@@ -50,7 +50,7 @@ void LocalLeaderboardController::OpenBoard(int num) {
     if (num < 0 || num >= Achievements::NUM_LEADERBOARDS) return;
     const std::optional<int64_t> best = BestOf(num);
     listMode = false;
-    title = QString::fromLatin1(BOARD_TITLES[static_cast<size_t>(num)]);
+    title = tr(BOARD_TITLES[static_cast<size_t>(num)]);
     scoreText = ScoreLabel(best);
     hasScore = best.has_value();
     emit contentChanged();
