@@ -157,6 +157,9 @@ DailyRewardController {
         MouseArea {
             id: spinArea
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Spin the wheel")
+            Accessible.onPressAction: reward.Spin()
             onClicked: reward.Spin()
         }
     }

@@ -38,7 +38,10 @@ Item {
             text: key >= 1 && key <= 9 ? String(key) : ""
             count: grid.keypad.keyCounts[key]
             chosen: key >= 1 && key === grid.keypad.chosenKey
-            Accessible.name: key === 0 ? qsTr("Erase") : key === 10 ? qsTr("Notes") : text
+            Accessible.name: key === 0 ? qsTr("Erase") : key === 10 ? qsTr("Notes")
+                           : qsTr("%1, %2 left").arg(key).arg(grid.keypad.keyLeft[key])
+            Accessible.checkable: key === 10
+            Accessible.checked: key === 10 && grid.keypad.noteMode
             iconSource: key === 0 ? "qrc:/assets/puzzle/erase.svg" : key === 10 ? "qrc:/assets/puzzle/note.svg" : ""
             onClicked: grid.keypad.KeySelected(key)
         }

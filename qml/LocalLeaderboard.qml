@@ -110,6 +110,9 @@ LocalLeaderboardController {
                                 MouseArea {
                                     id: rowTouch
                                     anchors.fill: parent
+                                    Accessible.role: Accessible.Button
+                                    Accessible.name: qsTr("%1, best %2").arg(parent.modelData.name).arg(parent.modelData.score)
+                                    Accessible.onPressAction: screen.OpenBoard(parent.modelData.board)
                                     onClicked: screen.OpenBoard(parent.modelData.board)
                                 }
                             }

@@ -8,6 +8,8 @@ import Numerella
 MessageBoxController {
     id: dialog
     objectName: "MessageBox"
+    Accessible.role: Accessible.Dialog
+    Accessible.name: RichText.Plain(dialog.message)
 
     // Wider in landscape, where height is short.
     readonly property real cardWidth: Math.min(width - 2 * Theme.margin, width > height ? 560 : 460)

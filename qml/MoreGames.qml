@@ -59,6 +59,9 @@ MoreGamesController {
         MouseArea {
             id: touch
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("More about %1").arg(entry.title)
+            Accessible.onPressAction: panel.MoreDetails(entry.gameNum)
             onClicked: panel.MoreDetails(entry.gameNum)
         }
 

@@ -87,6 +87,7 @@ PasteInputController {
 
                     GameButton {
                         objectName: "PasteFromClipboard"
+                        fitLabel: true
                         width: dialog.wide ? parent.third : parent.width
                         primary: false
                         text: qsTr("Paste")
@@ -94,6 +95,7 @@ PasteInputController {
                     }
                     GameButton {
                         objectName: "CancelButton"
+                        fitLabel: true
                         width: dialog.wide ? parent.third : parent.half
                         primary: false
                         text: qsTr("Cancel")
@@ -101,6 +103,7 @@ PasteInputController {
                     }
                     GameButton {
                         objectName: "ConfirmButton"
+                        fitLabel: true
                         width: dialog.wide ? parent.third : parent.half
                         text: dialog.openLabel
                         onClicked: dialog.OpenPuzzle()

@@ -128,7 +128,7 @@ Scene {
                             objectName: "BoardFrame"
                             anchors.fill: parent
                             radius: board.side * 0.035
-                            color: "#1d2147"
+                            color: screen.lineColor
                         }
 
                         View {

@@ -78,6 +78,19 @@ ReviewController {
                         cellStyle: look.style || 0
                         inGroup: look.group || false
                         mark: look.mark || 0
+                        // What a screen reader says of the cell and its part in the step.
+                        Accessible.role: Accessible.Cell
+                        Accessible.name: {
+                            const place = qsTr("Row %1, column %2").arg(row + 1).arg(col + 1)
+                            const what = cellStyle === 5 ? qsTr("candidate %1, locked").arg(mark)
+                                       : cellStyle === 6 ? qsTr("candidate %1, removed").arg(mark)
+                                       : digit === 0 ? qsTr("empty")
+                                       : cellStyle === 1 ? qsTr("%1, given").arg(digit)
+                                       : cellStyle === 3 ? qsTr("%1, placed in this step").arg(digit)
+                                       : cellStyle === 4 ? qsTr("%1, a guess").arg(digit)
+                                       : String(digit)
+                            return place + ", " + what
+                        }
                     }
                 }
 

@@ -12,10 +12,10 @@ SettingsController {
     anchorMax: Qt.point(1, 1)
 
     previewBack: previewBackItem
-    cellTemplate: Component { Cell {} }
+    cellTemplate: Component { Cell { Accessible.ignored: true } }
     optionsScroll: scroller
     optionToggles: [rightHanded, highlightClash, highlightGroup, highlightDigits, hideDoneDigits,
-                    autoFillNotes, autoClearNotes, winAnim, confirmHints, showTimer,
+                    autoFillNotes, autoClearNotes, winAnim, confirmHints, showTimer, largeNotes,
                     boardCheck, showMistakes, digitFirst, digitsLeft]
     thumbTemplate: Component { SelectableThumb {} }
     cellsGrid: cellsFlow
@@ -178,6 +178,7 @@ SettingsController {
             Option { id: winAnim; objectName: "OptWinAnim"; text: qsTr("Winning animation") }
             Option { id: confirmHints; objectName: "OptConfirmHints"; text: qsTr("Confirm hints") }
             Option { id: showTimer; objectName: "OptShowTimer"; text: qsTr("Show timer") }
+            Option { id: largeNotes; objectName: "OptLargeNotes"; text: qsTr("Large notes") }
 
             Heading { objectName: "SettingsAidsHeader"; text: qsTr("Player aids") }
             Option { id: boardCheck; objectName: "OptBoardCheck"; text: qsTr("Check the board before hints") }

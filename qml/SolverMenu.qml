@@ -38,6 +38,7 @@ SolveMenuController {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.horizontalCenterOffset: menu.landscape ? -(pasteButton.width + 16) / 2 : 0
             y: menu.landscape ? 196 : 352
+            opens: qsTr("solve it")
             onPicked: (slot) => menu.SolveCustom(slot)
         }
         MenuButton {

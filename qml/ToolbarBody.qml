@@ -21,6 +21,7 @@ Item {
 
     ToolItem {
         objectName: "ToolUndo"
+        available: body.toolbar.undoEnabled; onActivated: body.toolbar.Activate(0)
         labelName: "UndoText"
         x: body.zoneX(0); y: body.zoneY(0); width: body.zoneWidth; height: body.zoneHeight
         icon: body.toolbar.undoImage
@@ -30,6 +31,7 @@ Item {
     }
     ToolItem {
         objectName: "ToolClear"
+        available: body.toolbar.clearEnabled; onActivated: body.toolbar.Activate(1)
         labelName: "ClearText"
         x: body.zoneX(1); y: body.zoneY(1); width: body.zoneWidth; height: body.zoneHeight
         icon: body.toolbar.clearImage
@@ -39,6 +41,7 @@ Item {
     }
     ToolItem {
         objectName: "ToolAssist"
+        onActivated: body.toolbar.Activate(2)
         labelName: "AssistText"
         countName: "HintText"
         x: body.zoneX(2); y: body.zoneY(2); width: body.zoneWidth; height: body.zoneHeight
@@ -51,6 +54,7 @@ Item {
     }
     ToolItem {
         objectName: "ToolSettings"
+        onActivated: body.toolbar.Activate(3)
         labelName: "SettingsText"
         x: body.zoneX(3); y: body.zoneY(3); width: body.zoneWidth; height: body.zoneHeight
         icon: "qrc:/assets/puzzle/settings.svg"
@@ -60,6 +64,7 @@ Item {
     }
     ToolItem {
         objectName: "ToolExit"
+        onActivated: body.toolbar.Activate(4)
         labelName: "ExitText"
         x: body.zoneX(4); y: body.zoneY(4); width: body.zoneWidth; height: body.zoneHeight
         icon: "qrc:/assets/puzzle/exit.svg"

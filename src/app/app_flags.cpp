@@ -65,8 +65,8 @@ struct Flag {
 };
 
 // Every flag, in the order of the usage text.
-const std::array<Flag, 14>& Flags() {
-    static const std::array<Flag, 14> flags = {{
+const std::array<Flag, 15>& Flags() {
+    static const std::array<Flag, 15> flags = {{
         {"data-dir",
          "DIR",
          {"keep the player's data in DIR (default:", "$XDG_DATA_HOME/numerella, ~/.local/share/numerella)"},
@@ -158,6 +158,16 @@ const std::array<Flag, 14>& Flags() {
          [](const QString& v, AppOptions& o, QString&) {
              o.ads = v;
              return true;
+         }},
+        {"random-seed",
+         "N",
+         {"draw the game's random looks (menu grids, the win's order of cells)",
+          "from seed N instead of the clock, for repeatable screenshots"},
+         [](const QString& v, AppOptions& o, QString&) {
+             bool ok = false;
+             const uint seed = v.toUInt(&ok);
+             if (ok) o.randomSeed = seed;
+             return ok;
          }},
         {"startup-time",
          nullptr,

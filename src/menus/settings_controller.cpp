@@ -14,8 +14,8 @@ const std::array<bool*, SettingsController::NUM_OPTIONS> OPTIONS = {
     &GameOptions::rightHanded,   &GameOptions::highlightClash, &GameOptions::highlightGroup,
     &GameOptions::highlightDigits, &GameOptions::hideDoneDigits, &GameOptions::autoFillNotes,
     &GameOptions::autoClearNotes, &GameOptions::winAnim,       &GameOptions::confirmHints,
-    &GameOptions::showTimer,     &GameOptions::boardCheck,     &GameOptions::showMistakes,
-    &GameOptions::digitFirst,    &GameOptions::digitsLeft,
+    &GameOptions::showTimer,     &GameOptions::largeNotes,     &GameOptions::boardCheck,
+    &GameOptions::showMistakes,  &GameOptions::digitFirst,     &GameOptions::digitsLeft,
 };
 
 QColor TableColor(int tableNum) {
@@ -42,8 +42,10 @@ const QStringList SettingsController::CELLS_NAMES = {
     QT_TRANSLATE_NOOP("SettingsController", "Yellow"),
     QT_TRANSLATE_NOOP("SettingsController", "Night"),
     QT_TRANSLATE_NOOP("SettingsController", "Dawn"),
+    QT_TRANSLATE_NOOP("SettingsController", "High contrast"),
+    QT_TRANSLATE_NOOP("SettingsController", "Colour-blind safe"),
 };
-const std::vector<int> SettingsController::CELLS_ORDER = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+const std::vector<int> SettingsController::CELLS_ORDER = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 const QStringList SettingsController::TABLE_NAMES = {
     QT_TRANSLATE_NOOP("SettingsController", "Red"),
     QT_TRANSLATE_NOOP("SettingsController", "Green"),
@@ -171,7 +173,8 @@ void SettingsController::OnShown() {
     for (int i = 0; i < NUM_OPTIONS && i < optionToggles.size(); ++i) {
         if (optionToggles[i]) optionToggles[i]->setProperty("checked", *OPTIONS[i]);
     }
-    SwitchOn(cells, GameOptions::cellsNum);
+    // A stored style out of range shows, and is marked as, the first.
+    SwitchOn(cells, CellController::StyleRow() + 1);
     SwitchOn(tables, GameOptions::tableNum);
     SwitchOn(effects, GameOptions::swirlNum);
     RefreshPreview();

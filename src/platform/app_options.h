@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 // What the game's start-up flags ask for (AppFlags in the program reads them).
@@ -38,6 +39,9 @@ public:
     // --startup-time: print how long after the process started the first frame was drawn, then
     // quit (start-up measurements).
     bool reportStartupTime = false;
+    // --random-seed N: the looks drawn at random (the menu's background grids, the win's order of
+    // cells) start from N instead of the clock, so that screenshots repeat. Puzzles never depend on it.
+    std::optional<uint32_t> randomSeed;
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -20,8 +20,6 @@
 namespace {
 constexpr Color NOTE_MODE_ON{0.4f, 1.0f, 0.4f, 1.0f};
 constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-// A noted digit's key on styles whose filled cells look like empty ones.
-constexpr Color NOTED_KEY{0.4f, 0.4f, 1.0f, 1.0f};
 
 // The key colour of digit d outside note mode.
 const Color& BaseColor(int styleRow, int d) {
@@ -142,6 +140,7 @@ void KeypadController::UpdateKeys(const Puzzle* puzzle, int selected) {
     const bool filledLooksEmpty = CellController::DIGIT_BACKS[row][1] == empty;
     const int notes = noteMode && selected >= 0 && selected < NUM_CELLS ? puzzle->noteMasks[selected] : 0;
 
+    for (int digit = 1; digit <= 9; ++digit) keyLeft[digit] = std::max(0, 9 - counts[digit]);
     for (int digit = 1; digit <= 9; ++digit) {
         const bool visible = noteMode || !(counts[digit] >= 9 && GameOptions::hideDoneDigits);
         keyVisible[digit] = visible;
@@ -203,6 +202,12 @@ void KeypadController::ShowAids(const std::optional<std::array<int, 10>>& counts
 QVariantList KeypadController::KeyCounts() const {
     QVariantList list;
     for (const QString& count : keyCount) list.append(count);
+    return list;
+}
+
+QVariantList KeypadController::KeyLeft() const {
+    QVariantList list;
+    for (int left : keyLeft) list.append(left);
     return list;
 }
 

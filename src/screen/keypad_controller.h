@@ -2,6 +2,8 @@
 
 #include "platform/view.h"
 
+#include "model/color.h"
+
 #include <QColor>
 #include <QString>
 #include <QUrl>
@@ -31,6 +33,8 @@ class KeypadController : public View {
     // to place on tapped cells (-1: none).
     Q_PROPERTY(QVariantList keyCounts READ KeyCounts NOTIFY keysChanged)
     Q_PROPERTY(int chosenKey READ ChosenKey NOTIFY keysChanged)
+    // Per digit key [1]-[9], how many of the digit are still to be placed.
+    Q_PROPERTY(QVariantList keyLeft READ KeyLeft NOTIFY keysChanged)
     // Colour and size of the digit keys' labels.
     Q_PROPERTY(QColor keyLabelColor READ KeyLabelColor NOTIFY keysChanged)
     Q_PROPERTY(int keyLabelSize READ KeyLabelSize NOTIFY noteModeChanged)
@@ -51,6 +55,8 @@ public:
     static constexpr int NOTE_KEY = 10;
     static constexpr int LABEL_SIZE = 40;
     static constexpr int NOTE_LABEL_SIZE = 24;
+    // A noted digit's key in note mode on styles whose filled cells look like empty ones.
+    static constexpr Color NOTED_KEY{0.4f, 0.4f, 1.0f, 1.0f};
 
     explicit KeypadController(QQuickItem* parent = nullptr);
 
@@ -89,6 +95,7 @@ public:
     QVariantList KeyCounts() const;
     int ChosenKey() const { return chosenKey; }
     QString KeyCount(int key) const { return keyCount[key]; }
+    QVariantList KeyLeft() const;
     QColor KeyLabelColor() const { return keyLabelColor; }
     int KeyLabelSize() const { return keyLabelSize; }
     bool PauseVisible() const { return pauseVisible; }
@@ -118,6 +125,8 @@ private:
     std::array<QColor, NUM_KEYS> keyColor;
     std::array<QString, NUM_KEYS> keyCount;
     int chosenKey = -1;
+    // Index 1-9: digits still to be placed (all nine before the first refresh).
+    std::array<int, NUM_KEYS> keyLeft{0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 0};
     QColor keyLabelColor;
     int keyLabelSize = LABEL_SIZE;
     bool pauseVisible = true;

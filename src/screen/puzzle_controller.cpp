@@ -196,6 +196,7 @@ void PuzzleController::NewPuzzle() {
 void PuzzleController::SetBackground() {
     const int table = std::clamp(GameOptions::tableNum, 0, static_cast<int>(GameOptions::TABLE_COLORS.size()) - 1);
     tableColor = CellController::ToQColor(GameOptions::TABLE_COLORS[table]);
+    lineColor = CellController::ToQColor(CellController::LINE_COLORS[CellController::StyleRow()]);
     bool shown = true;
     if (GameOptions::tableNum >= FIRST_PICTURE_TABLE) {
         backPicture = At(tableSprites, GameOptions::tableNum - FIRST_PICTURE_TABLE);
@@ -284,6 +285,7 @@ void PuzzleController::UpdateDisplay(bool updateDigits) {
             cell->SetState(puzzle->cellStates[i], updateDigits);
             if (updateDigits) cell->SetDigit(puzzle->cellValues[i], puzzle->noteMasks[i]);
             cell->SetHighlight(highlights[i], updateDigits);
+            cell->SetMarks(puzzle->cellClashes[i] && GameOptions::highlightClash, i == puzzle->hint);
         }
         const bool ownDigit = puzzle->cellValues[i] > 0 &&
                               (puzzle->cellStates[i] != CellState::Clue || GameManager::editMode);
@@ -307,7 +309,7 @@ void PuzzleController::CalcHighlights() {
     if (!puzzle) return;
     for (int i = 0; i < NUM_CELLS; ++i) {
         if (showDigit > 0 && puzzle->cellValues[i] == showDigit && GameOptions::highlightDigits) {
-            highlights[i] = Highlight::Selected;
+            highlights[i] = Highlight::Same;
         }
         if (puzzle->cellClashes[i] && GameOptions::highlightClash) highlights[i] = Highlight::Clash;
         if (session.ShowsMistake(i)) highlights[i] = Highlight::Clash;

@@ -57,6 +57,8 @@ class PuzzleController : public View {
     Q_PROPERTY(QColor tableColor READ TableColor NOTIFY backgroundChanged)
     Q_PROPERTY(QUrl backPicture READ BackPicture NOTIFY backgroundChanged)
     Q_PROPERTY(bool backTiled READ BackTiled NOTIFY backgroundChanged)
+    // The board's colour between the cells: the lines of the cells style.
+    Q_PROPERTY(QColor lineColor READ LineColor NOTIFY backgroundChanged)
     Q_PROPERTY(Layout layout READ GetLayout NOTIFY layoutChanged)
 
 public:
@@ -84,6 +86,7 @@ public:
     QColor TableColor() const { return tableColor; }
     QUrl BackPicture() const { return backPicture; }
     bool BackTiled() const { return backTiled; }
+    QColor LineColor() const { return lineColor; }
     Layout GetLayout() const { return layout; }
 
     // Notifications from the screen's views and answers of its dialogs.
@@ -229,6 +232,7 @@ private:
     QQmlComponent* reviewTemplate = nullptr;
 
     QColor tableColor;
+    QColor lineColor;
     QUrl backPicture;
     bool backTiled = true;
 

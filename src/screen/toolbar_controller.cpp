@@ -71,6 +71,11 @@ void ToolbarController::Press(QPointF point) {
 
 void ToolbarController::Release() { SetPressedTool(-1); }
 
+void ToolbarController::Activate(int tool) {
+    if (tool < 0 || tool >= static_cast<int>(Tool::LAST)) return;
+    SendUp("ToolClicked", tool);
+}
+
 void ToolbarController::SetPressedTool(int tool) {
     if (tool == pressedTool) return;
     pressedTool = tool;

@@ -21,6 +21,7 @@ TEST(AppFlags, ReadsEveryFlag) {
     EXPECT_EQ(o.language, "de");
     EXPECT_EQ(o.androidBridge, "installer=,play=0");
     EXPECT_FALSE(o.showHelp);
+    EXPECT_EQ(AppFlags::Parse({"--random-seed", "4294967295"}).options.randomSeed, 4294967295u);
 }
 
 TEST(AppFlags, DefaultsToAPhoneInPortrait) {
@@ -30,6 +31,7 @@ TEST(AppFlags, DefaultsToAPhoneInPortrait) {
     EXPECT_EQ(r.options.safeAreaInsets, QMarginsF());
     EXPECT_FALSE(r.options.region.has_value());
     EXPECT_FALSE(r.options.androidBridge.has_value());
+    EXPECT_FALSE(r.options.randomSeed.has_value());
     EXPECT_TRUE(AppFlags::Parse({"--help"}).options.showHelp);
     EXPECT_FALSE(r.options.showVersion);
     EXPECT_TRUE(AppFlags::Parse({"--version"}).options.showVersion);
@@ -43,6 +45,7 @@ TEST(AppFlags, RejectsMalformedFlags) {
         {"--after", "-1", "--screenshot", "x.png"}, {"--after", "1"}, {"--screenshot"},
         {"--data-dir", ""},       {"--fullscreen"},            {"extra"},
         {"--android-bridge", "play=yes"}, {"--android-bridge", "rotation"}, {"--android-bridge", "store=x"},
+        {"--random-seed", "-1"}, {"--random-seed", "x"}, {"--random-seed", "4294967296"},
     };
     for (const QStringList& args : bad) {
         SCOPED_TRACE(args.join(' ').toStdString());

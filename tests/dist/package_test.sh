@@ -70,7 +70,7 @@ home="$work/home"
 mkdir -p "$home"
 run_game() {  # BINARY HOME OUT
     (cd / && env -i PATH=/usr/bin:/bin:/usr/games HOME="$2" QT_QPA_PLATFORM=offscreen \
-        LANG=C.UTF-8 "$1" --screenshot "$3" --after 1) >"$3.log" 2>&1
+        LANG=C.UTF-8 "$1" --random-seed 7 --screenshot "$3" --after 1) >"$3.log" 2>&1
 }
 run_game /usr/games/numerella "$home" "$work/installed.png" || { cat "$work/installed.png.log"; fail "the installed game did not run"; }
 [ -s "$work/installed.png" ] || fail "the installed game saved no screenshot"

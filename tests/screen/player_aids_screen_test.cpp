@@ -149,14 +149,14 @@ TEST_F(PlayerAidsScreen, DigitFirstFromTheKeypadAndTheKeyboard) {
     EXPECT_FALSE(Ringed(digit % 9 + 1));
     for (int i = 0; i < Puzzle::NUM_CELLS; ++i) {
         if (Current().cellValues[i] == digit) {
-            EXPECT_EQ(screen->CellHighlight(i), Highlight::Selected) << i;
+            EXPECT_EQ(screen->CellHighlight(i), Highlight::Same) << i;
         }
     }
 
     ASSERT_TRUE(TapCell(empty[0]));
     EXPECT_EQ(screen->CellView(empty[0])->Text(), QString::number(digit));
     EXPECT_EQ(screen->Selected(), -1);
-    EXPECT_EQ(screen->CellHighlight(empty[0]), Highlight::Selected) << "the new digit lights up with the others";
+    EXPECT_EQ(screen->CellHighlight(empty[0]), Highlight::Same) << "the new digit lights up with the others";
     EXPECT_TRUE(screen->NeedSave());
     ASSERT_TRUE(TapCell(empty[0]));
     EXPECT_EQ(screen->CellView(empty[0])->Text(), QString());
@@ -178,7 +178,7 @@ TEST_F(PlayerAidsScreen, DigitFirstFromTheKeypadAndTheKeyboard) {
     harness.PressKey(Qt::Key_Escape);
     EXPECT_EQ(screen->Keypad()->ChosenKey(), -1);
     EXPECT_FALSE(Ringed(3));
-    EXPECT_NE(screen->CellHighlight(FirstClue()), Highlight::Selected);
+    EXPECT_NE(screen->CellHighlight(FirstClue()), Highlight::Same);
 
     // Switched off in the settings, or a new puzzle: cells come first again.
     PressDigit(4);
@@ -243,8 +243,8 @@ TEST_F(PlayerAidsScreen, ATappedGivenLightsItsDigitAcrossTheGrid) {
     EXPECT_EQ(screen->Selected(), cell) << "the given is not selected for entry";
     for (int i = 0; i < Puzzle::NUM_CELLS; ++i) {
         if (Current().cellValues[i] == digit) {
-            EXPECT_EQ(screen->CellHighlight(i), Highlight::Selected) << i;
-            EXPECT_EQ(screen->CellView(i)->BackColor(), HighlightColor(Highlight::Selected)) << i;
+            EXPECT_EQ(screen->CellHighlight(i), Highlight::Same) << i;
+            EXPECT_EQ(screen->CellView(i)->BackColor(), HighlightColor(Highlight::Same)) << i;
         }
     }
 }

@@ -407,7 +407,7 @@ const HighlightCase HIGHLIGHT_CASES[] = {
          EXPECT_EQ(t.screen->ShowDigit(), 5);
          return CellsHolding(t.Current(), 5);
      },
-     Highlight::Selected},
+     Highlight::Same},
     {"Clash", &GameOptions::highlightClash,
      [](PuzzleScreenTest& t) {
          // Enter the digit of a clue in a peer of the clue.
