@@ -253,9 +253,14 @@ TEST_P(Review, PagesThroughThePathByTapKeysAndSwipesAndChangesNothingStored) {
 
 // The review speaks the player's language: its summary and a step (step 3, the hidden single
 // of row 9) in German; in English every page reads exactly as the explainer words it.
-class ReviewLanguage : public ReviewFixture, public ::testing::WithParamInterface<const char*> {
+struct LanguageCase {
+    const char* language;
+    QSize size;
+};
+
+class ReviewLanguage : public ReviewFixture, public ::testing::WithParamInterface<LanguageCase> {
 public:
-    ReviewLanguage() : ReviewFixture(QSize(390, 844), GetParam()) {}
+    ReviewLanguage() : ReviewFixture(GetParam().size, GetParam().language) {}
 };
 
 TEST_P(ReviewLanguage, SummaryAndStepsAreInThePlayersLanguage) {
@@ -268,7 +273,16 @@ TEST_P(ReviewLanguage, SummaryAndStepsAreInThePlayersLanguage) {
     const StepExplainer::Step& third = engine.Explained().steps[2];
     ASSERT_EQ(third.technique, StepExplainer::Technique::HiddenSingle);
     const QString digit = QString::number(third.digit);
-    if (std::string(GetParam()) == "de") {
+    const std::string language = GetParam().language;
+    if (language == "fr") {
+        EXPECT_NE(Shown()->Text().toStdString(), engine.Text());
+        Save("summary");
+        for (int i = 0; i < 3; ++i) harness.PressKey(Qt::Key_Right);
+        EXPECT_NE(Shown()->Text().toStdString(), third.explanation);
+        Save("step3");
+        return;
+    }
+    if (language == "de") {
         EXPECT_EQ(Title(), "Rückblick: Meister");
         EXPECT_EQ(harness.Text("ReviewText"),
                   "Gelöst in 55 Schritten: 42 nackte Einer, 11 versteckte Einer und 1 Blockade.\n"
@@ -297,8 +311,14 @@ TEST_P(ReviewLanguage, SummaryAndStepsAreInThePlayersLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ReviewLanguage, ::testing::Values("en", "de"),
-                         [](const auto& paramInfo) { return std::string(paramInfo.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, ReviewLanguage,
+                         ::testing::Values(LanguageCase{"en", QSize(390, 844)}, LanguageCase{"de", QSize(390, 844)},
+                                           LanguageCase{"de", QSize(844, 390)}, LanguageCase{"fr", QSize(390, 844)},
+                                           LanguageCase{"fr", QSize(844, 390)}),
+                         [](const auto& paramInfo) {
+                             return std::string(paramInfo.param.language) + "_" + std::to_string(paramInfo.param.size.width()) +
+                                    "x" + std::to_string(paramInfo.param.size.height());
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Review,
                          ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
