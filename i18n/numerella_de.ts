@@ -2229,6 +2229,28 @@ Löseticket einsetzen?</translation>
             <source>Overwrite exist custom puzzle %1 ?</source>
             <translation>Eigenes Rätsel %1 überschreiben?</translation>
         </message>
+        <message>
+            <source>The notes in this cell leave out
+the digit that belongs here.</source>
+            <translation>Den Notizen in diesem Feld fehlt
+die Zahl, die hierher gehört.</translation>
+        </message>
+        <message>
+            <source>This %1 does not fit the solution.</source>
+            <translation>Diese %1 passt nicht zur Lösung.</translation>
+        </message>
+        <message>
+            <source>Undo to before it</source>
+            <translation>Bis davor zurück</translation>
+        </message>
+        <message>
+            <source>Remove it</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
     </context>
     <context>
         <name>Review</name>
@@ -2432,6 +2454,26 @@ the %1 %2?</source>
         <message>
             <source>Large notes</source>
             <translation>Große Notizen</translation>
+        </message>
+        <message>
+            <source>Player aids</source>
+            <translation>Spielhilfen</translation>
+        </message>
+        <message>
+            <source>Check the board before hints</source>
+            <translation>Brett vor Tipps prüfen</translation>
+        </message>
+        <message>
+            <source>Show mistakes</source>
+            <translation>Fehler zeigen</translation>
+        </message>
+        <message>
+            <source>Digit first</source>
+            <translation>Zahl zuerst</translation>
+        </message>
+        <message>
+            <source>Digits left on keys</source>
+            <translation>Restzahl auf Tasten</translation>
         </message>
     </context>
     <context>

@@ -2229,6 +2229,28 @@ un ticket de solución?</translation>
             <source>Overwrite exist custom puzzle %1 ?</source>
             <translation>¿Sobrescribir el sudoku propio %1?</translation>
         </message>
+        <message>
+            <source>The notes in this cell leave out
+the digit that belongs here.</source>
+            <translation>Las notas de esta casilla no incluyen
+el número que va aquí.</translation>
+        </message>
+        <message>
+            <source>This %1 does not fit the solution.</source>
+            <translation>Este %1 no encaja con la solución.</translation>
+        </message>
+        <message>
+            <source>Undo to before it</source>
+            <translation>Deshacer hasta antes</translation>
+        </message>
+        <message>
+            <source>Remove it</source>
+            <translation>Quitarlo</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
     </context>
     <context>
         <name>Review</name>
@@ -2432,6 +2454,26 @@ the %1 %2?</source>
         <message>
             <source>Large notes</source>
             <translation>Notas grandes</translation>
+        </message>
+        <message>
+            <source>Player aids</source>
+            <translation>Ayudas</translation>
+        </message>
+        <message>
+            <source>Check the board before hints</source>
+            <translation>Revisar antes de pistas</translation>
+        </message>
+        <message>
+            <source>Show mistakes</source>
+            <translation>Mostrar errores</translation>
+        </message>
+        <message>
+            <source>Digit first</source>
+            <translation>Número primero</translation>
+        </message>
+        <message>
+            <source>Digits left on keys</source>
+            <translation>Restantes en teclas</translation>
         </message>
     </context>
     <context>

@@ -2229,6 +2229,28 @@ un ticket de solution ?</translation>
             <source>Overwrite exist custom puzzle %1 ?</source>
             <translation>Remplacer la grille perso %1 ?</translation>
         </message>
+        <message>
+            <source>The notes in this cell leave out
+the digit that belongs here.</source>
+            <translation>Les notes de cette case omettent
+le chiffre qui va ici.</translation>
+        </message>
+        <message>
+            <source>This %1 does not fit the solution.</source>
+            <translation>Ce %1 ne correspond pas à la solution.</translation>
+        </message>
+        <message>
+            <source>Undo to before it</source>
+            <translation>Annuler jusqu'avant</translation>
+        </message>
+        <message>
+            <source>Remove it</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
     </context>
     <context>
         <name>Review</name>
@@ -2432,6 +2454,26 @@ the %1 %2?</source>
         <message>
             <source>Large notes</source>
             <translation>Grandes notes</translation>
+        </message>
+        <message>
+            <source>Player aids</source>
+            <translation>Aides de jeu</translation>
+        </message>
+        <message>
+            <source>Check the board before hints</source>
+            <translation>Vérifier avant les indices</translation>
+        </message>
+        <message>
+            <source>Show mistakes</source>
+            <translation>Montrer les erreurs</translation>
+        </message>
+        <message>
+            <source>Digit first</source>
+            <translation>Chiffre d'abord</translation>
+        </message>
+        <message>
+            <source>Digits left on keys</source>
+            <translation>Restants sur touches</translation>
         </message>
     </context>
     <context>

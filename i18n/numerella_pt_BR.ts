@@ -2229,6 +2229,28 @@ tíquete de solução?</translation>
             <source>Overwrite exist custom puzzle %1 ?</source>
             <translation>Substituir o sudoku próprio %1?</translation>
         </message>
+        <message>
+            <source>The notes in this cell leave out
+the digit that belongs here.</source>
+            <translation>As notas desta casa deixam de fora
+o número que vai aqui.</translation>
+        </message>
+        <message>
+            <source>This %1 does not fit the solution.</source>
+            <translation>Este %1 não combina com a solução.</translation>
+        </message>
+        <message>
+            <source>Undo to before it</source>
+            <translation>Desfazer até antes</translation>
+        </message>
+        <message>
+            <source>Remove it</source>
+            <translation>Remover</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
     </context>
     <context>
         <name>Review</name>
@@ -2432,6 +2454,26 @@ the %1 %2?</source>
         <message>
             <source>Large notes</source>
             <translation>Notas grandes</translation>
+        </message>
+        <message>
+            <source>Player aids</source>
+            <translation>Ajudas</translation>
+        </message>
+        <message>
+            <source>Check the board before hints</source>
+            <translation>Verificar antes das dicas</translation>
+        </message>
+        <message>
+            <source>Show mistakes</source>
+            <translation>Mostrar erros</translation>
+        </message>
+        <message>
+            <source>Digit first</source>
+            <translation>Número primeiro</translation>
+        </message>
+        <message>
+            <source>Digits left on keys</source>
+            <translation>Restantes nas teclas</translation>
         </message>
     </context>
     <context>
