@@ -874,6 +874,13 @@
         </message>
     </context>
     <context>
+        <name>AdBanner</name>
+        <message>
+            <source>Advert: %1</source>
+            <translation>Werbung: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>AdFullScreenFrame</name>
         <message>
             <source>Close</source>
@@ -900,6 +907,37 @@
         <message>
             <source>A tip from Numerella</source>
             <translation>Ein Tipp von Numerella</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cell</name>
+        <message>
+            <source>Row %1, column %2</source>
+            <translation>Zeile %1, Spalte %2</translation>
+        </message>
+        <message>
+            <source>%1, given</source>
+            <translation>%1, vorgegeben</translation>
+        </message>
+        <message>
+            <source>%1, revealed</source>
+            <translation>%1, aufgedeckt</translation>
+        </message>
+        <message>
+            <source>empty, notes %1</source>
+            <translation>leer, Notizen %1</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <translation>leer</translation>
+        </message>
+        <message>
+            <source>clashes</source>
+            <translation>Konflikt</translation>
+        </message>
+        <message>
+            <source>marked by the hint</source>
+            <translation>vom Tipp markiert</translation>
         </message>
     </context>
     <context>
@@ -938,6 +976,13 @@ Rätsel #%1 weitermachen?</translation>
 the puzzle you wish to play.</source>
             <translation>Gib die Nummer des Rätsels ein,
 das du spielen willst.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DailyLevelCard</name>
+        <message>
+            <source>Daily puzzle, %1</source>
+            <translation>Tagesrätsel, %1</translation>
         </message>
     </context>
     <context>
@@ -994,6 +1039,10 @@ belohnung</translation>
         <message>
             <source>SPIN</source>
             <translation>DREHEN</translation>
+        </message>
+        <message>
+            <source>Spin the wheel</source>
+            <translation>Rad drehen</translation>
         </message>
     </context>
     <context>
@@ -1194,6 +1243,24 @@ Eine Bewertung bei Google Play hilft anderen, es zu finden.</translation>
             <source>Paste or type a puzzle: its code, its reference number, or its 81 cells with . or 0 for a blank.</source>
             <translation>Füge ein Rätsel ein oder tippe es: seinen Code, seine Nummer oder seine 81 Felder mit . oder 0 für ein leeres.</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Can't save right now&lt;/b&gt;
+The device may be out of space. Keep playing: your progress will be saved as soon as there is room.</source>
+            <translation>&lt;b&gt;Speichern gerade nicht möglich&lt;/b&gt;
+Das Gerät hat vielleicht keinen Platz mehr. Spiel weiter: dein Fortschritt wird gespeichert, sobald wieder Platz ist.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Some progress could not be read&lt;/b&gt;
+A copy of it was kept in the game's data folder, so nothing was thrown away.</source>
+            <translation>&lt;b&gt;Ein Teil des Fortschritts war unlesbar&lt;/b&gt;
+Eine Kopie davon liegt im Datenordner des Spiels, es ging also nichts verloren.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Saved progress was damaged&lt;/b&gt;
+Everything that could still be read was kept. The damaged file is kept as %1 in the game's data folder.</source>
+            <translation>&lt;b&gt;Gespeicherter Fortschritt war beschädigt&lt;/b&gt;
+Alles noch Lesbare wurde behalten. Die beschädigte Datei liegt als %1 im Datenordner des Spiels.</translation>
+        </message>
     </context>
     <context>
         <name>HelpItem</name>
@@ -1321,6 +1388,10 @@ Eine Bewertung bei Google Play hilft anderen, es zu finden.</translation>
         <message>
             <source>Notes</source>
             <translation>Notizen</translation>
+        </message>
+        <message>
+            <source>%1, %2 left</source>
+            <translation>%1, noch %2</translation>
         </message>
     </context>
     <context>
@@ -1486,6 +1557,10 @@ Google Play Spieldiensten fehlgeschlagen</translation>
             <source>Done</source>
             <translation>Fertig</translation>
         </message>
+        <message>
+            <source>%1, best %2</source>
+            <translation>%1, Bestzeit %2</translation>
+        </message>
     </context>
     <context>
         <name>LocalLeaderboardController</name>
@@ -1627,6 +1702,10 @@ Tages-Sudokus für mehr.</translation>
         <message>
             <source>Sudoku with sums: every dashed cage adds up to its number.</source>
             <translation>Sudoku mit Summen: Jeder gestrichelte Käfig ergibt seine Zahl.</translation>
+        </message>
+        <message>
+            <source>More about %1</source>
+            <translation>Mehr über %1</translation>
         </message>
     </context>
     <context>
@@ -1819,6 +1898,153 @@ und ein neues anfangen?</translation>
         </message>
     </context>
     <context>
+        <name>ProgressTransfer</name>
+        <message>
+            <source>%1 saved puzzle</source>
+            <translation>%1 gespeichertes Rätsel</translation>
+        </message>
+        <message>
+            <source>%1 saved puzzles</source>
+            <translation>%1 gespeicherte Rätsel</translation>
+        </message>
+        <message>
+            <source>no readable progress, %1</source>
+            <translation>kein lesbarer Fortschritt, %1</translation>
+        </message>
+        <message>
+            <source>%1, %2, %3, %4</source>
+            <translation>%1, %2, %3, %4</translation>
+        </message>
+        <message>
+            <source>%1 puzzle solved</source>
+            <translation>%1 Rätsel gelöst</translation>
+        </message>
+        <message>
+            <source>%1 puzzles solved</source>
+            <translation>%1 Rätsel gelöst</translation>
+        </message>
+        <message>
+            <source>%1 daily star</source>
+            <translation>%1 Tagesstern</translation>
+        </message>
+        <message>
+            <source>%1 daily stars</source>
+            <translation>%1 Tagessterne</translation>
+        </message>
+        <message>
+            <source>%1 pyramid brick</source>
+            <translation>%1 Pyramidenstein</translation>
+        </message>
+        <message>
+            <source>%1 pyramid bricks</source>
+            <translation>%1 Pyramidensteine</translation>
+        </message>
+        <message>
+            <source>no readable progress</source>
+            <translation>kein lesbarer Fortschritt</translation>
+        </message>
+        <message>
+            <source>%1 solved, %2, %3</source>
+            <translation>%1 gelöst, %2, %3</translation>
+        </message>
+        <message>
+            <source>%1 star</source>
+            <translation>%1 Stern</translation>
+        </message>
+        <message>
+            <source>%1 stars</source>
+            <translation>%1 Sterne</translation>
+        </message>
+        <message>
+            <source>%1 brick</source>
+            <translation>%1 Stein</translation>
+        </message>
+        <message>
+            <source>%1 bricks</source>
+            <translation>%1 Steine</translation>
+        </message>
+        <message>
+            <source>The backup could not be written:
+%1</source>
+            <translation>Die Sicherung konnte nicht geschrieben werden:
+%1</translation>
+        </message>
+        <message>
+            <source>Progress backed up:
+%1
+
+Saved to
+%2</source>
+            <translation>Fortschritt gesichert:
+%1
+
+Gespeichert in
+%2</translation>
+        </message>
+        <message>
+            <source>Leave the puzzle first:
+progress is restored from the main menu's settings.</source>
+            <translation>Verlasse zuerst das Rätsel:
+der Fortschritt wird in den Einstellungen des Hauptmenüs wiederhergestellt.</translation>
+        </message>
+        <message>
+            <source>No backup found.
+Put a backup file in
+%1
+to restore it.</source>
+            <translation>Keine Sicherung gefunden.
+Lege eine Sicherungsdatei in
+%1
+ab, um sie wiederherzustellen.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 cannot be restored.
+%2
+Nothing was changed.</source>
+            <translation>Die Sicherung vom %1 kann nicht wiederhergestellt werden.
+%2
+Es wurde nichts geändert.</translation>
+        </message>
+        <message>
+            <source>Restore the backup of %1?
+
+This device: %2
+Backup: %3
+
+It replaces everything here; your current progress is kept in a file first.</source>
+            <translation>Sicherung vom %1 wiederherstellen?
+
+Dieses Gerät: %2
+Sicherung: %3
+
+Sie ersetzt alles hier; dein jetziger Fortschritt wird vorher in einer Datei aufbewahrt.</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Wiederherstellen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
+            <source>Progress restored:
+%1
+
+Your earlier progress is kept in
+%2</source>
+            <translation>Fortschritt wiederhergestellt:
+%1
+
+Dein vorheriger Fortschritt liegt in
+%2</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
         <name>Puzzle</name>
         <message>
             <source>Paused</source>
@@ -2003,6 +2229,28 @@ Löseticket einsetzen?</translation>
             <source>Overwrite exist custom puzzle %1 ?</source>
             <translation>Eigenes Rätsel %1 überschreiben?</translation>
         </message>
+        <message>
+            <source>The notes in this cell leave out
+the digit that belongs here.</source>
+            <translation>Den Notizen in diesem Feld fehlt
+die Zahl, die hierher gehört.</translation>
+        </message>
+        <message>
+            <source>This %1 does not fit the solution.</source>
+            <translation>Diese %1 passt nicht zur Lösung.</translation>
+        </message>
+        <message>
+            <source>Undo to before it</source>
+            <translation>Bis davor zurück</translation>
+        </message>
+        <message>
+            <source>Remove it</source>
+            <translation>Entfernen</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
     </context>
     <context>
         <name>Review</name>
@@ -2021,6 +2269,34 @@ Löseticket einsetzen?</translation>
         <message>
             <source>Jump to the hardest step</source>
             <translation>Zum schwersten Schritt</translation>
+        </message>
+        <message>
+            <source>Row %1, column %2</source>
+            <translation>Zeile %1, Spalte %2</translation>
+        </message>
+        <message>
+            <source>candidate %1, locked</source>
+            <translation>Kandidat %1, gesperrt</translation>
+        </message>
+        <message>
+            <source>candidate %1, removed</source>
+            <translation>Kandidat %1, entfernt</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <translation>leer</translation>
+        </message>
+        <message>
+            <source>%1, given</source>
+            <translation>%1, vorgegeben</translation>
+        </message>
+        <message>
+            <source>%1, placed in this step</source>
+            <translation>%1, in diesem Schritt gesetzt</translation>
+        </message>
+        <message>
+            <source>%1, a guess</source>
+            <translation>%1, geraten</translation>
         </message>
     </context>
     <context>
@@ -2175,6 +2451,30 @@ the %1 %2?</source>
             <source>Restore progress</source>
             <translation>Fortschritt laden</translation>
         </message>
+        <message>
+            <source>Large notes</source>
+            <translation>Große Notizen</translation>
+        </message>
+        <message>
+            <source>Player aids</source>
+            <translation>Spielhilfen</translation>
+        </message>
+        <message>
+            <source>Check the board before hints</source>
+            <translation>Brett vor Tipps prüfen</translation>
+        </message>
+        <message>
+            <source>Show mistakes</source>
+            <translation>Fehler zeigen</translation>
+        </message>
+        <message>
+            <source>Digit first</source>
+            <translation>Zahl zuerst</translation>
+        </message>
+        <message>
+            <source>Digits left on keys</source>
+            <translation>Restzahl auf Tasten</translation>
+        </message>
     </context>
     <context>
         <name>SettingsController</name>
@@ -2314,6 +2614,14 @@ the %1 %2?</source>
             <source>Radial</source>
             <translation>Radial</translation>
         </message>
+        <message>
+            <source>High contrast</source>
+            <translation>Hoher Kontrast</translation>
+        </message>
+        <message>
+            <source>Colour-blind safe</source>
+            <translation>Farbenblind-sicher</translation>
+        </message>
     </context>
     <context>
         <name>SharePanel</name>
@@ -2381,6 +2689,25 @@ the %1 %2?</source>
             <source>Saved Puzzles</source>
             <translation>Gespeicherte Rätsel</translation>
         </message>
+        <message>
+            <source>play it</source>
+            <translation>spielen</translation>
+        </message>
+    </context>
+    <context>
+        <name>SlotTile</name>
+        <message>
+            <source>play it</source>
+            <translation>spielen</translation>
+        </message>
+        <message>
+            <source>Saved puzzle %1, empty</source>
+            <translation>Speicherplatz %1, leer</translation>
+        </message>
+        <message>
+            <source>Saved puzzle %1, %2</source>
+            <translation>Speicherplatz %1, %2</translation>
+        </message>
     </context>
     <context>
         <name>SocialAPI</name>
@@ -2421,6 +2748,256 @@ das gelöst werden soll.</translation>
         <message>
             <source>Paste a Puzzle</source>
             <translation>Rätsel einfügen</translation>
+        </message>
+        <message>
+            <source>solve it</source>
+            <translation>lösen</translation>
+        </message>
+    </context>
+    <context>
+        <name>StepTexts</name>
+        <message>
+            <source>row %1, column %2</source>
+            <translation>Zeile %1, Spalte %2</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source> or </source>
+            <translation> oder </translation>
+        </message>
+        <message>
+            <source>Naked single</source>
+            <translation>Nackter Einer</translation>
+        </message>
+        <message>
+            <source>Hidden single</source>
+            <translation>Versteckter Einer</translation>
+        </message>
+        <message>
+            <source>Locked candidates</source>
+            <translation>Blockade</translation>
+        </message>
+        <message>
+            <source>Guess</source>
+            <translation>Raten</translation>
+        </message>
+        <message>
+            <source>a naked single</source>
+            <translation>ein nackter Einer</translation>
+        </message>
+        <message>
+            <source>a hidden single</source>
+            <translation>ein versteckter Einer</translation>
+        </message>
+        <message>
+            <source>locked candidates</source>
+            <translation>eine Blockade</translation>
+        </message>
+        <message>
+            <source>a guess</source>
+            <translation>ein Rateschritt</translation>
+        </message>
+        <message>
+            <source>Only one number is possible
+as all others can be found
+in the row, column or box.</source>
+            <translation>Nur eine Zahl ist möglich,
+da alle anderen schon in
+Zeile, Spalte oder Block stehen.</translation>
+        </message>
+        <message>
+            <source>One of the possible
+numbers is not allowed
+anywhere else in the row.</source>
+            <translation>Eine der möglichen
+Zahlen passt nirgends
+sonst in die Zeile.</translation>
+        </message>
+        <message>
+            <source>One of the possible
+numbers is not allowed
+anywhere else in the column.</source>
+            <translation>Eine der möglichen
+Zahlen passt nirgends
+sonst in die Spalte.</translation>
+        </message>
+        <message>
+            <source>One of the possible
+numbers is not allowed
+anywhere else in the box.</source>
+            <translation>Eine der möglichen
+Zahlen passt nirgends
+sonst in den Block.</translation>
+        </message>
+        <message>
+            <source>This cell has just %1 possible numbers to consider.</source>
+            <translation>Dieses Feld hat nur %1 mögliche Zahlen.</translation>
+        </message>
+        <message>
+            <source>Consider the different possible numbers.</source>
+            <translation>Prüfe die verschiedenen möglichen Zahlen.</translation>
+        </message>
+        <message>
+            <source>
+No logic is left: guess among %1.
+The solution's branch takes %2.</source>
+            <translation>
+Keine Logik bleibt: rate zwischen %1.
+Der Weg zur Lösung nimmt die %2.</translation>
+        </message>
+        <message>
+            <source>In this box the %1 can only be
+in one row, so it is not
+allowed anywhere else in the row.</source>
+            <translation>In diesem Block kann die %1
+nur in einer Zeile stehen, also
+nirgends sonst in dieser Zeile.</translation>
+        </message>
+        <message>
+            <source>In this box the %1 can only be
+in one column, so it is not
+allowed anywhere else in the column.</source>
+            <translation>In diesem Block kann die %1
+nur in einer Spalte stehen, also
+nirgends sonst in dieser Spalte.</translation>
+        </message>
+        <message>
+            <source>In this row the %1 can only be
+in one box, so it is not
+allowed anywhere else in the box.</source>
+            <translation>In dieser Zeile kann die %1
+nur in einem Block stehen, also
+nirgends sonst in diesem Block.</translation>
+        </message>
+        <message>
+            <source>In this column the %1 can only be
+in one box, so it is not
+allowed anywhere else in the box.</source>
+            <translation>In dieser Spalte kann die %1
+nur in einem Block stehen, also
+nirgends sonst in diesem Block.</translation>
+        </message>
+        <message>
+            <source>Review: %1 puzzle</source>
+            <translation>Rückblick: %1</translation>
+        </message>
+        <message>
+            <source>Step %1 of %2: %3</source>
+            <translation>Schritt %1 von %2: %3</translation>
+        </message>
+        <message>
+            <source>This puzzle has no single solution to explain.</source>
+            <translation>Dieses Rätsel hat keine eindeutige Lösung zum Erklären.</translation>
+        </message>
+        <message>
+            <source>Solved in %1: %2, %3 and %4.</source>
+            <translation>Gelöst in %1: %2, %3 und %4.</translation>
+        </message>
+        <message>
+            <source>%1 step</source>
+            <translation>%1 Schritt</translation>
+        </message>
+        <message>
+            <source>%1 steps</source>
+            <translation>%1 Schritten</translation>
+        </message>
+        <message>
+            <source>%1 naked single</source>
+            <translation>%1 nackter Einer</translation>
+        </message>
+        <message>
+            <source>%1 naked singles</source>
+            <translation>%1 nackte Einer</translation>
+        </message>
+        <message>
+            <source>%1 hidden single</source>
+            <translation>%1 versteckter Einer</translation>
+        </message>
+        <message>
+            <source>%1 hidden singles</source>
+            <translation>%1 versteckte Einer</translation>
+        </message>
+        <message>
+            <source>%1 locked candidates step</source>
+            <translation>%1 Blockade</translation>
+        </message>
+        <message>
+            <source>%1 locked candidates steps</source>
+            <translation>%1 Blockaden</translation>
+        </message>
+        <message>
+            <source>Solved by logic alone.</source>
+            <translation>Allein mit Logik gelöst.</translation>
+        </message>
+        <message>
+            <source>Guesses needed: %1.</source>
+            <translation>Nötiges Raten: %1.</translation>
+        </message>
+        <message>
+            <source> The hardest is step %1, %2.</source>
+            <translation> Am schwersten ist Schritt %1, %2.</translation>
+        </message>
+        <message>
+            <source>Your time: %1, hints: %2.</source>
+            <translation>Deine Zeit: %1, Tipps: %2.</translation>
+        </message>
+        <message>
+            <source>%1: %2, the one number left there</source>
+            <translation>%1: %2, die einzige Zahl, die dort bleibt</translation>
+        </message>
+        <message>
+            <source>%1: %2, its one place in row %3</source>
+            <translation>%1: %2, ihr einziger Platz in Zeile %3</translation>
+        </message>
+        <message>
+            <source>%1: %2, its one place in column %3</source>
+            <translation>%1: %2, ihr einziger Platz in Spalte %3</translation>
+        </message>
+        <message>
+            <source>%1: %2, its one place in box %3</source>
+            <translation>%1: %2, ihr einziger Platz in Block %3</translation>
+        </message>
+        <message>
+            <source>%1: %2; the solution's branch takes %3</source>
+            <translation>%1: %2; der Weg zur Lösung nimmt %3</translation>
+        </message>
+        <message>
+            <source>%1 in box %2 lies in row %3: %4</source>
+            <translation>%1 in Block %2 liegt in Zeile %3: %4</translation>
+        </message>
+        <message>
+            <source>%1 in box %2 lies in column %3: %4</source>
+            <translation>%1 in Block %2 liegt in Spalte %3: %4</translation>
+        </message>
+        <message>
+            <source>%1 in row %3 lies in box %2: %4</source>
+            <translation>%1 in Zeile %3 liegt in Block %2: %4</translation>
+        </message>
+        <message>
+            <source>%1 in column %3 lies in box %2: %4</source>
+            <translation>%1 in Spalte %3 liegt in Block %2: %4</translation>
+        </message>
+        <message>
+            <source>%1 candidate removed</source>
+            <translation>%1 Kandidat entfernt</translation>
+        </message>
+        <message>
+            <source>%1 candidates removed</source>
+            <translation>%1 Kandidaten entfernt</translation>
+        </message>
+    </context>
+    <context>
+        <name>ToolItem</name>
+        <message>
+            <source>%1, %2 left</source>
+            <translation>%1, noch %2</translation>
+        </message>
+        <message>
+            <source>%1, not available</source>
+            <translation>%1, nicht verfügbar</translation>
         </message>
     </context>
     <context>
@@ -2523,6 +3100,21 @@ das gelöst werden soll.</translation>
 Numerella?</source>
             <translation>Willst du Numerella
 beenden?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TowerBrick</name>
+        <message>
+            <source>Brick %1, locked</source>
+            <translation>Stein %1, gesperrt</translation>
+        </message>
+        <message>
+            <source>Brick %1, solved</source>
+            <translation>Stein %1, gelöst</translation>
+        </message>
+        <message>
+            <source>Brick %1, play it</source>
+            <translation>Stein %1, spielen</translation>
         </message>
     </context>
     <context>

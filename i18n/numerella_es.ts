@@ -874,6 +874,13 @@
         </message>
     </context>
     <context>
+        <name>AdBanner</name>
+        <message>
+            <source>Advert: %1</source>
+            <translation>Anuncio: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>AdFullScreenFrame</name>
         <message>
             <source>Close</source>
@@ -900,6 +907,37 @@
         <message>
             <source>A tip from Numerella</source>
             <translation>Un consejo de Numerella</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cell</name>
+        <message>
+            <source>Row %1, column %2</source>
+            <translation>Fila %1, columna %2</translation>
+        </message>
+        <message>
+            <source>%1, given</source>
+            <translation>%1, dado</translation>
+        </message>
+        <message>
+            <source>%1, revealed</source>
+            <translation>%1, revelado</translation>
+        </message>
+        <message>
+            <source>empty, notes %1</source>
+            <translation>vacía, notas %1</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <translation>vacía</translation>
+        </message>
+        <message>
+            <source>clashes</source>
+            <translation>en conflicto</translation>
+        </message>
+        <message>
+            <source>marked by the hint</source>
+            <translation>marcada por la pista</translation>
         </message>
     </context>
     <context>
@@ -938,6 +976,13 @@ actual n.º %1?</translation>
 the puzzle you wish to play.</source>
             <translation>Escribe el número del sudoku
 que quieres jugar.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DailyLevelCard</name>
+        <message>
+            <source>Daily puzzle, %1</source>
+            <translation>Sudoku del día, %1</translation>
         </message>
     </context>
     <context>
@@ -994,6 +1039,10 @@ diario</translation>
         <message>
             <source>SPIN</source>
             <translation>GIRAR</translation>
+        </message>
+        <message>
+            <source>Spin the wheel</source>
+            <translation>Girar la rueda</translation>
         </message>
     </context>
     <context>
@@ -1194,6 +1243,24 @@ Una valoración en Google Play ayuda a otros a encontrarlo.</translation>
             <source>Paste or type a puzzle: its code, its reference number, or its 81 cells with . or 0 for a blank.</source>
             <translation>Pega o escribe un sudoku: su código, su número o sus 81 casillas con . o 0 para una vacía.</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Can't save right now&lt;/b&gt;
+The device may be out of space. Keep playing: your progress will be saved as soon as there is room.</source>
+            <translation>&lt;b&gt;No se puede guardar ahora&lt;/b&gt;
+Puede que el dispositivo no tenga espacio. Sigue jugando: tu progreso se guardará en cuanto haya sitio.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Some progress could not be read&lt;/b&gt;
+A copy of it was kept in the game's data folder, so nothing was thrown away.</source>
+            <translation>&lt;b&gt;No se pudo leer parte del progreso&lt;/b&gt;
+Se guardó una copia en la carpeta de datos del juego, así que no se perdió nada.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Saved progress was damaged&lt;/b&gt;
+Everything that could still be read was kept. The damaged file is kept as %1 in the game's data folder.</source>
+            <translation>&lt;b&gt;El progreso guardado estaba dañado&lt;/b&gt;
+Se conservó todo lo que aún se podía leer. El archivo dañado se guarda como %1 en la carpeta de datos del juego.</translation>
+        </message>
     </context>
     <context>
         <name>HelpItem</name>
@@ -1321,6 +1388,10 @@ Una valoración en Google Play ayuda a otros a encontrarlo.</translation>
         <message>
             <source>Notes</source>
             <translation>Notas</translation>
+        </message>
+        <message>
+            <source>%1, %2 left</source>
+            <translation>%1, quedan %2</translation>
         </message>
     </context>
     <context>
@@ -1486,6 +1557,10 @@ en Google Play Juegos</translation>
             <source>Done</source>
             <translation>Listo</translation>
         </message>
+        <message>
+            <source>%1, best %2</source>
+            <translation>%1, récord %2</translation>
+        </message>
     </context>
     <context>
         <name>LocalLeaderboardController</name>
@@ -1627,6 +1702,10 @@ sudokus diarios para ganar más.</translation>
         <message>
             <source>Sudoku with sums: every dashed cage adds up to its number.</source>
             <translation>Sudoku con sumas: cada jaula punteada suma su número.</translation>
+        </message>
+        <message>
+            <source>More about %1</source>
+            <translation>Más sobre %1</translation>
         </message>
     </context>
     <context>
@@ -1819,6 +1898,153 @@ y empezar uno nuevo?</translation>
         </message>
     </context>
     <context>
+        <name>ProgressTransfer</name>
+        <message>
+            <source>%1 saved puzzle</source>
+            <translation>%1 sudoku guardado</translation>
+        </message>
+        <message>
+            <source>%1 saved puzzles</source>
+            <translation>%1 sudokus guardados</translation>
+        </message>
+        <message>
+            <source>no readable progress, %1</source>
+            <translation>ningún progreso legible, %1</translation>
+        </message>
+        <message>
+            <source>%1, %2, %3, %4</source>
+            <translation>%1, %2, %3, %4</translation>
+        </message>
+        <message>
+            <source>%1 puzzle solved</source>
+            <translation>%1 sudoku resuelto</translation>
+        </message>
+        <message>
+            <source>%1 puzzles solved</source>
+            <translation>%1 sudokus resueltos</translation>
+        </message>
+        <message>
+            <source>%1 daily star</source>
+            <translation>%1 estrella diaria</translation>
+        </message>
+        <message>
+            <source>%1 daily stars</source>
+            <translation>%1 estrellas diarias</translation>
+        </message>
+        <message>
+            <source>%1 pyramid brick</source>
+            <translation>%1 ladrillo de pirámide</translation>
+        </message>
+        <message>
+            <source>%1 pyramid bricks</source>
+            <translation>%1 ladrillos de pirámide</translation>
+        </message>
+        <message>
+            <source>no readable progress</source>
+            <translation>ningún progreso legible</translation>
+        </message>
+        <message>
+            <source>%1 solved, %2, %3</source>
+            <translation>%1 resueltos, %2, %3</translation>
+        </message>
+        <message>
+            <source>%1 star</source>
+            <translation>%1 estrella</translation>
+        </message>
+        <message>
+            <source>%1 stars</source>
+            <translation>%1 estrellas</translation>
+        </message>
+        <message>
+            <source>%1 brick</source>
+            <translation>%1 ladrillo</translation>
+        </message>
+        <message>
+            <source>%1 bricks</source>
+            <translation>%1 ladrillos</translation>
+        </message>
+        <message>
+            <source>The backup could not be written:
+%1</source>
+            <translation>No se pudo escribir la copia:
+%1</translation>
+        </message>
+        <message>
+            <source>Progress backed up:
+%1
+
+Saved to
+%2</source>
+            <translation>Progreso guardado:
+%1
+
+Guardado en
+%2</translation>
+        </message>
+        <message>
+            <source>Leave the puzzle first:
+progress is restored from the main menu's settings.</source>
+            <translation>Sal primero del sudoku:
+el progreso se restaura desde los ajustes del menú principal.</translation>
+        </message>
+        <message>
+            <source>No backup found.
+Put a backup file in
+%1
+to restore it.</source>
+            <translation>No se encontró ninguna copia.
+Pon un archivo de copia en
+%1
+para restaurarlo.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 cannot be restored.
+%2
+Nothing was changed.</source>
+            <translation>La copia del %1 no se puede restaurar.
+%2
+No se cambió nada.</translation>
+        </message>
+        <message>
+            <source>Restore the backup of %1?
+
+This device: %2
+Backup: %3
+
+It replaces everything here; your current progress is kept in a file first.</source>
+            <translation>¿Restaurar la copia del %1?
+
+Este dispositivo: %2
+Copia: %3
+
+Sustituye todo lo de aquí; tu progreso actual se guarda antes en un archivo.</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Restaurar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Volver</translation>
+        </message>
+        <message>
+            <source>Progress restored:
+%1
+
+Your earlier progress is kept in
+%2</source>
+            <translation>Progreso restaurado:
+%1
+
+Tu progreso anterior se guarda en
+%2</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
         <name>Puzzle</name>
         <message>
             <source>Paused</source>
@@ -2003,6 +2229,28 @@ un ticket de solución?</translation>
             <source>Overwrite exist custom puzzle %1 ?</source>
             <translation>¿Sobrescribir el sudoku propio %1?</translation>
         </message>
+        <message>
+            <source>The notes in this cell leave out
+the digit that belongs here.</source>
+            <translation>Las notas de esta casilla no incluyen
+el número que va aquí.</translation>
+        </message>
+        <message>
+            <source>This %1 does not fit the solution.</source>
+            <translation>Este %1 no encaja con la solución.</translation>
+        </message>
+        <message>
+            <source>Undo to before it</source>
+            <translation>Deshacer hasta antes</translation>
+        </message>
+        <message>
+            <source>Remove it</source>
+            <translation>Quitarlo</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
     </context>
     <context>
         <name>Review</name>
@@ -2021,6 +2269,34 @@ un ticket de solución?</translation>
         <message>
             <source>Jump to the hardest step</source>
             <translation>Ir al paso más difícil</translation>
+        </message>
+        <message>
+            <source>Row %1, column %2</source>
+            <translation>Fila %1, columna %2</translation>
+        </message>
+        <message>
+            <source>candidate %1, locked</source>
+            <translation>candidato %1, bloqueado</translation>
+        </message>
+        <message>
+            <source>candidate %1, removed</source>
+            <translation>candidato %1, eliminado</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <translation>vacía</translation>
+        </message>
+        <message>
+            <source>%1, given</source>
+            <translation>%1, dado</translation>
+        </message>
+        <message>
+            <source>%1, placed in this step</source>
+            <translation>%1, colocado en este paso</translation>
+        </message>
+        <message>
+            <source>%1, a guess</source>
+            <translation>%1, una suposición</translation>
         </message>
     </context>
     <context>
@@ -2175,6 +2451,30 @@ the %1 %2?</source>
             <source>Restore progress</source>
             <translation>Restaurar</translation>
         </message>
+        <message>
+            <source>Large notes</source>
+            <translation>Notas grandes</translation>
+        </message>
+        <message>
+            <source>Player aids</source>
+            <translation>Ayudas</translation>
+        </message>
+        <message>
+            <source>Check the board before hints</source>
+            <translation>Revisar antes de pistas</translation>
+        </message>
+        <message>
+            <source>Show mistakes</source>
+            <translation>Mostrar errores</translation>
+        </message>
+        <message>
+            <source>Digit first</source>
+            <translation>Número primero</translation>
+        </message>
+        <message>
+            <source>Digits left on keys</source>
+            <translation>Restantes en teclas</translation>
+        </message>
     </context>
     <context>
         <name>SettingsController</name>
@@ -2314,6 +2614,14 @@ the %1 %2?</source>
             <source>Radial</source>
             <translation>Radial</translation>
         </message>
+        <message>
+            <source>High contrast</source>
+            <translation>Alto contraste</translation>
+        </message>
+        <message>
+            <source>Colour-blind safe</source>
+            <translation>Para daltónicos</translation>
+        </message>
     </context>
     <context>
         <name>SharePanel</name>
@@ -2381,6 +2689,25 @@ the %1 %2?</source>
             <source>Saved Puzzles</source>
             <translation>Sudokus guardados</translation>
         </message>
+        <message>
+            <source>play it</source>
+            <translation>jugar</translation>
+        </message>
+    </context>
+    <context>
+        <name>SlotTile</name>
+        <message>
+            <source>play it</source>
+            <translation>jugar</translation>
+        </message>
+        <message>
+            <source>Saved puzzle %1, empty</source>
+            <translation>Ranura %1, vacía</translation>
+        </message>
+        <message>
+            <source>Saved puzzle %1, %2</source>
+            <translation>Ranura %1, %2</translation>
+        </message>
     </context>
     <context>
         <name>SocialAPI</name>
@@ -2421,6 +2748,256 @@ que quieres resolver.</translation>
         <message>
             <source>Paste a Puzzle</source>
             <translation>Pegar un sudoku</translation>
+        </message>
+        <message>
+            <source>solve it</source>
+            <translation>resolver</translation>
+        </message>
+    </context>
+    <context>
+        <name>StepTexts</name>
+        <message>
+            <source>row %1, column %2</source>
+            <translation>fila %1, columna %2</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source> or </source>
+            <translation> o </translation>
+        </message>
+        <message>
+            <source>Naked single</source>
+            <translation>Único desnudo</translation>
+        </message>
+        <message>
+            <source>Hidden single</source>
+            <translation>Único oculto</translation>
+        </message>
+        <message>
+            <source>Locked candidates</source>
+            <translation>Candidatos bloqueados</translation>
+        </message>
+        <message>
+            <source>Guess</source>
+            <translation>Suposición</translation>
+        </message>
+        <message>
+            <source>a naked single</source>
+            <translation>un único desnudo</translation>
+        </message>
+        <message>
+            <source>a hidden single</source>
+            <translation>un único oculto</translation>
+        </message>
+        <message>
+            <source>locked candidates</source>
+            <translation>candidatos bloqueados</translation>
+        </message>
+        <message>
+            <source>a guess</source>
+            <translation>una suposición</translation>
+        </message>
+        <message>
+            <source>Only one number is possible
+as all others can be found
+in the row, column or box.</source>
+            <translation>Solo un número es posible,
+ya que todos los demás están
+en la fila, la columna o la caja.</translation>
+        </message>
+        <message>
+            <source>One of the possible
+numbers is not allowed
+anywhere else in the row.</source>
+            <translation>Uno de los números
+posibles no cabe en ningún
+otro lugar de la fila.</translation>
+        </message>
+        <message>
+            <source>One of the possible
+numbers is not allowed
+anywhere else in the column.</source>
+            <translation>Uno de los números
+posibles no cabe en ningún
+otro lugar de la columna.</translation>
+        </message>
+        <message>
+            <source>One of the possible
+numbers is not allowed
+anywhere else in the box.</source>
+            <translation>Uno de los números
+posibles no cabe en ningún
+otro lugar de la caja.</translation>
+        </message>
+        <message>
+            <source>This cell has just %1 possible numbers to consider.</source>
+            <translation>Esta casilla solo tiene %1 números posibles.</translation>
+        </message>
+        <message>
+            <source>Consider the different possible numbers.</source>
+            <translation>Considera los distintos números posibles.</translation>
+        </message>
+        <message>
+            <source>
+No logic is left: guess among %1.
+The solution's branch takes %2.</source>
+            <translation>
+No queda lógica: adivina entre %1.
+La rama de la solución toma el %2.</translation>
+        </message>
+        <message>
+            <source>In this box the %1 can only be
+in one row, so it is not
+allowed anywhere else in the row.</source>
+            <translation>En esta caja el %1 solo puede ir
+en una fila, así que no puede
+ir en ningún otro lugar de la fila.</translation>
+        </message>
+        <message>
+            <source>In this box the %1 can only be
+in one column, so it is not
+allowed anywhere else in the column.</source>
+            <translation>En esta caja el %1 solo puede ir
+en una columna, así que no puede
+ir en ningún otro lugar de la columna.</translation>
+        </message>
+        <message>
+            <source>In this row the %1 can only be
+in one box, so it is not
+allowed anywhere else in the box.</source>
+            <translation>En esta fila el %1 solo puede ir
+en una caja, así que no puede
+ir en ningún otro lugar de la caja.</translation>
+        </message>
+        <message>
+            <source>In this column the %1 can only be
+in one box, so it is not
+allowed anywhere else in the box.</source>
+            <translation>En esta columna el %1 solo puede ir
+en una caja, así que no puede
+ir en ningún otro lugar de la caja.</translation>
+        </message>
+        <message>
+            <source>Review: %1 puzzle</source>
+            <translation>Repaso: sudoku %1</translation>
+        </message>
+        <message>
+            <source>Step %1 of %2: %3</source>
+            <translation>Paso %1 de %2: %3</translation>
+        </message>
+        <message>
+            <source>This puzzle has no single solution to explain.</source>
+            <translation>Este sudoku no tiene una solución única que explicar.</translation>
+        </message>
+        <message>
+            <source>Solved in %1: %2, %3 and %4.</source>
+            <translation>Resuelto en %1: %2, %3 y %4.</translation>
+        </message>
+        <message>
+            <source>%1 step</source>
+            <translation>%1 paso</translation>
+        </message>
+        <message>
+            <source>%1 steps</source>
+            <translation>%1 pasos</translation>
+        </message>
+        <message>
+            <source>%1 naked single</source>
+            <translation>%1 único desnudo</translation>
+        </message>
+        <message>
+            <source>%1 naked singles</source>
+            <translation>%1 únicos desnudos</translation>
+        </message>
+        <message>
+            <source>%1 hidden single</source>
+            <translation>%1 único oculto</translation>
+        </message>
+        <message>
+            <source>%1 hidden singles</source>
+            <translation>%1 únicos ocultos</translation>
+        </message>
+        <message>
+            <source>%1 locked candidates step</source>
+            <translation>%1 paso de candidatos bloqueados</translation>
+        </message>
+        <message>
+            <source>%1 locked candidates steps</source>
+            <translation>%1 pasos de candidatos bloqueados</translation>
+        </message>
+        <message>
+            <source>Solved by logic alone.</source>
+            <translation>Resuelto solo con lógica.</translation>
+        </message>
+        <message>
+            <source>Guesses needed: %1.</source>
+            <translation>Suposiciones necesarias: %1.</translation>
+        </message>
+        <message>
+            <source> The hardest is step %1, %2.</source>
+            <translation> El más difícil es el paso %1, %2.</translation>
+        </message>
+        <message>
+            <source>Your time: %1, hints: %2.</source>
+            <translation>Tu tiempo: %1, pistas: %2.</translation>
+        </message>
+        <message>
+            <source>%1: %2, the one number left there</source>
+            <translation>%1: %2, el único número que queda</translation>
+        </message>
+        <message>
+            <source>%1: %2, its one place in row %3</source>
+            <translation>%1: %2, su único lugar en la fila %3</translation>
+        </message>
+        <message>
+            <source>%1: %2, its one place in column %3</source>
+            <translation>%1: %2, su único lugar en la columna %3</translation>
+        </message>
+        <message>
+            <source>%1: %2, its one place in box %3</source>
+            <translation>%1: %2, su único lugar en la caja %3</translation>
+        </message>
+        <message>
+            <source>%1: %2; the solution's branch takes %3</source>
+            <translation>%1: %2; la rama de la solución toma %3</translation>
+        </message>
+        <message>
+            <source>%1 in box %2 lies in row %3: %4</source>
+            <translation>%1 de la caja %2 está en la fila %3: %4</translation>
+        </message>
+        <message>
+            <source>%1 in box %2 lies in column %3: %4</source>
+            <translation>%1 de la caja %2 está en la columna %3: %4</translation>
+        </message>
+        <message>
+            <source>%1 in row %3 lies in box %2: %4</source>
+            <translation>%1 de la fila %3 está en la caja %2: %4</translation>
+        </message>
+        <message>
+            <source>%1 in column %3 lies in box %2: %4</source>
+            <translation>%1 de la columna %3 está en la caja %2: %4</translation>
+        </message>
+        <message>
+            <source>%1 candidate removed</source>
+            <translation>%1 candidato eliminado</translation>
+        </message>
+        <message>
+            <source>%1 candidates removed</source>
+            <translation>%1 candidatos eliminados</translation>
+        </message>
+    </context>
+    <context>
+        <name>ToolItem</name>
+        <message>
+            <source>%1, %2 left</source>
+            <translation>%1, quedan %2</translation>
+        </message>
+        <message>
+            <source>%1, not available</source>
+            <translation>%1, no disponible</translation>
         </message>
     </context>
     <context>
@@ -2523,6 +3100,21 @@ que quieres resolver.</translation>
 Numerella?</source>
             <translation>¿Quieres salir
 de Numerella?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TowerBrick</name>
+        <message>
+            <source>Brick %1, locked</source>
+            <translation>Ladrillo %1, bloqueado</translation>
+        </message>
+        <message>
+            <source>Brick %1, solved</source>
+            <translation>Ladrillo %1, resuelto</translation>
+        </message>
+        <message>
+            <source>Brick %1, play it</source>
+            <translation>Ladrillo %1, jugar</translation>
         </message>
     </context>
     <context>

@@ -874,6 +874,13 @@
         </message>
     </context>
     <context>
+        <name>AdBanner</name>
+        <message>
+            <source>Advert: %1</source>
+            <translation>Publicité : %1</translation>
+        </message>
+    </context>
+    <context>
         <name>AdFullScreenFrame</name>
         <message>
             <source>Close</source>
@@ -900,6 +907,37 @@
         <message>
             <source>A tip from Numerella</source>
             <translation>Une astuce de Numerella</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cell</name>
+        <message>
+            <source>Row %1, column %2</source>
+            <translation>Ligne %1, colonne %2</translation>
+        </message>
+        <message>
+            <source>%1, given</source>
+            <translation>%1, donné</translation>
+        </message>
+        <message>
+            <source>%1, revealed</source>
+            <translation>%1, révélé</translation>
+        </message>
+        <message>
+            <source>empty, notes %1</source>
+            <translation>vide, notes %1</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <translation>vide</translation>
+        </message>
+        <message>
+            <source>clashes</source>
+            <translation>en conflit</translation>
+        </message>
+        <message>
+            <source>marked by the hint</source>
+            <translation>marquée par l'indice</translation>
         </message>
     </context>
     <context>
@@ -938,6 +976,13 @@ en cours n° %1 ?</translation>
 the puzzle you wish to play.</source>
             <translation>Entrez le numéro de la grille
 que vous voulez jouer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DailyLevelCard</name>
+        <message>
+            <source>Daily puzzle, %1</source>
+            <translation>Grille du jour, %1</translation>
         </message>
     </context>
     <context>
@@ -994,6 +1039,10 @@ du jour</translation>
         <message>
             <source>SPIN</source>
             <translation>TOURNER</translation>
+        </message>
+        <message>
+            <source>Spin the wheel</source>
+            <translation>Tourner la roue</translation>
         </message>
     </context>
     <context>
@@ -1194,6 +1243,24 @@ Une note sur Google Play aide d'autres joueurs à le trouver.</translation>
             <source>Paste or type a puzzle: its code, its reference number, or its 81 cells with . or 0 for a blank.</source>
             <translation>Collez ou tapez une grille : son code, son numéro ou ses 81 cases avec . ou 0 pour une case vide.</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Can't save right now&lt;/b&gt;
+The device may be out of space. Keep playing: your progress will be saved as soon as there is room.</source>
+            <translation>&lt;b&gt;Impossible d'enregistrer pour l'instant&lt;/b&gt;
+L'appareil manque peut-être de place. Continuez à jouer : votre progression sera enregistrée dès qu'il y aura de la place.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Some progress could not be read&lt;/b&gt;
+A copy of it was kept in the game's data folder, so nothing was thrown away.</source>
+            <translation>&lt;b&gt;Une partie de la progression est illisible&lt;/b&gt;
+Une copie en est gardée dans le dossier de données du jeu : rien n'a été jeté.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Saved progress was damaged&lt;/b&gt;
+Everything that could still be read was kept. The damaged file is kept as %1 in the game's data folder.</source>
+            <translation>&lt;b&gt;La progression enregistrée était endommagée&lt;/b&gt;
+Tout ce qui pouvait encore être lu a été gardé. Le fichier endommagé est gardé sous le nom %1 dans le dossier de données du jeu.</translation>
+        </message>
     </context>
     <context>
         <name>HelpItem</name>
@@ -1321,6 +1388,10 @@ Une note sur Google Play aide d'autres joueurs à le trouver.</translation>
         <message>
             <source>Notes</source>
             <translation>Notes</translation>
+        </message>
+        <message>
+            <source>%1, %2 left</source>
+            <translation>%1, %2 restants</translation>
         </message>
     </context>
     <context>
@@ -1486,6 +1557,10 @@ Jeux impossible</translation>
             <source>Done</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>%1, best %2</source>
+            <translation>%1, record %2</translation>
+        </message>
     </context>
     <context>
         <name>LocalLeaderboardController</name>
@@ -1627,6 +1702,10 @@ Faites les sudokus du jour pour plus.</translation>
         <message>
             <source>Sudoku with sums: every dashed cage adds up to its number.</source>
             <translation>Le sudoku avec des sommes : chaque cage en pointillés fait son nombre.</translation>
+        </message>
+        <message>
+            <source>More about %1</source>
+            <translation>En savoir plus sur %1</translation>
         </message>
     </context>
     <context>
@@ -1819,6 +1898,153 @@ et en commencer une nouvelle ?</translation>
         </message>
     </context>
     <context>
+        <name>ProgressTransfer</name>
+        <message>
+            <source>%1 saved puzzle</source>
+            <translation>%1 grille enregistrée</translation>
+        </message>
+        <message>
+            <source>%1 saved puzzles</source>
+            <translation>%1 grilles enregistrées</translation>
+        </message>
+        <message>
+            <source>no readable progress, %1</source>
+            <translation>aucune progression lisible, %1</translation>
+        </message>
+        <message>
+            <source>%1, %2, %3, %4</source>
+            <translation>%1, %2, %3, %4</translation>
+        </message>
+        <message>
+            <source>%1 puzzle solved</source>
+            <translation>%1 grille résolue</translation>
+        </message>
+        <message>
+            <source>%1 puzzles solved</source>
+            <translation>%1 grilles résolues</translation>
+        </message>
+        <message>
+            <source>%1 daily star</source>
+            <translation>%1 étoile du jour</translation>
+        </message>
+        <message>
+            <source>%1 daily stars</source>
+            <translation>%1 étoiles du jour</translation>
+        </message>
+        <message>
+            <source>%1 pyramid brick</source>
+            <translation>%1 brique de pyramide</translation>
+        </message>
+        <message>
+            <source>%1 pyramid bricks</source>
+            <translation>%1 briques de pyramide</translation>
+        </message>
+        <message>
+            <source>no readable progress</source>
+            <translation>aucune progression lisible</translation>
+        </message>
+        <message>
+            <source>%1 solved, %2, %3</source>
+            <translation>%1 résolues, %2, %3</translation>
+        </message>
+        <message>
+            <source>%1 star</source>
+            <translation>%1 étoile</translation>
+        </message>
+        <message>
+            <source>%1 stars</source>
+            <translation>%1 étoiles</translation>
+        </message>
+        <message>
+            <source>%1 brick</source>
+            <translation>%1 brique</translation>
+        </message>
+        <message>
+            <source>%1 bricks</source>
+            <translation>%1 briques</translation>
+        </message>
+        <message>
+            <source>The backup could not be written:
+%1</source>
+            <translation>La sauvegarde n'a pas pu être écrite :
+%1</translation>
+        </message>
+        <message>
+            <source>Progress backed up:
+%1
+
+Saved to
+%2</source>
+            <translation>Progression sauvegardée :
+%1
+
+Enregistrée dans
+%2</translation>
+        </message>
+        <message>
+            <source>Leave the puzzle first:
+progress is restored from the main menu's settings.</source>
+            <translation>Quittez d'abord la grille :
+la progression se restaure depuis les réglages du menu principal.</translation>
+        </message>
+        <message>
+            <source>No backup found.
+Put a backup file in
+%1
+to restore it.</source>
+            <translation>Aucune sauvegarde trouvée.
+Placez un fichier de sauvegarde dans
+%1
+pour la restaurer.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 cannot be restored.
+%2
+Nothing was changed.</source>
+            <translation>La sauvegarde du %1 ne peut pas être restaurée.
+%2
+Rien n'a été modifié.</translation>
+        </message>
+        <message>
+            <source>Restore the backup of %1?
+
+This device: %2
+Backup: %3
+
+It replaces everything here; your current progress is kept in a file first.</source>
+            <translation>Restaurer la sauvegarde du %1 ?
+
+Cet appareil : %2
+Sauvegarde : %3
+
+Elle remplace tout ici ; votre progression actuelle est d'abord gardée dans un fichier.</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Restaurer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Progress restored:
+%1
+
+Your earlier progress is kept in
+%2</source>
+            <translation>Progression restaurée :
+%1
+
+Votre progression précédente est gardée dans
+%2</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
         <name>Puzzle</name>
         <message>
             <source>Paused</source>
@@ -2003,6 +2229,28 @@ un ticket de solution ?</translation>
             <source>Overwrite exist custom puzzle %1 ?</source>
             <translation>Remplacer la grille perso %1 ?</translation>
         </message>
+        <message>
+            <source>The notes in this cell leave out
+the digit that belongs here.</source>
+            <translation>Les notes de cette case omettent
+le chiffre qui va ici.</translation>
+        </message>
+        <message>
+            <source>This %1 does not fit the solution.</source>
+            <translation>Ce %1 ne correspond pas à la solution.</translation>
+        </message>
+        <message>
+            <source>Undo to before it</source>
+            <translation>Annuler jusqu'avant</translation>
+        </message>
+        <message>
+            <source>Remove it</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
     </context>
     <context>
         <name>Review</name>
@@ -2021,6 +2269,34 @@ un ticket de solution ?</translation>
         <message>
             <source>Jump to the hardest step</source>
             <translation>Aller à l'étape la plus dure</translation>
+        </message>
+        <message>
+            <source>Row %1, column %2</source>
+            <translation>Ligne %1, colonne %2</translation>
+        </message>
+        <message>
+            <source>candidate %1, locked</source>
+            <translation>candidat %1, bloqué</translation>
+        </message>
+        <message>
+            <source>candidate %1, removed</source>
+            <translation>candidat %1, retiré</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <translation>vide</translation>
+        </message>
+        <message>
+            <source>%1, given</source>
+            <translation>%1, donné</translation>
+        </message>
+        <message>
+            <source>%1, placed in this step</source>
+            <translation>%1, placé à cette étape</translation>
+        </message>
+        <message>
+            <source>%1, a guess</source>
+            <translation>%1, une supposition</translation>
         </message>
     </context>
     <context>
@@ -2175,6 +2451,30 @@ the %1 %2?</source>
             <source>Restore progress</source>
             <translation>Restaurer</translation>
         </message>
+        <message>
+            <source>Large notes</source>
+            <translation>Grandes notes</translation>
+        </message>
+        <message>
+            <source>Player aids</source>
+            <translation>Aides de jeu</translation>
+        </message>
+        <message>
+            <source>Check the board before hints</source>
+            <translation>Vérifier avant les indices</translation>
+        </message>
+        <message>
+            <source>Show mistakes</source>
+            <translation>Montrer les erreurs</translation>
+        </message>
+        <message>
+            <source>Digit first</source>
+            <translation>Chiffre d'abord</translation>
+        </message>
+        <message>
+            <source>Digits left on keys</source>
+            <translation>Restants sur touches</translation>
+        </message>
     </context>
     <context>
         <name>SettingsController</name>
@@ -2314,6 +2614,14 @@ the %1 %2?</source>
             <source>Radial</source>
             <translation>Radial</translation>
         </message>
+        <message>
+            <source>High contrast</source>
+            <translation>Contraste élevé</translation>
+        </message>
+        <message>
+            <source>Colour-blind safe</source>
+            <translation>Adapté daltoniens</translation>
+        </message>
     </context>
     <context>
         <name>SharePanel</name>
@@ -2381,6 +2689,25 @@ the %1 %2?</source>
             <source>Saved Puzzles</source>
             <translation>Grilles gardées</translation>
         </message>
+        <message>
+            <source>play it</source>
+            <translation>jouer</translation>
+        </message>
+    </context>
+    <context>
+        <name>SlotTile</name>
+        <message>
+            <source>play it</source>
+            <translation>jouer</translation>
+        </message>
+        <message>
+            <source>Saved puzzle %1, empty</source>
+            <translation>Emplacement %1, vide</translation>
+        </message>
+        <message>
+            <source>Saved puzzle %1, %2</source>
+            <translation>Emplacement %1, %2</translation>
+        </message>
     </context>
     <context>
         <name>SocialAPI</name>
@@ -2421,6 +2748,256 @@ que vous voulez résoudre.</translation>
         <message>
             <source>Paste a Puzzle</source>
             <translation>Coller une grille</translation>
+        </message>
+        <message>
+            <source>solve it</source>
+            <translation>résoudre</translation>
+        </message>
+    </context>
+    <context>
+        <name>StepTexts</name>
+        <message>
+            <source>row %1, column %2</source>
+            <translation>ligne %1, colonne %2</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source> or </source>
+            <translation> ou </translation>
+        </message>
+        <message>
+            <source>Naked single</source>
+            <translation>Singleton nu</translation>
+        </message>
+        <message>
+            <source>Hidden single</source>
+            <translation>Singleton caché</translation>
+        </message>
+        <message>
+            <source>Locked candidates</source>
+            <translation>Candidats bloqués</translation>
+        </message>
+        <message>
+            <source>Guess</source>
+            <translation>Supposition</translation>
+        </message>
+        <message>
+            <source>a naked single</source>
+            <translation>un singleton nu</translation>
+        </message>
+        <message>
+            <source>a hidden single</source>
+            <translation>un singleton caché</translation>
+        </message>
+        <message>
+            <source>locked candidates</source>
+            <translation>des candidats bloqués</translation>
+        </message>
+        <message>
+            <source>a guess</source>
+            <translation>une supposition</translation>
+        </message>
+        <message>
+            <source>Only one number is possible
+as all others can be found
+in the row, column or box.</source>
+            <translation>Un seul chiffre est possible :
+tous les autres sont déjà
+dans la ligne, la colonne ou le bloc.</translation>
+        </message>
+        <message>
+            <source>One of the possible
+numbers is not allowed
+anywhere else in the row.</source>
+            <translation>Un des chiffres possibles
+ne peut aller nulle part
+ailleurs dans la ligne.</translation>
+        </message>
+        <message>
+            <source>One of the possible
+numbers is not allowed
+anywhere else in the column.</source>
+            <translation>Un des chiffres possibles
+ne peut aller nulle part
+ailleurs dans la colonne.</translation>
+        </message>
+        <message>
+            <source>One of the possible
+numbers is not allowed
+anywhere else in the box.</source>
+            <translation>Un des chiffres possibles
+ne peut aller nulle part
+ailleurs dans le bloc.</translation>
+        </message>
+        <message>
+            <source>This cell has just %1 possible numbers to consider.</source>
+            <translation>Cette case n'a que %1 chiffres possibles.</translation>
+        </message>
+        <message>
+            <source>Consider the different possible numbers.</source>
+            <translation>Examinez les différents chiffres possibles.</translation>
+        </message>
+        <message>
+            <source>
+No logic is left: guess among %1.
+The solution's branch takes %2.</source>
+            <translation>
+Plus de logique possible : choisir entre %1.
+La branche de la solution prend %2.</translation>
+        </message>
+        <message>
+            <source>In this box the %1 can only be
+in one row, so it is not
+allowed anywhere else in the row.</source>
+            <translation>Dans ce bloc, le %1 ne peut être
+que dans une ligne : il est donc
+exclu du reste de cette ligne.</translation>
+        </message>
+        <message>
+            <source>In this box the %1 can only be
+in one column, so it is not
+allowed anywhere else in the column.</source>
+            <translation>Dans ce bloc, le %1 ne peut être
+que dans une colonne : il est donc
+exclu du reste de cette colonne.</translation>
+        </message>
+        <message>
+            <source>In this row the %1 can only be
+in one box, so it is not
+allowed anywhere else in the box.</source>
+            <translation>Dans cette ligne, le %1 ne peut
+être que dans un bloc : il est donc
+exclu du reste de ce bloc.</translation>
+        </message>
+        <message>
+            <source>In this column the %1 can only be
+in one box, so it is not
+allowed anywhere else in the box.</source>
+            <translation>Dans cette colonne, le %1 ne peut
+être que dans un bloc : il est donc
+exclu du reste de ce bloc.</translation>
+        </message>
+        <message>
+            <source>Review: %1 puzzle</source>
+            <translation>Revue : grille %1</translation>
+        </message>
+        <message>
+            <source>Step %1 of %2: %3</source>
+            <translation>Étape %1 sur %2 : %3</translation>
+        </message>
+        <message>
+            <source>This puzzle has no single solution to explain.</source>
+            <translation>Cette grille n'a pas de solution unique à expliquer.</translation>
+        </message>
+        <message>
+            <source>Solved in %1: %2, %3 and %4.</source>
+            <translation>Résolue en %1 : %2, %3 et %4.</translation>
+        </message>
+        <message>
+            <source>%1 step</source>
+            <translation>%1 étape</translation>
+        </message>
+        <message>
+            <source>%1 steps</source>
+            <translation>%1 étapes</translation>
+        </message>
+        <message>
+            <source>%1 naked single</source>
+            <translation>%1 singleton nu</translation>
+        </message>
+        <message>
+            <source>%1 naked singles</source>
+            <translation>%1 singletons nus</translation>
+        </message>
+        <message>
+            <source>%1 hidden single</source>
+            <translation>%1 singleton caché</translation>
+        </message>
+        <message>
+            <source>%1 hidden singles</source>
+            <translation>%1 singletons cachés</translation>
+        </message>
+        <message>
+            <source>%1 locked candidates step</source>
+            <translation>%1 étape de candidats bloqués</translation>
+        </message>
+        <message>
+            <source>%1 locked candidates steps</source>
+            <translation>%1 étapes de candidats bloqués</translation>
+        </message>
+        <message>
+            <source>Solved by logic alone.</source>
+            <translation>Résolue par la seule logique.</translation>
+        </message>
+        <message>
+            <source>Guesses needed: %1.</source>
+            <translation>Suppositions nécessaires : %1.</translation>
+        </message>
+        <message>
+            <source> The hardest is step %1, %2.</source>
+            <translation> La plus difficile est l'étape %1, %2.</translation>
+        </message>
+        <message>
+            <source>Your time: %1, hints: %2.</source>
+            <translation>Votre temps : %1, indices : %2.</translation>
+        </message>
+        <message>
+            <source>%1: %2, the one number left there</source>
+            <translation>%1 : %2, le seul chiffre qui reste</translation>
+        </message>
+        <message>
+            <source>%1: %2, its one place in row %3</source>
+            <translation>%1 : %2, sa seule place dans la ligne %3</translation>
+        </message>
+        <message>
+            <source>%1: %2, its one place in column %3</source>
+            <translation>%1 : %2, sa seule place dans la colonne %3</translation>
+        </message>
+        <message>
+            <source>%1: %2, its one place in box %3</source>
+            <translation>%1 : %2, sa seule place dans le bloc %3</translation>
+        </message>
+        <message>
+            <source>%1: %2; the solution's branch takes %3</source>
+            <translation>%1 : %2 ; la branche de la solution prend %3</translation>
+        </message>
+        <message>
+            <source>%1 in box %2 lies in row %3: %4</source>
+            <translation>%1 du bloc %2 est dans la ligne %3 : %4</translation>
+        </message>
+        <message>
+            <source>%1 in box %2 lies in column %3: %4</source>
+            <translation>%1 du bloc %2 est dans la colonne %3 : %4</translation>
+        </message>
+        <message>
+            <source>%1 in row %3 lies in box %2: %4</source>
+            <translation>%1 de la ligne %3 est dans le bloc %2 : %4</translation>
+        </message>
+        <message>
+            <source>%1 in column %3 lies in box %2: %4</source>
+            <translation>%1 de la colonne %3 est dans le bloc %2 : %4</translation>
+        </message>
+        <message>
+            <source>%1 candidate removed</source>
+            <translation>%1 candidat retiré</translation>
+        </message>
+        <message>
+            <source>%1 candidates removed</source>
+            <translation>%1 candidats retirés</translation>
+        </message>
+    </context>
+    <context>
+        <name>ToolItem</name>
+        <message>
+            <source>%1, %2 left</source>
+            <translation>%1, %2 restants</translation>
+        </message>
+        <message>
+            <source>%1, not available</source>
+            <translation>%1, indisponible</translation>
         </message>
     </context>
     <context>
@@ -2523,6 +3100,21 @@ que vous voulez résoudre.</translation>
 Numerella?</source>
             <translation>Voulez-vous quitter
 Numerella ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TowerBrick</name>
+        <message>
+            <source>Brick %1, locked</source>
+            <translation>Brique %1, verrouillée</translation>
+        </message>
+        <message>
+            <source>Brick %1, solved</source>
+            <translation>Brique %1, résolue</translation>
+        </message>
+        <message>
+            <source>Brick %1, play it</source>
+            <translation>Brique %1, jouer</translation>
         </message>
     </context>
     <context>

@@ -874,6 +874,13 @@
         </message>
     </context>
     <context>
+        <name>AdBanner</name>
+        <message>
+            <source>Advert: %1</source>
+            <translation>Anúncio: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>AdFullScreenFrame</name>
         <message>
             <source>Close</source>
@@ -900,6 +907,37 @@
         <message>
             <source>A tip from Numerella</source>
             <translation>Uma dica do Numerella</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cell</name>
+        <message>
+            <source>Row %1, column %2</source>
+            <translation>Linha %1, coluna %2</translation>
+        </message>
+        <message>
+            <source>%1, given</source>
+            <translation>%1, dado</translation>
+        </message>
+        <message>
+            <source>%1, revealed</source>
+            <translation>%1, revelado</translation>
+        </message>
+        <message>
+            <source>empty, notes %1</source>
+            <translation>vazia, notas %1</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <translation>vazia</translation>
+        </message>
+        <message>
+            <source>clashes</source>
+            <translation>em conflito</translation>
+        </message>
+        <message>
+            <source>marked by the hint</source>
+            <translation>marcada pela dica</translation>
         </message>
     </context>
     <context>
@@ -938,6 +976,13 @@ atual nº %1?</translation>
 the puzzle you wish to play.</source>
             <translation>Digite o número do sudoku
 que quer jogar.</translation>
+        </message>
+    </context>
+    <context>
+        <name>DailyLevelCard</name>
+        <message>
+            <source>Daily puzzle, %1</source>
+            <translation>Sudoku do dia, %1</translation>
         </message>
     </context>
     <context>
@@ -994,6 +1039,10 @@ diário</translation>
         <message>
             <source>SPIN</source>
             <translation>GIRAR</translation>
+        </message>
+        <message>
+            <source>Spin the wheel</source>
+            <translation>Girar a roda</translation>
         </message>
     </context>
     <context>
@@ -1194,6 +1243,24 @@ Uma avaliação no Google Play ajuda outros jogadores a encontrá-lo.</translati
             <source>Paste or type a puzzle: its code, its reference number, or its 81 cells with . or 0 for a blank.</source>
             <translation>Cole ou digite um sudoku: seu código, seu número ou suas 81 casas com . ou 0 para uma vazia.</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Can't save right now&lt;/b&gt;
+The device may be out of space. Keep playing: your progress will be saved as soon as there is room.</source>
+            <translation>&lt;b&gt;Não é possível salvar agora&lt;/b&gt;
+O aparelho pode estar sem espaço. Continue jogando: seu progresso será salvo assim que houver espaço.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Some progress could not be read&lt;/b&gt;
+A copy of it was kept in the game's data folder, so nothing was thrown away.</source>
+            <translation>&lt;b&gt;Parte do progresso não pôde ser lida&lt;/b&gt;
+Uma cópia foi guardada na pasta de dados do jogo, então nada foi perdido.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Saved progress was damaged&lt;/b&gt;
+Everything that could still be read was kept. The damaged file is kept as %1 in the game's data folder.</source>
+            <translation>&lt;b&gt;O progresso salvo estava danificado&lt;/b&gt;
+Tudo o que ainda podia ser lido foi mantido. O arquivo danificado está guardado como %1 na pasta de dados do jogo.</translation>
+        </message>
     </context>
     <context>
         <name>HelpItem</name>
@@ -1321,6 +1388,10 @@ Uma avaliação no Google Play ajuda outros jogadores a encontrá-lo.</translati
         <message>
             <source>Notes</source>
             <translation>Notas</translation>
+        </message>
+        <message>
+            <source>%1, %2 left</source>
+            <translation>%1, restam %2</translation>
         </message>
     </context>
     <context>
@@ -1486,6 +1557,10 @@ no Google Play Games</translation>
             <source>Done</source>
             <translation>Pronto</translation>
         </message>
+        <message>
+            <source>%1, best %2</source>
+            <translation>%1, recorde %2</translation>
+        </message>
     </context>
     <context>
         <name>LocalLeaderboardController</name>
@@ -1627,6 +1702,10 @@ sudokus diários para ganhar mais.</translation>
         <message>
             <source>Sudoku with sums: every dashed cage adds up to its number.</source>
             <translation>Sudoku com somas: cada gaiola tracejada soma o seu número.</translation>
+        </message>
+        <message>
+            <source>More about %1</source>
+            <translation>Mais sobre %1</translation>
         </message>
     </context>
     <context>
@@ -1819,6 +1898,153 @@ e começar um novo?</translation>
         </message>
     </context>
     <context>
+        <name>ProgressTransfer</name>
+        <message>
+            <source>%1 saved puzzle</source>
+            <translation>%1 sudoku salvo</translation>
+        </message>
+        <message>
+            <source>%1 saved puzzles</source>
+            <translation>%1 sudokus salvos</translation>
+        </message>
+        <message>
+            <source>no readable progress, %1</source>
+            <translation>nenhum progresso legível, %1</translation>
+        </message>
+        <message>
+            <source>%1, %2, %3, %4</source>
+            <translation>%1, %2, %3, %4</translation>
+        </message>
+        <message>
+            <source>%1 puzzle solved</source>
+            <translation>%1 sudoku resolvido</translation>
+        </message>
+        <message>
+            <source>%1 puzzles solved</source>
+            <translation>%1 sudokus resolvidos</translation>
+        </message>
+        <message>
+            <source>%1 daily star</source>
+            <translation>%1 estrela diária</translation>
+        </message>
+        <message>
+            <source>%1 daily stars</source>
+            <translation>%1 estrelas diárias</translation>
+        </message>
+        <message>
+            <source>%1 pyramid brick</source>
+            <translation>%1 tijolo de pirâmide</translation>
+        </message>
+        <message>
+            <source>%1 pyramid bricks</source>
+            <translation>%1 tijolos de pirâmide</translation>
+        </message>
+        <message>
+            <source>no readable progress</source>
+            <translation>nenhum progresso legível</translation>
+        </message>
+        <message>
+            <source>%1 solved, %2, %3</source>
+            <translation>%1 resolvidos, %2, %3</translation>
+        </message>
+        <message>
+            <source>%1 star</source>
+            <translation>%1 estrela</translation>
+        </message>
+        <message>
+            <source>%1 stars</source>
+            <translation>%1 estrelas</translation>
+        </message>
+        <message>
+            <source>%1 brick</source>
+            <translation>%1 tijolo</translation>
+        </message>
+        <message>
+            <source>%1 bricks</source>
+            <translation>%1 tijolos</translation>
+        </message>
+        <message>
+            <source>The backup could not be written:
+%1</source>
+            <translation>Não foi possível gravar o backup:
+%1</translation>
+        </message>
+        <message>
+            <source>Progress backed up:
+%1
+
+Saved to
+%2</source>
+            <translation>Progresso salvo:
+%1
+
+Salvo em
+%2</translation>
+        </message>
+        <message>
+            <source>Leave the puzzle first:
+progress is restored from the main menu's settings.</source>
+            <translation>Saia do sudoku primeiro:
+o progresso é restaurado nas configurações do menu principal.</translation>
+        </message>
+        <message>
+            <source>No backup found.
+Put a backup file in
+%1
+to restore it.</source>
+            <translation>Nenhum backup encontrado.
+Coloque um arquivo de backup em
+%1
+para restaurá-lo.</translation>
+        </message>
+        <message>
+            <source>The backup of %1 cannot be restored.
+%2
+Nothing was changed.</source>
+            <translation>O backup de %1 não pode ser restaurado.
+%2
+Nada foi alterado.</translation>
+        </message>
+        <message>
+            <source>Restore the backup of %1?
+
+This device: %2
+Backup: %3
+
+It replaces everything here; your current progress is kept in a file first.</source>
+            <translation>Restaurar o backup de %1?
+
+Este aparelho: %2
+Backup: %3
+
+Ele substitui tudo aqui; seu progresso atual é guardado antes em um arquivo.</translation>
+        </message>
+        <message>
+            <source>Restore</source>
+            <translation>Restaurar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Voltar</translation>
+        </message>
+        <message>
+            <source>Progress restored:
+%1
+
+Your earlier progress is kept in
+%2</source>
+            <translation>Progresso restaurado:
+%1
+
+Seu progresso anterior está guardado em
+%2</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
         <name>Puzzle</name>
         <message>
             <source>Paused</source>
@@ -2003,6 +2229,28 @@ tíquete de solução?</translation>
             <source>Overwrite exist custom puzzle %1 ?</source>
             <translation>Substituir o sudoku próprio %1?</translation>
         </message>
+        <message>
+            <source>The notes in this cell leave out
+the digit that belongs here.</source>
+            <translation>As notas desta casa deixam de fora
+o número que vai aqui.</translation>
+        </message>
+        <message>
+            <source>This %1 does not fit the solution.</source>
+            <translation>Este %1 não combina com a solução.</translation>
+        </message>
+        <message>
+            <source>Undo to before it</source>
+            <translation>Desfazer até antes</translation>
+        </message>
+        <message>
+            <source>Remove it</source>
+            <translation>Remover</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
     </context>
     <context>
         <name>Review</name>
@@ -2021,6 +2269,34 @@ tíquete de solução?</translation>
         <message>
             <source>Jump to the hardest step</source>
             <translation>Ir ao passo mais difícil</translation>
+        </message>
+        <message>
+            <source>Row %1, column %2</source>
+            <translation>Linha %1, coluna %2</translation>
+        </message>
+        <message>
+            <source>candidate %1, locked</source>
+            <translation>candidato %1, bloqueado</translation>
+        </message>
+        <message>
+            <source>candidate %1, removed</source>
+            <translation>candidato %1, removido</translation>
+        </message>
+        <message>
+            <source>empty</source>
+            <translation>vazia</translation>
+        </message>
+        <message>
+            <source>%1, given</source>
+            <translation>%1, dado</translation>
+        </message>
+        <message>
+            <source>%1, placed in this step</source>
+            <translation>%1, colocado nesta etapa</translation>
+        </message>
+        <message>
+            <source>%1, a guess</source>
+            <translation>%1, um palpite</translation>
         </message>
     </context>
     <context>
@@ -2175,6 +2451,30 @@ the %1 %2?</source>
             <source>Restore progress</source>
             <translation>Restaurar</translation>
         </message>
+        <message>
+            <source>Large notes</source>
+            <translation>Notas grandes</translation>
+        </message>
+        <message>
+            <source>Player aids</source>
+            <translation>Ajudas</translation>
+        </message>
+        <message>
+            <source>Check the board before hints</source>
+            <translation>Verificar antes das dicas</translation>
+        </message>
+        <message>
+            <source>Show mistakes</source>
+            <translation>Mostrar erros</translation>
+        </message>
+        <message>
+            <source>Digit first</source>
+            <translation>Número primeiro</translation>
+        </message>
+        <message>
+            <source>Digits left on keys</source>
+            <translation>Restantes nas teclas</translation>
+        </message>
     </context>
     <context>
         <name>SettingsController</name>
@@ -2314,6 +2614,14 @@ the %1 %2?</source>
             <source>Radial</source>
             <translation>Radial</translation>
         </message>
+        <message>
+            <source>High contrast</source>
+            <translation>Alto contraste</translation>
+        </message>
+        <message>
+            <source>Colour-blind safe</source>
+            <translation>Para daltônicos</translation>
+        </message>
     </context>
     <context>
         <name>SharePanel</name>
@@ -2381,6 +2689,25 @@ the %1 %2?</source>
             <source>Saved Puzzles</source>
             <translation>Sudokus salvos</translation>
         </message>
+        <message>
+            <source>play it</source>
+            <translation>jogar</translation>
+        </message>
+    </context>
+    <context>
+        <name>SlotTile</name>
+        <message>
+            <source>play it</source>
+            <translation>jogar</translation>
+        </message>
+        <message>
+            <source>Saved puzzle %1, empty</source>
+            <translation>Espaço %1, vazio</translation>
+        </message>
+        <message>
+            <source>Saved puzzle %1, %2</source>
+            <translation>Espaço %1, %2</translation>
+        </message>
     </context>
     <context>
         <name>SocialAPI</name>
@@ -2421,6 +2748,256 @@ que quer resolver.</translation>
         <message>
             <source>Paste a Puzzle</source>
             <translation>Colar um sudoku</translation>
+        </message>
+        <message>
+            <source>solve it</source>
+            <translation>resolver</translation>
+        </message>
+    </context>
+    <context>
+        <name>StepTexts</name>
+        <message>
+            <source>row %1, column %2</source>
+            <translation>linha %1, coluna %2</translation>
+        </message>
+        <message>
+            <source>, </source>
+            <translation>, </translation>
+        </message>
+        <message>
+            <source> or </source>
+            <translation> ou </translation>
+        </message>
+        <message>
+            <source>Naked single</source>
+            <translation>Único nu</translation>
+        </message>
+        <message>
+            <source>Hidden single</source>
+            <translation>Único oculto</translation>
+        </message>
+        <message>
+            <source>Locked candidates</source>
+            <translation>Candidatos travados</translation>
+        </message>
+        <message>
+            <source>Guess</source>
+            <translation>Palpite</translation>
+        </message>
+        <message>
+            <source>a naked single</source>
+            <translation>um único nu</translation>
+        </message>
+        <message>
+            <source>a hidden single</source>
+            <translation>um único oculto</translation>
+        </message>
+        <message>
+            <source>locked candidates</source>
+            <translation>candidatos travados</translation>
+        </message>
+        <message>
+            <source>a guess</source>
+            <translation>um palpite</translation>
+        </message>
+        <message>
+            <source>Only one number is possible
+as all others can be found
+in the row, column or box.</source>
+            <translation>Só um número é possível,
+pois todos os outros já estão
+na linha, na coluna ou no bloco.</translation>
+        </message>
+        <message>
+            <source>One of the possible
+numbers is not allowed
+anywhere else in the row.</source>
+            <translation>Um dos números
+possíveis não cabe em
+nenhum outro lugar da linha.</translation>
+        </message>
+        <message>
+            <source>One of the possible
+numbers is not allowed
+anywhere else in the column.</source>
+            <translation>Um dos números
+possíveis não cabe em
+nenhum outro lugar da coluna.</translation>
+        </message>
+        <message>
+            <source>One of the possible
+numbers is not allowed
+anywhere else in the box.</source>
+            <translation>Um dos números
+possíveis não cabe em
+nenhum outro lugar do bloco.</translation>
+        </message>
+        <message>
+            <source>This cell has just %1 possible numbers to consider.</source>
+            <translation>Esta casa só tem %1 números possíveis.</translation>
+        </message>
+        <message>
+            <source>Consider the different possible numbers.</source>
+            <translation>Considere os diferentes números possíveis.</translation>
+        </message>
+        <message>
+            <source>
+No logic is left: guess among %1.
+The solution's branch takes %2.</source>
+            <translation>
+Não resta lógica: escolha entre %1.
+O ramo da solução usa o %2.</translation>
+        </message>
+        <message>
+            <source>In this box the %1 can only be
+in one row, so it is not
+allowed anywhere else in the row.</source>
+            <translation>Neste bloco o %1 só pode ficar
+numa linha, então não pode ficar
+em nenhum outro lugar da linha.</translation>
+        </message>
+        <message>
+            <source>In this box the %1 can only be
+in one column, so it is not
+allowed anywhere else in the column.</source>
+            <translation>Neste bloco o %1 só pode ficar
+numa coluna, então não pode ficar
+em nenhum outro lugar da coluna.</translation>
+        </message>
+        <message>
+            <source>In this row the %1 can only be
+in one box, so it is not
+allowed anywhere else in the box.</source>
+            <translation>Nesta linha o %1 só pode ficar
+num bloco, então não pode ficar
+em nenhum outro lugar do bloco.</translation>
+        </message>
+        <message>
+            <source>In this column the %1 can only be
+in one box, so it is not
+allowed anywhere else in the box.</source>
+            <translation>Nesta coluna o %1 só pode ficar
+num bloco, então não pode ficar
+em nenhum outro lugar do bloco.</translation>
+        </message>
+        <message>
+            <source>Review: %1 puzzle</source>
+            <translation>Revisão: sudoku %1</translation>
+        </message>
+        <message>
+            <source>Step %1 of %2: %3</source>
+            <translation>Etapa %1 de %2: %3</translation>
+        </message>
+        <message>
+            <source>This puzzle has no single solution to explain.</source>
+            <translation>Este sudoku não tem uma solução única para explicar.</translation>
+        </message>
+        <message>
+            <source>Solved in %1: %2, %3 and %4.</source>
+            <translation>Resolvido em %1: %2, %3 e %4.</translation>
+        </message>
+        <message>
+            <source>%1 step</source>
+            <translation>%1 etapa</translation>
+        </message>
+        <message>
+            <source>%1 steps</source>
+            <translation>%1 etapas</translation>
+        </message>
+        <message>
+            <source>%1 naked single</source>
+            <translation>%1 único nu</translation>
+        </message>
+        <message>
+            <source>%1 naked singles</source>
+            <translation>%1 únicos nus</translation>
+        </message>
+        <message>
+            <source>%1 hidden single</source>
+            <translation>%1 único oculto</translation>
+        </message>
+        <message>
+            <source>%1 hidden singles</source>
+            <translation>%1 únicos ocultos</translation>
+        </message>
+        <message>
+            <source>%1 locked candidates step</source>
+            <translation>%1 etapa de candidatos travados</translation>
+        </message>
+        <message>
+            <source>%1 locked candidates steps</source>
+            <translation>%1 etapas de candidatos travados</translation>
+        </message>
+        <message>
+            <source>Solved by logic alone.</source>
+            <translation>Resolvido só com lógica.</translation>
+        </message>
+        <message>
+            <source>Guesses needed: %1.</source>
+            <translation>Palpites necessários: %1.</translation>
+        </message>
+        <message>
+            <source> The hardest is step %1, %2.</source>
+            <translation> A mais difícil é a etapa %1, %2.</translation>
+        </message>
+        <message>
+            <source>Your time: %1, hints: %2.</source>
+            <translation>Seu tempo: %1, dicas: %2.</translation>
+        </message>
+        <message>
+            <source>%1: %2, the one number left there</source>
+            <translation>%1: %2, o único número que resta</translation>
+        </message>
+        <message>
+            <source>%1: %2, its one place in row %3</source>
+            <translation>%1: %2, seu único lugar na linha %3</translation>
+        </message>
+        <message>
+            <source>%1: %2, its one place in column %3</source>
+            <translation>%1: %2, seu único lugar na coluna %3</translation>
+        </message>
+        <message>
+            <source>%1: %2, its one place in box %3</source>
+            <translation>%1: %2, seu único lugar no bloco %3</translation>
+        </message>
+        <message>
+            <source>%1: %2; the solution's branch takes %3</source>
+            <translation>%1: %2; o ramo da solução usa %3</translation>
+        </message>
+        <message>
+            <source>%1 in box %2 lies in row %3: %4</source>
+            <translation>%1 do bloco %2 fica na linha %3: %4</translation>
+        </message>
+        <message>
+            <source>%1 in box %2 lies in column %3: %4</source>
+            <translation>%1 do bloco %2 fica na coluna %3: %4</translation>
+        </message>
+        <message>
+            <source>%1 in row %3 lies in box %2: %4</source>
+            <translation>%1 da linha %3 fica no bloco %2: %4</translation>
+        </message>
+        <message>
+            <source>%1 in column %3 lies in box %2: %4</source>
+            <translation>%1 da coluna %3 fica no bloco %2: %4</translation>
+        </message>
+        <message>
+            <source>%1 candidate removed</source>
+            <translation>%1 candidato removido</translation>
+        </message>
+        <message>
+            <source>%1 candidates removed</source>
+            <translation>%1 candidatos removidos</translation>
+        </message>
+    </context>
+    <context>
+        <name>ToolItem</name>
+        <message>
+            <source>%1, %2 left</source>
+            <translation>%1, restam %2</translation>
+        </message>
+        <message>
+            <source>%1, not available</source>
+            <translation>%1, indisponível</translation>
         </message>
     </context>
     <context>
@@ -2523,6 +3100,21 @@ que quer resolver.</translation>
 Numerella?</source>
             <translation>Quer sair do
 Numerella?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TowerBrick</name>
+        <message>
+            <source>Brick %1, locked</source>
+            <translation>Tijolo %1, bloqueado</translation>
+        </message>
+        <message>
+            <source>Brick %1, solved</source>
+            <translation>Tijolo %1, resolvido</translation>
+        </message>
+        <message>
+            <source>Brick %1, play it</source>
+            <translation>Tijolo %1, jogar</translation>
         </message>
     </context>
     <context>

@@ -292,7 +292,7 @@ Routine GameManagerController::RetrySaves() {
         // A frame first: a failure met while a scene is left is told in the next scene.
         co_await NextFrame();
         if (!GameManager::saveNoticeShown) {
-            if (MessageBoxController* box = ShowMessage(QString::fromUtf8(SAVE_FAILED_MESSAGE))) {
+            if (MessageBoxController* box = ShowMessage(tr(SAVE_FAILED_MESSAGE))) {
                 box->SetClose(QStringLiteral("OK"), QString());
                 GameManager::saveNoticeShown = true;
             }
@@ -308,7 +308,7 @@ Routine GameManagerController::ShowKeptAside() {
     // A frame first: the record is read while a scene opens, and the notice belongs to it.
     co_await NextFrame();
     if (!GameManager::keptAsideNoticePending) co_return;
-    if (MessageBoxController* box = ShowMessage(QString::fromUtf8(KEPT_ASIDE_MESSAGE))) {
+    if (MessageBoxController* box = ShowMessage(tr(KEPT_ASIDE_MESSAGE))) {
         box->SetClose(QStringLiteral("OK"), QString());
         GameManager::keptAsideNoticePending = false;
         GameManager::keptAsideNoticeShown = true;
@@ -318,7 +318,7 @@ Routine GameManagerController::ShowKeptAside() {
 Routine GameManagerController::ShowMovedAside() {
     co_await NextFrame();
     if (GameManager::movedAsideCopy.empty()) co_return;
-    const QString text = QString::fromUtf8(MOVED_ASIDE_MESSAGE).arg(QString::fromStdString(GameManager::movedAsideCopy).toHtmlEscaped());
+    const QString text = tr(MOVED_ASIDE_MESSAGE).arg(QString::fromStdString(GameManager::movedAsideCopy).toHtmlEscaped());
     if (MessageBoxController* box = ShowMessage(text)) {
         box->SetClose(QStringLiteral("OK"), QString());
         GameManager::movedAsideCopy.clear();

@@ -51,18 +51,21 @@ public:
     static constexpr double SAVE_RETRY_SECONDS = 5.0;
     // The notice shown once when the player's progress cannot be saved.
     static constexpr const char* SAVE_FAILED_MESSAGE =
-        "<b>Can't save right now</b>\nThe device may be out of space. Keep playing: your progress "
-        "will be saved as soon as there is room.";
+        QT_TRANSLATE_NOOP("GameManagerController",
+            "<b>Can't save right now</b>\nThe device may be out of space. Keep playing: your progress "
+        "will be saved as soon as there is room.");
 
     // The notice shown once a run when a stored record could not be read.
     static constexpr const char* KEPT_ASIDE_MESSAGE =
-        "<b>Some progress could not be read</b>\nA copy of it was kept in the game's data folder, "
-        "so nothing was thrown away.";
+        QT_TRANSLATE_NOOP("GameManagerController",
+            "<b>Some progress could not be read</b>\nA copy of it was kept in the game's data folder, "
+        "so nothing was thrown away.");
 
     // The notice shown when the data file was damaged and replaced; %1 is the copy's name.
     static constexpr const char* MOVED_ASIDE_MESSAGE =
-        "<b>Saved progress was damaged</b>\nEverything that could still be read was kept. The damaged "
-        "file is kept as %1 in the game's data folder.";
+        QT_TRANSLATE_NOOP("GameManagerController",
+            "<b>Saved progress was damaged</b>\nEverything that could still be read was kept. The damaged "
+        "file is kept as %1 in the game's data folder.");
 
     QQmlComponent* settingsTemplate = nullptr;
     QQmlComponent* msgBoxTemplate = nullptr;

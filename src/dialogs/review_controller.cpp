@@ -2,6 +2,7 @@
 
 #include "model/puzzle.h"
 #include "platform/input.h"
+#include "step_texts.h"
 
 #include <QMetaObject>
 #include <QVariantMap>
@@ -54,11 +55,11 @@ void ReviewController::Close() {
     if (target && !method.isEmpty()) QMetaObject::invokeMethod(target, method.constData());
 }
 
-QString ReviewController::Title() const { return review ? QString::fromStdString(review->Title()) : QString(); }
+QString ReviewController::Title() const { return review ? StepTexts::Title(*review) : QString(); }
 
-QString ReviewController::Text() const { return review ? QString::fromStdString(review->Text()) : QString(); }
+QString ReviewController::Text() const { return review ? StepTexts::Text(*review) : QString(); }
 
-QString ReviewController::Detail() const { return review ? QString::fromStdString(review->Detail()) : QString(); }
+QString ReviewController::Detail() const { return review ? StepTexts::Detail(*review) : QString(); }
 
 QVariantList ReviewController::Cells() const {
     QVariantList list;

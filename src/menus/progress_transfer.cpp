@@ -12,6 +12,7 @@
 #include "dialogs/message_box_controller.h"
 #include "menus/settings_controller.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QStandardPaths>
@@ -21,6 +22,35 @@ namespace {
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
 void Tell(const QString& text) { GameManagerController::ShowMessage(text); }
+
+QString Tr(const char* text) { return QCoreApplication::translate("ProgressTransfer", text); }
+
+QString Counted(int32_t n, const char* one, const char* many) { return Tr(n == 1 ? one : many).arg(n); }
+
+// A summary of progress as the backup and the restore tell it.
+QString SummaryText(const ProgressSummary& summary) {
+    const QString saved = Counted(summary.savedPuzzles, QT_TRANSLATE_NOOP("ProgressTransfer", "%1 saved puzzle"),
+                                  QT_TRANSLATE_NOOP("ProgressTransfer", "%1 saved puzzles"));
+    if (!summary.stateReadable) return Tr(QT_TRANSLATE_NOOP("ProgressTransfer", "no readable progress, %1")).arg(saved);
+    return Tr(QT_TRANSLATE_NOOP("ProgressTransfer", "%1, %2, %3, %4"))
+        .arg(Counted(summary.puzzlesSolved, QT_TRANSLATE_NOOP("ProgressTransfer", "%1 puzzle solved"),
+                     QT_TRANSLATE_NOOP("ProgressTransfer", "%1 puzzles solved")),
+             Counted(summary.dailyStars, QT_TRANSLATE_NOOP("ProgressTransfer", "%1 daily star"),
+                     QT_TRANSLATE_NOOP("ProgressTransfer", "%1 daily stars")),
+             Counted(summary.pyramidBricks, QT_TRANSLATE_NOOP("ProgressTransfer", "%1 pyramid brick"),
+                     QT_TRANSLATE_NOOP("ProgressTransfer", "%1 pyramid bricks")),
+             saved);
+}
+
+// The same in a few words, for the restore question.
+QString ShortSummaryText(const ProgressSummary& summary) {
+    if (!summary.stateReadable) return Tr(QT_TRANSLATE_NOOP("ProgressTransfer", "no readable progress"));
+    return Tr(QT_TRANSLATE_NOOP("ProgressTransfer", "%1 solved, %2, %3"))
+        .arg(QString::number(summary.puzzlesSolved),
+             Counted(summary.dailyStars, QT_TRANSLATE_NOOP("ProgressTransfer", "%1 star"), QT_TRANSLATE_NOOP("ProgressTransfer", "%1 stars")),
+             Counted(summary.pyramidBricks, QT_TRANSLATE_NOOP("ProgressTransfer", "%1 brick"),
+                     QT_TRANSLATE_NOOP("ProgressTransfer", "%1 bricks")));
+}
 
 // The newest backup in `folder` by name's date, or empty.
 QString NewestBackup(const QString& folder) {
@@ -66,11 +96,10 @@ void ProgressTransfer::Backup() {
     std::string error;
     const PreferenceStore& store = PreferenceStore::Instance();
     if (!ProgressRestore::Backup(store, file.toStdString(), error)) {
-        Tell(QStringLiteral("The backup could not be written:\n") + FromStd(error));
+        Tell(tr("The backup could not be written:\n%1").arg(FromStd(error)));
         return;
     }
-    Tell(QStringLiteral("Progress backed up:\n") +
-         FromStd(ProgressSummary::Of(ProgressBackup::Records(store)).Text()) + QStringLiteral("\n\nSaved to\n") + file);
+    Tell(tr("Progress backed up:\n%1\n\nSaved to\n%2").arg(SummaryText(ProgressSummary::Of(ProgressBackup::Records(store))), file));
 }
 
 void ProgressTransfer::Restore() {
@@ -79,33 +108,30 @@ void ProgressTransfer::Restore() {
     // there could be overwritten by it.
     const SceneManager* scenes = SceneManager::Instance();
     if (scenes && scenes->ActiveSceneName() == QStringLiteral("Puzzle")) {
-        Tell(QStringLiteral("Leave the puzzle first:\nprogress is restored from the main menu's settings."));
+        Tell(tr("Leave the puzzle first:\nprogress is restored from the main menu's settings."));
         return;
     }
     const QString folder = Folder();
     const QString file = NewestBackup(folder);
     if (file.isEmpty()) {
-        Tell(QStringLiteral("No backup found.\nPut a backup file in\n") + folder + QStringLiteral("\nto restore it."));
+        Tell(tr("No backup found.\nPut a backup file in\n%1\nto restore it.").arg(folder));
         return;
     }
     const QString made = QFileInfo(file).lastModified().toString(QStringLiteral("d MMM yyyy, HH:mm"));
     ProgressRestore::Plan checked = ProgressRestore::Prepare(PreferenceStore::Instance(), file.toStdString());
     if (!checked.Ok()) {
-        Tell(QStringLiteral("The backup of ") + made + QStringLiteral(" cannot be restored.\n") +
-             FromStd(checked.contents.problem) + QStringLiteral("\nNothing was changed."));
+        Tell(tr("The backup of %1 cannot be restored.\n%2\nNothing was changed.").arg(made, FromStd(checked.contents.problem)));
         return;
     }
-    const QString question = QStringLiteral("Restore the backup of ") + made + QStringLiteral("?\n\nThis device: ") +
-                             FromStd(checked.current.ShortText()) + QStringLiteral("\nBackup: ") +
-                             FromStd(checked.incoming.ShortText()) +
-                             QStringLiteral("\n\nIt replaces everything here; your current progress is kept in a "
-                                            "file first.");
+    const QString question = tr("Restore the backup of %1?\n\nThis device: %2\nBackup: %3\n\nIt replaces everything "
+                                "here; your current progress is kept in a file first.")
+                                 .arg(made, ShortSummaryText(checked.current), ShortSummaryText(checked.incoming));
     plan = std::move(checked);
     MessageBoxController* box = GameManagerController::ShowMessage(question);
     if (!box) return;
     box->SetMsgObj(this);
-    box->AddButton(QStringLiteral("Restore"), QStringLiteral("ConfirmRestore"), false);
-    box->SetClose(QStringLiteral("Cancel"), QString());
+    box->AddButton(tr("Restore"), QStringLiteral("ConfirmRestore"), false);
+    box->SetClose(tr("Cancel"), QString());
 }
 
 void ProgressTransfer::ConfirmRestore() {
@@ -120,12 +146,11 @@ void ProgressTransfer::ConfirmRestore() {
     }
     ReloadProgress();
     MessageBoxController* box = GameManagerController::ShowMessage(
-        QStringLiteral("Progress restored:\n") + FromStd(chosen.incoming.Text()) +
-        QStringLiteral("\n\nYour earlier progress is kept in\n") +
-        QString::fromStdString(outcome.automaticCopy.string()));
+        tr("Progress restored:\n%1\n\nYour earlier progress is kept in\n%2")
+            .arg(SummaryText(chosen.incoming), QString::fromStdString(outcome.automaticCopy.string())));
     if (!box) return;
     box->SetMsgObj(this);
-    box->SetClose(QStringLiteral("OK"), QStringLiteral("AfterRestore"));
+    box->SetClose(tr("OK"), QStringLiteral("AfterRestore"));
 }
 
 void ProgressTransfer::AfterRestore() {

@@ -46,6 +46,8 @@ public:
     int PageCount() const { return NumSteps() + 1; }
     // The page of the hardest step; 0 when there are no steps.
     int HardestPage() const { return hardest + 1; }
+    int32_t PlayerSecs() const { return secs; }
+    int PlayerHints() const { return hints; }
     // Each false when there is no page to go to.
     bool Next();
     bool Back();

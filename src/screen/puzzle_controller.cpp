@@ -19,6 +19,7 @@
 #include "services/views/ad_manager_controller.h"
 #include "dialogs/game_manager_controller.h"
 #include "dialogs/message_box_controller.h"
+#include "dialogs/step_texts.h"
 #include "dialogs/rate_me_controller.h"
 #include "dialogs/slot_input_controller.h"
 #include "dialogs/ui_utils.h"
@@ -805,7 +806,8 @@ void PuzzleController::GiveHint() {
             if (step.selectHint) UpdateDisplay(false);
             // On a portrait screen the explanation sits low, over the keypad, so that the lit
             // cell and its groups stay in sight.
-            if (MessageBoxController* box = GameManagerController::ShowMessage(Text(step.message));
+            if (MessageBoxController* box = GameManagerController::ShowMessage(
+                    step.hint ? StepTexts::Hint(step.hint->reason, step.hint->extra) : Text(step.message));
                 box && Screen::Height() > Screen::Width()) {
                 box->SetBoxLow();
             }

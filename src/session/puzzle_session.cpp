@@ -251,6 +251,7 @@ PuzzleSession::HintStep PuzzleSession::TakeHint() {
                 step.selectHint = true;
             }
             step.message = hintInfo->Explain(&*puzzle);
+            step.hint = hintInfo;
             return step;
         case 3:
             puzzle->Reveal(puzzle->hint);

@@ -43,6 +43,7 @@ public:
         bool given = false;       // false: the puzzle has no step to take, and nothing was spent
         int level = 0;            // 1 where to look, 2 what to look for, 3 the digit revealed
         std::string message;      // level 2: the explanation
+        std::optional<Hinter::HintInfo> hint;  // level 2: what the explanation words
         bool selectHint = false;  // level 2: the hinted cell is selected
         Shown shown;              // level 3
     };

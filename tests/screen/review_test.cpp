@@ -10,6 +10,7 @@
 #include "progress/statistics.h"
 #include "dialogs/review_controller.h"
 #include "dialogs/message_box_controller.h"
+#include "model/solve_review.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -48,9 +49,27 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-class Review : public PuzzleScreenTest, public ::testing::WithParamInterface<QSize> {
+// Sets the language the game starts in before the harness starts it; none keeps the one
+// given from outside.
+class StartLanguage {
 public:
-    Review() : PuzzleScreenTest(GetParam()) {}
+    explicit StartLanguage(const char* language) : set(language != nullptr) {
+        if (set) qputenv("NUMERELLA_TEST_LANGUAGE", language);
+    }
+    ~StartLanguage() {
+        if (set) qunsetenv("NUMERELLA_TEST_LANGUAGE");
+    }
+    StartLanguage(const StartLanguage&) = delete;
+    StartLanguage& operator=(const StartLanguage&) = delete;
+
+private:
+    bool set;
+};
+
+class ReviewFixture : public StartLanguage, public PuzzleScreenTest {
+public:
+    ReviewFixture(QSize windowSize, const char* language)
+        : StartLanguage(language), PuzzleScreenTest(windowSize), size(windowSize), translated(language && std::string(language) != "en") {}
 
     // Plays the puzzle to its last digit (one cell revealed by a hint, 12:34 on the clock), says
     // OK to the congratulation and returns once the question of another puzzle shows.
@@ -78,10 +97,16 @@ public:
         PressDigit(almost.solution[last]);
         ASSERT_TRUE(Current().solved);
         harness.Advance(1.0);
-        ASSERT_EQ(MessageText(), "Congratulations.\n\nPuzzle successfully solved.");
+        if (!translated) {
+            ASSERT_EQ(MessageText(), "Congratulations.\n\nPuzzle successfully solved.");
+        }
+        ASSERT_NE(Message(), nullptr);
         Answer(2);  // OK
         harness.Advance(1.05);
-        ASSERT_EQ(MessageText(), "Do you wish to do\nanother master puzzle?");
+        if (!translated) {
+            ASSERT_EQ(MessageText(), "Do you wish to do\nanother master puzzle?");
+        }
+        ASSERT_NE(Message(), nullptr);
     }
 
     ReviewController* Shown() const { return screen ? screen->Review() : nullptr; }
@@ -125,9 +150,18 @@ public:
         QDir().mkpath(dir);
         // Past the achievement banners of the win, which slide over everything for a while.
         harness.Advance(8.0);
-        const QSize s = GetParam();
-        EXPECT_TRUE(harness.SaveScreenshot(QStringLiteral("%1/review_%2_%3x%4.png").arg(dir, page).arg(s.width()).arg(s.height())));
+        const QString language = qEnvironmentVariable("NUMERELLA_TEST_LANGUAGE", QStringLiteral("en"));
+        EXPECT_TRUE(harness.SaveScreenshot(
+            QStringLiteral("%1/review_%2_%3_%4x%5.png").arg(dir, language, page).arg(size.width()).arg(size.height())));
     }
+
+    QSize size;
+    bool translated;
+};
+
+class Review : public ReviewFixture, public ::testing::WithParamInterface<QSize> {
+public:
+    Review() : ReviewFixture(GetParam(), nullptr) {}
 };
 
 TEST_P(Review, PagesThroughThePathByTapKeysAndSwipesAndChangesNothingStored) {
@@ -216,6 +250,75 @@ TEST_P(Review, PagesThroughThePathByTapKeysAndSwipesAndChangesNothingStored) {
     Answer(3);  // No
     EXPECT_TRUE(Current().solved);
 }
+
+// The review speaks the player's language: its summary and a step (step 3, the hidden single
+// of row 9) in German; in English every page reads exactly as the explainer words it.
+struct LanguageCase {
+    const char* language;
+    QSize size;
+};
+
+class ReviewLanguage : public ReviewFixture, public ::testing::WithParamInterface<LanguageCase> {
+public:
+    ReviewLanguage() : ReviewFixture(GetParam().size, GetParam().language) {}
+};
+
+TEST_P(ReviewLanguage, SummaryAndStepsAreInThePlayersLanguage) {
+    WinAndWaitForTheQuestion();
+    ASSERT_TRUE(harness.Tap("Button2"));
+    ASSERT_NE(Shown(), nullptr);
+    const SolveReview engine(Puzzle(SEED).cellValues, 754, 1);
+    ASSERT_TRUE(engine.Ok());
+    ASSERT_GE(engine.NumSteps(), 3);
+    const StepExplainer::Step& third = engine.Explained().steps[2];
+    ASSERT_EQ(third.technique, StepExplainer::Technique::HiddenSingle);
+    const QString digit = QString::number(third.digit);
+    const std::string language = GetParam().language;
+    if (language == "fr") {
+        EXPECT_NE(Shown()->Text().toStdString(), engine.Text());
+        Save("summary");
+        for (int i = 0; i < 3; ++i) harness.PressKey(Qt::Key_Right);
+        EXPECT_NE(Shown()->Text().toStdString(), third.explanation);
+        Save("step3");
+        return;
+    }
+    if (language == "de") {
+        EXPECT_EQ(Title(), "Rückblick: Meister");
+        EXPECT_EQ(harness.Text("ReviewText"),
+                  "Gelöst in 55 Schritten: 42 nackte Einer, 11 versteckte Einer und 1 Blockade.\n"
+                  "Nötiges Raten: 1. Am schwersten ist Schritt 18, ein Rateschritt.\nDeine Zeit: 12:34, Tipps: 1.");
+        Save("summary");
+        for (int i = 0; i < 3; ++i) harness.PressKey(Qt::Key_Right);
+        EXPECT_EQ(Title(), "Schritt 3 von 55: Versteckter Einer");
+        EXPECT_EQ(Shown()->Text(), "Eine der möglichen\nZahlen passt nirgends\nsonst in die Zeile.");
+        EXPECT_EQ(harness.Text("ReviewText"), "Eine der möglichen Zahlen passt nirgends sonst in die Zeile.");
+        EXPECT_EQ(harness.Text("ReviewDetail"), "Zeile 9, Spalte 2: " + digit + ", ihr einziger Platz in Zeile 9");
+        Save("step3");
+        return;
+    }
+    // English: the words are the explainer's own, page by page (the page flows the step's
+    // lines into one paragraph).
+    SolveReview paged = engine;
+    for (int page = 0; page < engine.PageCount(); ++page) {
+        paged.GoTo(page);
+        ASSERT_EQ(Title().toStdString(), paged.Title()) << "page " << page;
+        ASSERT_EQ(Shown()->Text().toStdString(), paged.Text()) << "page " << page;
+        ASSERT_EQ(harness.Text("ReviewDetail").toStdString(), paged.Detail()) << "page " << page;
+        if (page == 3) {
+            EXPECT_EQ(paged.Text(), third.explanation);
+        }
+        harness.PressKey(Qt::Key_Right);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReviewLanguage,
+                         ::testing::Values(LanguageCase{"en", QSize(390, 844)}, LanguageCase{"de", QSize(390, 844)},
+                                           LanguageCase{"de", QSize(844, 390)}, LanguageCase{"fr", QSize(390, 844)},
+                                           LanguageCase{"fr", QSize(844, 390)}),
+                         [](const auto& paramInfo) {
+                             return std::string(paramInfo.param.language) + "_" + std::to_string(paramInfo.param.size.width()) +
+                                    "x" + std::to_string(paramInfo.param.size.height());
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Review,
                          ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
