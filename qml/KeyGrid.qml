@@ -38,6 +38,7 @@ Item {
             text: key >= 1 && key <= 9 ? String(key) : ""
             Accessible.name: key === 0 ? "Erase" : key === 10 ? "Notes" : text
             iconSource: key === 0 ? "qrc:/assets/puzzle/erase.svg" : key === 10 ? "qrc:/assets/puzzle/note.svg" : ""
+            lightIconSource: key === 0 ? "qrc:/assets/puzzle/erase-light.svg" : key === 10 ? "qrc:/assets/puzzle/note-light.svg" : ""
             onClicked: grid.keypad.KeySelected(key)
         }
     }
