@@ -227,6 +227,16 @@ TEST_P(SettingsLooksTest, PanelFitsTheWindow) {
     QTest::qWait(300);  // the switches slide to their places
     harness.Frame();
     for (const auto& t : panel->tables) EXPECT_LE(t->width() * 4, panel->width()) << t->Number();
+    // The heading stands in the middle of the window, clear of the back button; the preview
+    // lies below the bar that holds them.
+    harness.Grab();
+    const QRectF heading = WindowRect("SettingsHeading");
+    EXPECT_NEAR(heading.center().x(), size.width() / 2.0, 1.0);
+    EXPECT_FALSE(heading.intersects(WindowRect("SettingsClose")));
+    const QRectF bar = WindowRect("SettingsTopBar");
+    const QRectF preview = WindowRect("SettingsPreviewBack");
+    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(preview));
+    EXPECT_GE(preview.top(), bar.bottom() - 0.5);
     const QString out = qEnvironmentVariable("NUMERELLA_SCREENSHOT_DIR");
     if (!out.isEmpty()) {
         const QString file = QStringLiteral("%1/settings-%2x%3-%4.png")
