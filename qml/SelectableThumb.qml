@@ -45,13 +45,13 @@ SelectableThumbController {
             color: thumb.backShown ? thumb.backColor : Theme.secondaryEdge
             clip: true
 
-            Image {
+            RoundedImage {
+                // Within the face's rounded corners: nothing of a square picture outside them.
+                objectName: "ThumbImage"
                 anchors.fill: parent
                 visible: thumb.image !== ""
                 source: thumb.image
-                sourceSize: Qt.size(256, 256)
-                fillMode: Image.PreserveAspectCrop
-                smooth: true
+                radius: face.radius
             }
 
             Grid {

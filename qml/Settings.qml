@@ -102,14 +102,14 @@ SettingsController {
                 border.width: 2
                 clip: true
 
-                Image {
+                RoundedImage {
                     objectName: "SettingsPreviewImage"
                     anchors.fill: parent
                     anchors.margins: 2
                     visible: panel.previewPicture !== ""
                     source: panel.previewPicture
-                    fillMode: panel.previewTiled ? Image.Tile : Image.Stretch
-                    smooth: true
+                    tiled: panel.previewTiled
+                    radius: previewBackItem.radius - 2
                 }
             }
             MouseArea {

@@ -13,6 +13,7 @@
 
 #include <QTest>
 #include <QPointer>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -248,6 +249,37 @@ TEST_P(SettingsLooksTest, PanelFitsTheWindow) {
         panel->PreviewClick(0.0, 0.0);  // scrolled to the thumbnails
         harness.Settle();
         EXPECT_TRUE(harness.SaveScreenshot(QString(file).replace(".png", "-lists.png")));
+    }
+}
+
+// A square picture on a rounded thumbnail stays inside its corners: just inside the tile's
+// corner the window shows what lies beside the tile, not the picture.
+TEST_P(SettingsLooksTest, PicturesKeepInsideTheThumbnailsCorners) {
+    panel->SelectTable(6);  // a plain table: the effects show
+    harness.Settle();
+    auto* scroll = harness.Find("SettingsScroll");
+    ASSERT_NE(scroll, nullptr);
+    for (const char* name : {"Table12", "Table14", "Effect6", "Effect7"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* thumb = harness.Find(name);
+        ASSERT_NE(thumb, nullptr);
+        ASSERT_TRUE(thumb->isVisible());
+        // Scrolled to the middle of the list's view.
+        const double inList = thumb->mapToItem(harness.Find("SettingsList"), QPointF(0, 0)).y();
+        scroll->setProperty("contentY", std::max(0.0, inList - scroll->height() / 2));
+        harness.Frame();
+        const QImage shot = harness.Grab();
+        const qreal ratio = shot.devicePixelRatio();
+        const auto at = [&](double x, double y) {
+            const QPointF p = thumb->mapToScene(QPointF(x, y));
+            return shot.pixelColor(QPoint(qRound(p.x() * ratio), qRound(p.y() * ratio)));
+        };
+        // The tile starts 4 units in; its face is rounded by 10.
+        const QColor beside = at(1.0, 1.0);
+        const QColor corner = at(5.0, 5.0);
+        EXPECT_NEAR(corner.redF(), beside.redF(), 0.08) << corner.name().toStdString() << " " << beside.name().toStdString();
+        EXPECT_NEAR(corner.greenF(), beside.greenF(), 0.08) << corner.name().toStdString() << " " << beside.name().toStdString();
+        EXPECT_NEAR(corner.blueF(), beside.blueF(), 0.08) << corner.name().toStdString() << " " << beside.name().toStdString();
     }
 }
 
