@@ -64,7 +64,8 @@ SelectableThumbController {
                 readonly property real cellSize: (face.width - 16) / 3
                 Repeater {
                     model: thumb.cellsShown ? 9 : 0
-                    Rectangle {
+                    // Painted boxes: a rounded Rectangle at a fractional place shows seams.
+                    RoundedBox {
                         required property int index
                         width: cellGrid.cellSize
                         height: width
