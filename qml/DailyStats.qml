@@ -34,7 +34,8 @@ DailyStatsController {
         title: window.columns === 3 ? "" : "Daily Stars"
 
         Column {
-            spacing: Theme.spacing
+            // A phone on its side is short: the buttons come closer to the cards.
+            spacing: window.columns === 3 ? Theme.spacingSmall : Theme.spacing
             Grid {
                 id: statsGrid
                 objectName: "StatsGrid"

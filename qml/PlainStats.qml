@@ -30,7 +30,8 @@ PlainStatsController {
         title: window.columns === 3 ? "" : "Random Sudoku"
 
         Column {
-            spacing: Theme.spacing
+            // A phone on its side is short: the buttons come closer to the cards.
+            spacing: window.columns === 3 ? Theme.spacingSmall : Theme.spacing
             Grid {
                 id: statsGrid
                 objectName: "StatsGrid"

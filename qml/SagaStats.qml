@@ -36,7 +36,8 @@ SagaStatsController {
         title: window.columns === 3 ? "" : "Sudoku Pyramids"
 
         Column {
-            spacing: Theme.spacing
+            // A phone on its side is short: the buttons come closer to the cards.
+            spacing: window.columns === 3 ? Theme.spacingSmall : Theme.spacing
             Grid {
                 id: statsGrid
                 objectName: "StatsGrid"
