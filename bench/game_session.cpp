@@ -15,8 +15,8 @@
 #include "screen/keypad_controller.h"
 #include "screen/puzzle_controller.h"
 #include "screen/toolbar_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/settings_controller.h"
+#include "dialogs/game_manager_controller.h"
+#include "menus/settings_controller.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

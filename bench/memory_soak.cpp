@@ -20,7 +20,7 @@
 #include "progress/statistics.h"
 #include "screen/puzzle_controller.h"
 #include "screen/toolbar_controller.h"
-#include "ui/game_manager_controller.h"
+#include "dialogs/game_manager_controller.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

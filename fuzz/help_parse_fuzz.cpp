@@ -3,8 +3,8 @@
 // in one line feed with its bullets made, no carriage returns and no mouse words left; and
 // the settings marker must cut the description where the panel expects it.
 #include "fuzz_check.h"
-#include "ui/help_controller.h"
-#include "ui/help_item.h"
+#include "menus/help_controller.h"
+#include "menus/help_item.h"
 
 #include <QGuiApplication>
 #include <QString>

@@ -82,14 +82,14 @@ AchPanelController {
                     objectName: "AchClose"
                     primary: false
                     iconSource: "qrc:/assets/icons/back.svg"
-                    Accessible.name: "Back"
+                    Accessible.name: qsTr("Back")
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     onClicked: panel.ExitAchievements()
                 }
                 Text {
                     anchors.centerIn: parent
-                    text: "Achievements"
+                    text: qsTr("Achievements")
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.textHeading
                     font.bold: true
@@ -140,7 +140,7 @@ AchPanelController {
                     id: doneToggle
                     objectName: "AchShowDone"
                     width: (parent.width - Theme.spacing) / 2
-                    text: "Earned"
+                    text: qsTr("Earned")
                     checked: true
                     labelColor: Theme.textOnBackground
                     onCheckedChanged: panel.ApplyFilter()
@@ -149,7 +149,7 @@ AchPanelController {
                     id: hiddenToggle
                     objectName: "AchShowHidden"
                     width: (parent.width - Theme.spacing) / 2
-                    text: "Secrets"
+                    text: qsTr("Secrets")
                     checked: true
                     labelColor: Theme.textOnBackground
                     onCheckedChanged: panel.ApplyFilter()

@@ -13,7 +13,7 @@ RoundedBox {
     Text {
         id: label
         anchors.centerIn: parent
-        text: "Ad"
+        text: qsTr("Ad")
         font.family: Theme.fontFamily
         font.pixelSize: parent.size * 0.62
         font.bold: true

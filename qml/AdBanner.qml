@@ -16,6 +16,10 @@ BannerAdController {
         anchors.fill: parent
         enabled: banner.promotion
         onClicked: banner.ActionPressed()
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Advert: %1").arg(banner.title)
+        Accessible.ignored: !banner.promotion
+        Accessible.onPressAction: banner.ActionPressed()
     }
 
     readonly property real corner: banner.fullWidth ? 0 : 8 * unit

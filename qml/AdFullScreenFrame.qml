@@ -66,7 +66,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     primary: false
                     iconSource: "qrc:/assets/ads/close.svg"
-                    Accessible.name: "Close"
+                    Accessible.name: qsTr("Close")
                     onClicked: frame.ad.Close()
                 }
             }

@@ -4,6 +4,7 @@ import Numerella
 // A small secondary button of a menu's bottom row.
 GameButton {
     primary: false
+    fitLabel: true
     height: 62
     width: 144
     leftPadding: 10

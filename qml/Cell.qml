@@ -7,6 +7,38 @@ CellController {
     id: cell
 
     readonly property real noteSize: height / 3
+    // Large notes: up to four notes, only those shown, in the four quarters of the cell; with
+    // more the cell falls back to the nine small places.
+    readonly property bool notesLarge: largeNotes && noteCount <= 4
+
+    // What a screen reader says: "Row 4, column 7, 5, given", "Row 4, column 7, empty, notes
+    // 2 5 8", then whether it clashes and whether the hint marks it. The selected cell takes the
+    // focus, so the reader speaks it, and tells each change of it.
+    Accessible.role: Accessible.Cell
+    Accessible.name: spokenName()
+    Accessible.focusable: true
+    Accessible.selectable: true
+    Accessible.selected: cell.selected
+    Accessible.onPressAction: cell.Tapped()
+    onSelectedChanged: if (cell.selected && !Accessible.ignored) cell.forceActiveFocus()
+
+    function spokenName() {
+        const place = qsTr("Row %1, column %2").arg(cell.row).arg(cell.column)
+        let what
+        if (cell.digit > 0) {
+            what = cell.clue ? qsTr("%1, given").arg(cell.digit)
+                 : cell.revealed ? qsTr("%1, revealed").arg(cell.digit)
+                 : String(cell.digit)
+        } else if (cell.noteDigits !== "") {
+            what = qsTr("empty, notes %1").arg(cell.noteDigits)
+        } else {
+            what = qsTr("empty")
+        }
+        let name = place + ", " + what
+        if (cell.clashes) name += ", " + qsTr("clashes")
+        if (cell.hinted) name += ", " + qsTr("marked by the hint")
+        return name
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -23,14 +55,21 @@ CellController {
                 model: 9
                 Item {
                     required property int index
-                    x: (index % 3) * cell.noteSize
-                    y: Math.floor(index / 3) * cell.noteSize
-                    width: cell.noteSize
-                    height: cell.noteSize
+                    // Among the shown notes, how many come before this one.
+                    readonly property int rank: {
+                        let r = 0
+                        for (let k = 0; k < index; ++k) r += (cell.noteMask >> k) & 1
+                        return r
+                    }
+                    readonly property real side: cell.notesLarge ? cell.height / 2 : cell.noteSize
+                    x: cell.notesLarge ? (rank % 2) * side : (index % 3) * side
+                    y: cell.notesLarge ? Math.floor(rank / 2) * side : Math.floor(index / 3) * side
+                    width: side
+                    height: side
 
                     Rectangle {
                         anchors.fill: parent
-                        anchors.margins: Math.max(1, cell.noteSize * 0.06)
+                        anchors.margins: Math.max(1, parent.side * 0.06)
                         radius: width * 0.3
                         visible: (cell.noteBackMask >> parent.index) & 1
                         color: cell.noteBackColors[parent.index]
@@ -40,9 +79,9 @@ CellController {
                         anchors.fill: parent
                         visible: (cell.noteMask >> parent.index) & 1
                         text: parent.index + 1
-                        color: cell.textColor
+                        color: cell.noteColor
                         font.family: Theme.fontFamily
-                        font.pixelSize: cell.noteSize * 0.86
+                        font.pixelSize: parent.side * 0.86
                         font.bold: true
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -63,5 +102,20 @@ CellController {
         font.bold: cell.clue
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+    }
+
+    // A clash told by more than its colour, on the styles that ask for it: a ring inside the
+    // cell, apart from the board's lines around it.
+    Rectangle {
+        objectName: cell.objectName + "ClashFrame"
+        z: 2
+        anchors.fill: parent
+        anchors.margins: Math.max(3, Math.round(cell.width * 0.1))
+        visible: cell.clashFramed
+        radius: Math.round(width * 0.2)
+        color: "transparent"
+        border.color: cell.lineColor
+        border.width: Math.max(2, Math.round(cell.width * 0.07))
+        antialiasing: true
     }
 }

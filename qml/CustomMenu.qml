@@ -16,8 +16,8 @@ CustomMenuController {
     MenuHeader {
         landscape: menu.landscape
         anchoredPosition: menu.landscape ? Qt.point(0, 0) : Qt.point(0, -64)
-        HeaderWord { id: wordCustom; objectName: "HeaderCustom"; text: "CUSTOM" }
-        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: "SUDOKU" }
+        HeaderWord { id: wordCustom; objectName: "HeaderCustom"; text: qsTr("CUSTOM") }
+        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: qsTr("SUDOKU") }
     }
 
     // Portrait: the buttons above and below the slots; landscape: two side by side above them,
@@ -30,7 +30,7 @@ CustomMenuController {
             anchors.horizontalCenterOffset: menu.landscape ? -(width / 2 + 10) : 0
             y: menu.landscape ? 110 : 260
             objectName: "EnterButton"
-            text: "Type In a Puzzle"
+            text: qsTr("Type In a Puzzle")
             onClicked: menu.EnterPuzzle()
         }
         SlotRow {
@@ -45,7 +45,7 @@ CustomMenuController {
             anchors.horizontalCenterOffset: menu.landscape ? width / 2 + 10 : 0
             y: menu.landscape ? 110 : 494
             objectName: "NumberButton"
-            text: "Play by Number"
+            text: qsTr("Play by Number")
             primary: false
             onClicked: menu.PlayStandard()
         }
@@ -57,7 +57,7 @@ CustomMenuController {
             y: menu.landscape ? slotRow.y + slotRow.height - height - 8 : 580
             width: menu.landscape ? 300 : 360
             objectName: "PasteButton"
-            text: "Paste a Puzzle"
+            text: qsTr("Paste a Puzzle")
             primary: false
             onClicked: menu.PastePuzzle()
         }

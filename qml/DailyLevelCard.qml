@@ -13,6 +13,10 @@ Item {
     readonly property Item picture: pic
     signal clicked()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("Daily puzzle, %1").arg(card.name)
+    Accessible.onPressAction: card.clicked()
+
     width: 136
     height: 156
 

@@ -41,7 +41,7 @@ DailyRewardController {
         y: reward.landscape ? reward.height * (1 - reward.wheelCentreY) - reward.wheelSize / 2 + Theme.spacingLarge
                             : Math.max(reward.titleTop, reward.height * (1 - reward.wheelCentreY) - reward.wheelSize / 2 - height - Theme.spacingLarge - 30)
         horizontalAlignment: Text.AlignHCenter
-        text: reward.landscape ? "Daily\nReward" : "Daily Reward"
+        text: reward.landscape ? qsTr("Daily\nReward") : qsTr("Daily Reward")
         font.family: Theme.fontFamily
         font.pixelSize: Theme.textHeading
         font.bold: true
@@ -146,7 +146,7 @@ DailyRewardController {
         }
         Text {
             anchors.centerIn: parent
-            text: "SPIN"
+            text: qsTr("SPIN")
             font.family: Theme.fontFamily
             font.pixelSize: spinButton.width * 0.24
             font.bold: true
@@ -157,6 +157,9 @@ DailyRewardController {
         MouseArea {
             id: spinArea
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Spin the wheel")
+            Accessible.onPressAction: reward.Spin()
             onClicked: reward.Spin()
         }
     }

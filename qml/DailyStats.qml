@@ -12,11 +12,11 @@ DailyStatsController {
     anchorMax: Qt.point(1, 1)
     reviewMode: 3
     reviewTemplate: Component { Review {} }
-    statsText: ["No stars yet", "No stars yet", "No stars yet", "No stars yet", "No stars yet", "No stars yet"]
+    statsText: Array(6).fill(qsTr("No stars yet"))
 
     // The cards' text: at least 14.5 pixels on the window whatever the canvas's scale.
     readonly property real textSize: Window.width > 0 ? Math.max(16, 14.5 * width / Window.width) : 18
-    readonly property var titles: ["Gentle", "Easy", "Medium", "Hard", "Master", "All Levels"]
+    readonly property var titles: [qsTr("Gentle"), qsTr("Easy"), qsTr("Medium"), qsTr("Hard"), qsTr("Master"), qsTr("All Levels")]
     // On a phone held upright the cards stand one above another, wide enough for their row.
     readonly property int gridColumns: columns === 3 ? 3 : 1
     readonly property real blockWidth: columns === 3 ? Math.min(300, (width - 80) / 3) : 380
@@ -31,7 +31,7 @@ DailyStatsController {
         // The cards take nearly all of a phone's width, or height when it lies on its side.
         padding: Theme.spacing
         // Wide windows are short: the blocks take the room of the heading.
-        title: window.columns === 3 ? "" : "Daily Stars"
+        title: window.columns === 3 ? "" : qsTr("Daily Stars")
 
         Column {
             // A phone on its side is short: the buttons come closer to the cards.
@@ -114,12 +114,12 @@ DailyStatsController {
                     objectName: "StatsReview"
                     visible: window.canReview
                     primary: false
-                    text: "Review"
+                    text: qsTr("Review")
                     onClicked: window.ShowReview()
                 }
                 GameButton {
                     objectName: "CloseStats"
-                    text: "Close"
+                    text: qsTr("Close")
                     onClicked: window.CloseStats()
                 }
             }

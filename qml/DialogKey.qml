@@ -11,7 +11,7 @@ GameButton {
 
     primary: false
     font.pixelSize: Theme.textHeading
-    Accessible.name: eraser ? "Delete" : text
+    Accessible.name: eraser ? qsTr("Delete") : text
 
     Shape {
         visible: key.eraser

@@ -10,6 +10,10 @@ T.Button {
 
     property bool primary: true
     property url iconSource
+    // A button of a set width: its label shrinks to fit it, down to the label's design size,
+    // when the system's text size grows it. Other buttons grow with their labels.
+    property bool fitLabel: false
+    readonly property real designPixelSize: font.pixelSize / Theme.textScale
     readonly property bool iconOnly: text.length === 0 && iconSource.toString().length > 0
 
     implicitWidth: iconOnly ? Theme.controlHeight
@@ -24,6 +28,8 @@ T.Button {
     font.pixelSize: Theme.textButton
     font.bold: true
     Accessible.name: text
+    // A screen reader's press clicks the button (Qt's own press action does not emit clicked).
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     readonly property color faceColor: !enabled ? Theme.disabledFace : primary ? Theme.primary : Theme.secondary
     readonly property color edgeColor: !enabled ? Theme.disabledEdge : primary ? Theme.primaryEdge : Theme.secondaryEdge
@@ -31,8 +37,16 @@ T.Button {
                                       : primary ? Theme.textOnPrimary : Theme.textOnSecondary
 
     contentItem: Item {
-        implicitWidth: label.implicitWidth
+        // What the label needs: at its design size when it may shrink to that.
+        implicitWidth: control.fitLabel ? designMetrics.advanceWidth : label.implicitWidth
         implicitHeight: label.implicitHeight
+        TextMetrics {
+            id: designMetrics
+            text: control.text
+            font.family: control.font.family
+            font.bold: control.font.bold
+            font.pixelSize: control.designPixelSize
+        }
         Text {
             id: label
             anchors.fill: parent
@@ -42,6 +56,8 @@ T.Button {
             color: control.labelColor
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            fontSizeMode: control.fitLabel ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: Math.floor(control.designPixelSize)
             elide: Text.ElideRight
         }
         Image {

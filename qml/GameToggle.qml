@@ -17,13 +17,32 @@ T.Switch {
 
     font.family: Theme.fontFamily
     font.pixelSize: Theme.textBody
+    Accessible.name: text
+    Accessible.onPressAction: if (control.enabled) control.toggle()
+    Accessible.onToggleAction: if (control.enabled) control.toggle()
 
-    contentItem: Text {
-        text: control.text
-        font: control.font
-        color: control.enabled ? control.labelColor : Theme.disabledText
-        verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
+    // The label grows with the system's text size while its row has room, then shrinks to fit,
+    // down to its design size; what it needs is its width at that size.
+    contentItem: Item {
+        implicitWidth: designMetrics.advanceWidth
+        implicitHeight: label.implicitHeight
+        TextMetrics {
+            id: designMetrics
+            text: control.text
+            font.family: control.font.family
+            font.pixelSize: control.font.pixelSize / Theme.textScale
+        }
+        Text {
+            id: label
+            anchors.fill: parent
+            text: control.text
+            font: control.font
+            color: control.enabled ? control.labelColor : Theme.disabledText
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.floor(control.font.pixelSize / Theme.textScale)
+            elide: Text.ElideRight
+        }
     }
 
     indicator: RoundedBox {

@@ -80,7 +80,7 @@ HelpItemController {
             objectName: entry.objectName + "Settings"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
-            text: "Open Settings"
+            text: qsTr("Open Settings")
             onClicked: entry.ChangeSettings()
         }
     }

@@ -96,7 +96,7 @@ HelpController {
                 objectName: "HelpClose"
                 primary: false
                 iconSource: "qrc:/assets/icons/back.svg"
-                Accessible.name: "Back"
+                Accessible.name: qsTr("Back")
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: panel.ExitHelp()
@@ -104,7 +104,7 @@ HelpController {
             Text {
                 objectName: "HelpHeading"
                 anchors.centerIn: parent
-                text: "Help"
+                text: qsTr("Help")
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.textHeading
                 font.bold: true
@@ -114,7 +114,7 @@ HelpController {
                 objectName: "HelpPrivacy"
                 primary: false
                 iconSource: "qrc:/assets/icons/privacy.svg"
-                Accessible.name: "Privacy Policy"
+                Accessible.name: qsTr("Privacy Policy")
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: panel.ShowPolicy()

@@ -36,7 +36,10 @@ Item {
             labelColor: grid.keypad.keyLabelColor
             labelSize: grid.keypad.keyLabelSize
             text: key >= 1 && key <= 9 ? String(key) : ""
-            Accessible.name: key === 0 ? "Erase" : key === 10 ? "Notes" : text
+            Accessible.name: key === 0 ? qsTr("Erase") : key === 10 ? qsTr("Notes")
+                           : qsTr("%1, %2 left").arg(key).arg(grid.keypad.keyLeft[key])
+            Accessible.checkable: key === 10
+            Accessible.checked: key === 10 && grid.keypad.noteMode
             iconSource: key === 0 ? "qrc:/assets/puzzle/erase.svg" : key === 10 ? "qrc:/assets/puzzle/note.svg" : ""
             lightIconSource: key === 0 ? "qrc:/assets/puzzle/erase-light.svg" : key === 10 ? "qrc:/assets/puzzle/note-light.svg" : ""
             onClicked: grid.keypad.KeySelected(key)

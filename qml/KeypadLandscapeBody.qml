@@ -26,6 +26,8 @@ Item {
             width: parent.width
             height: parent.height * 0.45
             text: body.keypad.status
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             tint: body.keypad.textColor
             font.pixelSize: 28
             horizontalAlignment: Text.AlignHCenter
@@ -46,6 +48,8 @@ Item {
             anchors.verticalCenter: pause.verticalCenter
             height: parent.height * 0.5
             text: body.keypad.puzzleId
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             tint: body.keypad.textColor
             font.pixelSize: 18
             font.bold: false

@@ -39,6 +39,8 @@ Item {
             width: parent.width * 0.56
             height: parent.height
             text: body.keypad.status
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             tint: body.keypad.textColor
             font.pixelSize: 30
             horizontalAlignment: Text.AlignLeft
@@ -51,6 +53,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             height: parent.height
             text: body.keypad.puzzleId
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             tint: body.keypad.textColor
             font.pixelSize: 18
             font.bold: false

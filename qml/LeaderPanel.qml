@@ -68,7 +68,7 @@ LeaderPanelController {
                 objectName: "LeaderClose"
                 primary: false
                 iconSource: "qrc:/assets/icons/back.svg"
-                Accessible.name: "Back"
+                Accessible.name: qsTr("Back")
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: panel.ExitLeaderboards()
@@ -76,7 +76,7 @@ LeaderPanelController {
             Text {
                 objectName: "LeaderHeading"
                 anchors.centerIn: parent
-                text: "Leaderboards"
+                text: qsTr("Leaderboards")
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.textHeading
                 font.bold: true
@@ -117,7 +117,7 @@ LeaderPanelController {
                     Column {
                         spacing: Theme.spacingSmall
                         Caption {
-                            text: "PUZZLES SOLVED"
+                            text: qsTr("PUZZLES SOLVED")
                         }
                         Grid {
                             columns: panel.landscape ? 2 : 1
@@ -135,7 +135,7 @@ LeaderPanelController {
                     Column {
                         spacing: Theme.spacingSmall
                         Caption {
-                            text: "DAILY AND PYRAMIDS"
+                            text: qsTr("DAILY AND PYRAMIDS")
                         }
                         Repeater {
                             model: 3
@@ -153,7 +153,7 @@ LeaderPanelController {
                     visible: panel.onGoogle
                     anchors.horizontalCenter: parent.horizontalCenter
                     primary: false
-                    text: "Sign out"
+                    text: qsTr("Sign out")
                     font.pixelSize: Theme.textBody
                     onClicked: panel.GoogleSignout()
                 }
@@ -192,7 +192,7 @@ LeaderPanelController {
 
                     Text {
                         width: parent.width
-                        text: "Climb the leaderboards"
+                        text: qsTr("Climb the leaderboards")
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.textHeading
                         font.bold: true
@@ -203,7 +203,7 @@ LeaderPanelController {
                     Text {
                         objectName: "LeaderIntroText"
                         width: parent.width
-                        text: "Sign in with Google Play Games to post your solved puzzles, daily stars and pyramids, and see how you rank."
+                        text: qsTr("Sign in with Google Play Games to post your solved puzzles, daily stars and pyramids, and see how you rank.")
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.textBody
                         color: Theme.textOnBackgroundMuted
@@ -215,7 +215,7 @@ LeaderPanelController {
                         objectName: "LeaderSignIn"
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: Math.min(parent.width, 300)
-                        text: "Sign in"
+                        text: qsTr("Sign in")
                         onClicked: panel.GoogleSignin()
                     }
                 }

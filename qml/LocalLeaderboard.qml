@@ -32,7 +32,7 @@ LocalLeaderboardController {
 
                 Text {
                     width: parent.width
-                    text: "GAME SERVICES \u00b7 THIS DEVICE"
+                    text: qsTr("GAME SERVICES \u00b7 THIS DEVICE")
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.textSmall - 2
                     font.bold: true
@@ -110,6 +110,9 @@ LocalLeaderboardController {
                                 MouseArea {
                                     id: rowTouch
                                     anchors.fill: parent
+                                    Accessible.role: Accessible.Button
+                                    Accessible.name: qsTr("%1, best %2").arg(parent.modelData.name).arg(parent.modelData.score)
+                                    Accessible.onPressAction: screen.OpenBoard(parent.modelData.board)
                                     onClicked: screen.OpenBoard(parent.modelData.board)
                                 }
                             }
@@ -143,7 +146,7 @@ LocalLeaderboardController {
                         anchors.left: rank.right
                         anchors.leftMargin: Theme.spacing
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "You"
+                        text: qsTr("You")
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.textButton
                         font.bold: true
@@ -164,7 +167,7 @@ LocalLeaderboardController {
                 Text {
                     visible: !screen.listMode
                     width: parent.width
-                    text: screen.hasScore ? "Your best on this device." : "No score yet: solve a puzzle to get on the board."
+                    text: screen.hasScore ? qsTr("Your best on this device.") : qsTr("No score yet: solve a puzzle to get on the board.")
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.textSmall
                     color: Theme.textOnBackgroundMuted
@@ -180,12 +183,12 @@ LocalLeaderboardController {
                         objectName: "AllBoards"
                         visible: !screen.listMode
                         primary: false
-                        text: "All boards"
+                        text: qsTr("All boards")
                         onClicked: screen.ShowList()
                     }
                     GameButton {
                         objectName: "BoardsDone"
-                        text: "Done"
+                        text: qsTr("Done")
                         onClicked: screen.Close()
                     }
                 }

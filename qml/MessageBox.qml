@@ -8,6 +8,8 @@ import Numerella
 MessageBoxController {
     id: dialog
     objectName: "MessageBox"
+    Accessible.role: Accessible.Dialog
+    Accessible.name: RichText.Plain(dialog.message)
 
     // Wider in landscape, where height is short.
     readonly property real cardWidth: Math.min(width - 2 * Theme.margin, width > height ? 560 : 460)
@@ -118,7 +120,7 @@ MessageBoxController {
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Don't ask again"
+                            text: qsTr("Don't ask again")
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.textBody
                             color: Theme.textOnBackground

@@ -10,7 +10,7 @@ Row {
     // Clear of the banner advert along the bottom edge.
     anchors.bottomMargin: menu && menu.landscape ? 64 : 124
     spacing: Theme.spacing
-    BarButton { objectName: "BackButton"; text: "Back"; onClicked: bar.menu.ExitMenu() }
-    BarButton { objectName: "SettingsButton"; text: "Settings"; onClicked: bar.menu.ShowSettings() }
-    BarButton { objectName: "HelpButton"; text: "Help"; onClicked: bar.menu.ShowHelp() }
+    BarButton { objectName: "BackButton"; text: qsTr("Back"); onClicked: bar.menu.ExitMenu() }
+    BarButton { objectName: "SettingsButton"; text: qsTr("Settings"); onClicked: bar.menu.ShowSettings() }
+    BarButton { objectName: "HelpButton"; text: qsTr("Help"); onClicked: bar.menu.ShowHelp() }
 }

@@ -59,6 +59,9 @@ MoreGamesController {
         MouseArea {
             id: touch
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("More about %1").arg(entry.title)
+            Accessible.onPressAction: panel.MoreDetails(entry.gameNum)
             onClicked: panel.MoreDetails(entry.gameNum)
         }
 
@@ -167,7 +170,7 @@ MoreGamesController {
             objectName: "MoreGamesClose"
             primary: false
             iconSource: "qrc:/assets/icons/back.svg"
-            Accessible.name: "Back"
+            Accessible.name: qsTr("Back")
             x: Theme.margin
             y: Theme.spacing + Theme.spacing / 2
             onClicked: panel.ExitMoreGames()
@@ -187,13 +190,13 @@ MoreGamesController {
                 HeaderPiece {
                     id: moreView
                     objectName: "HeaderMore"
-                    text: "More"
+                    text: qsTr("More")
                     color: Theme.textOnBackground
                 }
                 HeaderPiece {
                     id: gamesView
                     objectName: "HeaderGames"
-                    text: "Games"
+                    text: qsTr("Games")
                     color: Theme.primary
                 }
             }
@@ -208,22 +211,22 @@ MoreGamesController {
                     id: game0
                     gameNum: 0
                     picture: "qrc:/assets/games/kakuro.svg"
-                    title: "Kakuro Kingdom"
-                    pitch: "Crossword sums: fill every run of cells to its total."
+                    title: qsTr("Kakuro Kingdom")
+                    pitch: qsTr("Crossword sums: fill every run of cells to its total.")
                 }
                 GameEntry {
                     id: game1
                     gameNum: 1
                     picture: "qrc:/assets/games/nonograms.svg"
-                    title: "Nonogram Nights"
-                    pitch: "Paint hidden pictures from the number clues, cell by cell."
+                    title: qsTr("Nonogram Nights")
+                    pitch: qsTr("Paint hidden pictures from the number clues, cell by cell.")
                 }
                 GameEntry {
                     id: game2
                     gameNum: 2
                     picture: "qrc:/assets/games/killer.svg"
-                    title: "Killer Cages"
-                    pitch: "Sudoku with sums: every dashed cage adds up to its number."
+                    title: qsTr("Killer Cages")
+                    pitch: qsTr("Sudoku with sums: every dashed cage adds up to its number.")
                 }
             }
         }

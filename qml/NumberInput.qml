@@ -150,14 +150,14 @@ NumberInputController {
 
                 GameButton {
                     objectName: "CancelButton"
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     primary: false
                     width: (dialog.infoWidth - Theme.spacing) / 2
                     onClicked: dialog.ButtonPressed(0)
                 }
                 GameButton {
                     objectName: "ConfirmButton"
-                    text: "OK"
+                    text: qsTr("OK")
                     width: (dialog.infoWidth - Theme.spacing) / 2
                     onClicked: dialog.ButtonPressed(1)
                 }

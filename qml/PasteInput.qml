@@ -52,7 +52,7 @@ PasteInputController {
                     text: dialog.text
                     onTextChanged: dialog.text = text
                     wrapMode: TextEdit.WrapAnywhere
-                    placeholderText: "e.g. AnLua2Td2T… or 4..512..9…"
+                    placeholderText: qsTr("e.g. AnLua2Td2T… or 4..512..9…")
                     placeholderTextColor: Theme.textOnBackgroundMuted
                     color: Theme.textOnBackground
                     font.family: "DejaVu Sans Mono"
@@ -87,20 +87,23 @@ PasteInputController {
 
                     GameButton {
                         objectName: "PasteFromClipboard"
+                        fitLabel: true
                         width: dialog.wide ? parent.third : parent.width
                         primary: false
-                        text: "Paste"
+                        text: qsTr("Paste")
                         onClicked: dialog.PasteFromClipboard()
                     }
                     GameButton {
                         objectName: "CancelButton"
+                        fitLabel: true
                         width: dialog.wide ? parent.third : parent.half
                         primary: false
-                        text: "Cancel"
+                        text: qsTr("Cancel")
                         onClicked: dialog.Cancel()
                     }
                     GameButton {
                         objectName: "ConfirmButton"
+                        fitLabel: true
                         width: dialog.wide ? parent.third : parent.half
                         text: dialog.openLabel
                         onClicked: dialog.OpenPuzzle()

@@ -13,8 +13,9 @@ T.AbstractButton {
     implicitHeight: 64
     visible: keypad.pauseVisible
     focusPolicy: Qt.NoFocus
-    Accessible.name: keypad.paused ? "Resume" : "Pause"
+    Accessible.name: keypad.paused ? qsTr("Resume") : qsTr("Pause")
     onClicked: keypad.PausePressed()
+    Accessible.onPressAction: button.clicked()
 
     contentItem: Image {
         source: button.keypad.pauseImage

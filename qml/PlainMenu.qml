@@ -17,8 +17,8 @@ PlainMenuController {
     MenuHeader {
         landscape: menu.landscape
         anchoredPosition: menu.landscape ? Qt.point(0, 0) : Qt.point(0, -64)
-        HeaderWord { id: wordRandom; objectName: "HeaderRandom"; text: "RANDOM" }
-        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: "SUDOKU" }
+        HeaderWord { id: wordRandom; objectName: "HeaderRandom"; text: qsTr("RANDOM") }
+        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: qsTr("SUDOKU") }
     }
 
     Grid {
@@ -35,13 +35,13 @@ PlainMenuController {
             objectName: "ResumeButton"
             // Dimmed by the menu when there is nothing to resume.
             property color color: "#ffffff"
-            text: "Resume"
+            text: qsTr("Resume")
             width: parent.buttonWidth
             opacity: color.r < 0.9 ? 0.55 : 1
             onClicked: menu.StartPuzzle(0)
         }
         Repeater {
-            model: ["Gentle", "Easy", "Medium", "Hard", "Master"]
+            model: [qsTr("Gentle"), qsTr("Easy"), qsTr("Medium"), qsTr("Hard"), qsTr("Master")]
             MenuButton {
                 required property string modelData
                 required property int index
@@ -55,7 +55,7 @@ PlainMenuController {
         MenuButton {
             id: statistics
             objectName: "StatisticsButton"
-            text: "Statistics"
+            text: qsTr("Statistics")
             // In portrait it shares its row with Print.
             width: menu.landscape ? parent.buttonWidth : parent.buttonWidth - printButton.width - grid.spacing
             primary: false
@@ -69,7 +69,7 @@ PlainMenuController {
         x: grid.x + statistics.x + statistics.width + (menu.landscape ? grid.columnSpacing : grid.spacing)
         y: grid.y + statistics.y
         width: menu.landscape ? grid.buttonWidth : 140
-        text: "Print"
+        text: qsTr("Print")
         primary: false
         onClicked: menu.PrintSheet()
     }

@@ -14,7 +14,7 @@ PlainStatsController {
 
     // The cards' text: at least 14.5 pixels on the window whatever the canvas's scale.
     readonly property real textSize: Window.width > 0 ? Math.max(16, 14.5 * width / Window.width) : 18
-    readonly property var titles: ["Gentle", "Easy", "Medium", "Hard", "Master", "All Levels"]
+    readonly property var titles: [qsTr("Gentle"), qsTr("Easy"), qsTr("Medium"), qsTr("Hard"), qsTr("Master"), qsTr("All Levels")]
     readonly property real blockWidth: columns === 3 ? 240 : 204
 
     MouseArea { anchors.fill: parent }
@@ -27,7 +27,7 @@ PlainStatsController {
         // The cards take nearly all of a phone's width, or height when it lies on its side.
         padding: Theme.spacing
         // Wide windows are short: the blocks take the room of the heading.
-        title: window.columns === 3 ? "" : "Random Sudoku"
+        title: window.columns === 3 ? "" : qsTr("Random Sudoku")
 
         Column {
             // A phone on its side is short: the buttons come closer to the cards.
@@ -76,12 +76,12 @@ PlainStatsController {
                     objectName: "StatsReview"
                     visible: window.canReview
                     primary: false
-                    text: "Review"
+                    text: qsTr("Review")
                     onClicked: window.ShowReview()
                 }
                 GameButton {
                     objectName: "CloseStats"
-                    text: "Close"
+                    text: qsTr("Close")
                     onClicked: window.CloseStats()
                 }
             }

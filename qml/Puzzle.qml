@@ -128,7 +128,7 @@ Scene {
                             objectName: "BoardFrame"
                             anchors.fill: parent
                             radius: board.side * 0.035
-                            color: "#1d2147"
+                            color: screen.lineColor
                         }
 
                         View {
@@ -155,7 +155,7 @@ Scene {
                             Text {
                                 objectName: "PausedText"
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                text: "Paused"
+                                text: qsTr("Paused")
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.textTitle * 0.8
                                 font.bold: true
@@ -164,7 +164,7 @@ Scene {
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 width: board.side * 0.8
-                                text: "The clock stands still.\nTap the play button to go on."
+                                text: qsTr("The clock stands still.\nTap the play button to go on.")
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.textBody
                                 color: Theme.textOnBackgroundMuted

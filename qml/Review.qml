@@ -78,6 +78,19 @@ ReviewController {
                         cellStyle: look.style || 0
                         inGroup: look.group || false
                         mark: look.mark || 0
+                        // What a screen reader says of the cell and its part in the step.
+                        Accessible.role: Accessible.Cell
+                        Accessible.name: {
+                            const place = qsTr("Row %1, column %2").arg(row + 1).arg(col + 1)
+                            const what = cellStyle === 5 ? qsTr("candidate %1, locked").arg(mark)
+                                       : cellStyle === 6 ? qsTr("candidate %1, removed").arg(mark)
+                                       : digit === 0 ? qsTr("empty")
+                                       : cellStyle === 1 ? qsTr("%1, given").arg(digit)
+                                       : cellStyle === 3 ? qsTr("%1, placed in this step").arg(digit)
+                                       : cellStyle === 4 ? qsTr("%1, a guess").arg(digit)
+                                       : String(digit)
+                            return place + ", " + what
+                        }
                     }
                 }
 
@@ -122,7 +135,7 @@ ReviewController {
                     objectName: "ReviewClose"
                     anchors.right: parent.right
                     primary: false
-                    text: "Close"
+                    text: qsTr("Close")
                     width: Math.max(120, implicitContentWidth + 2 * Theme.spacing)
                     leftPadding: Theme.spacing
                     rightPadding: Theme.spacing
@@ -190,14 +203,14 @@ ReviewController {
                             objectName: "ReviewBack"
                             width: parent.half
                             primary: false
-                            text: "Back"
+                            text: qsTr("Back")
                             enabled: review.page > 0
                             onClicked: review.Back()
                         }
                         GameButton {
                             objectName: "ReviewNext"
                             width: parent.half
-                            text: "Next"
+                            text: qsTr("Next")
                             enabled: review.page + 1 < review.pageCount
                             onClicked: review.Next()
                         }
@@ -206,7 +219,7 @@ ReviewController {
                         objectName: "ReviewHardest"
                         width: parent.width
                         primary: false
-                        text: "Jump to the hardest step"
+                        text: qsTr("Jump to the hardest step")
                         font.pixelSize: Theme.textBody
                         leftPadding: Theme.spacing
                         rightPadding: Theme.spacing

@@ -7,6 +7,8 @@ Text {
     property string markup
 
     text: RichText.Styled(markup)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: RichText.Plain(markup)
     textFormat: Text.RichText
     font.family: Theme.fontFamily
     font.pixelSize: Theme.textBody

@@ -21,8 +21,8 @@ SagaMenuController {
         anchoredPosition: menu.landscape ? Qt.point(0, 0) : Qt.point(0, -64)
         // The long second word reaches the counters in the corners of a narrow landscape area.
         localScale: menu.landscape && menu.width < 900 ? Qt.point(0.85, 0.85) : Qt.point(1, 1)
-        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: "SUDOKU" }
-        HeaderWord { id: wordPyramids; objectName: "HeaderPyramids"; text: "PYRAMIDS" }
+        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: qsTr("SUDOKU") }
+        HeaderWord { id: wordPyramids; objectName: "HeaderPyramids"; text: qsTr("PYRAMIDS") }
     }
 
     Column {
@@ -50,7 +50,7 @@ SagaMenuController {
             objectName: "StatisticsButton"
             anchors.horizontalCenter: parent.horizontalCenter
             width: menu.landscape ? 300 : 360
-            text: "Statistics"
+            text: qsTr("Statistics")
             onClicked: menu.ShowStatistics()
         }
     }

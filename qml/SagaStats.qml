@@ -33,7 +33,7 @@ SagaStatsController {
         // The cards take nearly all of a phone's width, or height when it lies on its side.
         padding: Theme.spacing
         // Wide windows are short: the cards take the room of the heading.
-        title: window.columns === 3 ? "" : "Sudoku Pyramids"
+        title: window.columns === 3 ? "" : qsTr("Sudoku Pyramids")
 
         Column {
             // A phone on its side is short: the buttons come closer to the cards.
@@ -114,12 +114,12 @@ SagaStatsController {
                     objectName: "StatsReview"
                     visible: window.canReview
                     primary: false
-                    text: "Review"
+                    text: qsTr("Review")
                     onClicked: window.ShowReview()
                 }
                 GameButton {
                     objectName: "CloseStats"
-                    text: "Close"
+                    text: qsTr("Close")
                     onClicked: window.CloseStats()
                 }
             }

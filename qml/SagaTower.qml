@@ -124,7 +124,7 @@ SagaTowerController {
         anchors.rightMargin: 14
         anchors.verticalCenter: plate.verticalCenter
         iconSource: "qrc:/assets/saga/prev.svg"
-        Accessible.name: "Previous level"
+        Accessible.name: qsTr("Previous level")
         onClicked: tower.PrevLevel()
     }
     GameButton {
@@ -134,7 +134,7 @@ SagaTowerController {
         anchors.leftMargin: 14
         anchors.verticalCenter: plate.verticalCenter
         iconSource: "qrc:/assets/saga/next.svg"
-        Accessible.name: "Next level"
+        Accessible.name: qsTr("Next level")
         onClicked: tower.NextLevel()
     }
 
@@ -143,7 +143,7 @@ SagaTowerController {
         anchors.horizontalCenter: side.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: tower.bottomRoom
-        text: "Back"
+        text: qsTr("Back")
         onClicked: tower.ExitTower()
     }
 }

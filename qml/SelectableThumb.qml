@@ -18,6 +18,8 @@ SelectableThumbController {
         checkable: true
         onCheckedChanged: thumb.ToggleChanged()
         Accessible.name: thumb.label
+        // Chosen by a screen reader's press as by a tap: the group lets only one be on.
+        Accessible.onPressAction: button.checked = true
 
         background: Item {}
         contentItem: Item {}

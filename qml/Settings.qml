@@ -12,10 +12,10 @@ SettingsController {
     anchorMax: Qt.point(1, 1)
 
     previewBack: previewBackItem
-    cellTemplate: Component { Cell {} }
+    cellTemplate: Component { Cell { Accessible.ignored: true } }
     optionsScroll: scroller
     optionToggles: [rightHanded, highlightClash, highlightGroup, highlightDigits, hideDoneDigits,
-                    autoFillNotes, autoClearNotes, winAnim, confirmHints, showTimer]
+                    autoFillNotes, autoClearNotes, winAnim, confirmHints, showTimer, largeNotes]
     thumbTemplate: Component { SelectableThumb {} }
     cellsGrid: cellsFlow
     cellsGroup: ButtonGroup {}
@@ -166,38 +166,39 @@ SettingsController {
                 readonly property real thumbHeight: panel.thumbHeight
             }
 
-            Heading { text: "Options" }
-            Option { id: rightHanded; objectName: "OptRightHanded"; text: "Right-handed" }
-            Option { id: highlightClash; objectName: "OptHighlightClash"; text: "Highlight clashes" }
-            Option { id: highlightGroup; objectName: "OptHighlightGroup"; text: "Highlight row, column, box" }
-            Option { id: highlightDigits; objectName: "OptHighlightDigits"; text: "Highlight same digits" }
-            Option { id: hideDoneDigits; objectName: "OptHideDoneDigits"; text: "Hide finished digits" }
-            Option { id: autoFillNotes; objectName: "OptAutoFillNotes"; text: "Fill in notes" }
-            Option { id: autoClearNotes; objectName: "OptAutoClearNotes"; text: "Clear notes automatically" }
-            Option { id: winAnim; objectName: "OptWinAnim"; text: "Winning animation" }
-            Option { id: confirmHints; objectName: "OptConfirmHints"; text: "Confirm hints" }
-            Option { id: showTimer; objectName: "OptShowTimer"; text: "Show timer" }
+            Heading { text: qsTr("Options") }
+            Option { id: rightHanded; objectName: "OptRightHanded"; text: qsTr("Right-handed") }
+            Option { id: highlightClash; objectName: "OptHighlightClash"; text: qsTr("Highlight clashes") }
+            Option { id: highlightGroup; objectName: "OptHighlightGroup"; text: qsTr("Highlight row, column, box") }
+            Option { id: highlightDigits; objectName: "OptHighlightDigits"; text: qsTr("Highlight same digits") }
+            Option { id: hideDoneDigits; objectName: "OptHideDoneDigits"; text: qsTr("Hide finished digits") }
+            Option { id: autoFillNotes; objectName: "OptAutoFillNotes"; text: qsTr("Fill in notes") }
+            Option { id: autoClearNotes; objectName: "OptAutoClearNotes"; text: qsTr("Clear notes automatically") }
+            Option { id: winAnim; objectName: "OptWinAnim"; text: qsTr("Winning animation") }
+            Option { id: confirmHints; objectName: "OptConfirmHints"; text: qsTr("Confirm hints") }
+            Option { id: showTimer; objectName: "OptShowTimer"; text: qsTr("Show timer") }
+            Option { id: largeNotes; objectName: "OptLargeNotes"; text: qsTr("Large notes") }
 
-            Heading { text: "Cells" }
+            Heading { text: qsTr("Cells") }
             ThumbFlow { id: cellsFlow; objectName: "SettingsCellsGrid" }
-            Heading { text: "Table" }
+            Heading { text: qsTr("Table") }
             ThumbFlow { id: tableFlow; objectName: "SettingsTableGrid" }
-            Heading { objectName: "SettingsEffectHeader"; text: "Effect"; visible: panel.effectsShown }
+            Heading { objectName: "SettingsEffectHeader"; text: qsTr("Effect"); visible: panel.effectsShown }
             ThumbFlow { id: effectFlow; objectName: "SettingsEffectGrid"; visible: panel.effectsShown }
 
-            Heading { text: "Progress" }
+            Heading { text: qsTr("Progress") }
             GameButton {
                 objectName: "SettingsBackUp"
                 width: parent.width
                 primary: false
-                text: "Back up progress"
+                text: qsTr("Back up progress")
                 onClicked: transfer.Backup()
             }
             GameButton {
                 objectName: "SettingsRestore"
                 width: parent.width
                 primary: false
-                text: "Restore progress"
+                text: qsTr("Restore progress")
                 onClicked: transfer.Restore()
             }
         }
@@ -216,7 +217,7 @@ SettingsController {
             objectName: "SettingsClose"
             primary: false
             iconSource: "qrc:/assets/icons/back.svg"
-            Accessible.name: "Back"
+            Accessible.name: qsTr("Back")
             x: Theme.margin
             y: panel.safeTop + Theme.spacingSmall
             onClicked: panel.CloseSettings()
@@ -227,7 +228,7 @@ SettingsController {
             y: panel.safeTop + Theme.spacingSmall
             height: Theme.controlHeight
             verticalAlignment: Text.AlignVCenter
-            text: "Settings"
+            text: qsTr("Settings")
             font.family: Theme.fontFamily
             font.pixelSize: Theme.textHeading
             font.bold: true

@@ -86,7 +86,7 @@ SharePanelController {
                         anchors.verticalCenter: parent.verticalCenter
                         width: Theme.controlMinWidth
                         primary: false
-                        text: "Copy"
+                        text: qsTr("Copy")
                         onClicked: row.copyClicked()
                     }
                 }
@@ -121,13 +121,13 @@ SharePanelController {
                         objectName: "SharePrint"
                         width: (texts.width - Theme.spacingSmall) / 2
                         primary: false
-                        text: "Print"
+                        text: qsTr("Print")
                         onClicked: panel.PrintSheet()
                     }
                     GameButton {
                         objectName: "ShareClose"
                         width: (texts.width - Theme.spacingSmall) / 2
-                        text: "Close"
+                        text: qsTr("Close")
                         onClicked: panel.ClosePanel()
                     }
                 }

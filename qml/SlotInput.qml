@@ -53,7 +53,7 @@ SlotInputController {
                             primary: false
                             width: dialog.tileWidth
                             height: 76
-                            Accessible.name: "Slot " + modelData
+                            Accessible.name: qsTr("Slot %1").arg(modelData)
                             onClicked: dialog.SlotPressed(index + 1)
 
                             Text {
@@ -73,7 +73,7 @@ SlotInputController {
                 GameButton {
                     objectName: "CancelButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Cancel"
+                    text: qsTr("Cancel")
                     primary: false
                     width: Math.max(implicitWidth, 240)
                     onClicked: dialog.ButtonPressed()

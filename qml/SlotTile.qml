@@ -8,7 +8,14 @@ Item {
 
     property int number
     property color color: "#ffffff"
+    // What a full slot opens the puzzle for, for a screen reader ("play it", "solve it").
+    property string opens: qsTr("play it")
     signal clicked()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: slot.color.r < 0.9 ? qsTr("Saved puzzle %1, empty").arg(slot.number)
+                                        : qsTr("Saved puzzle %1, %2").arg(slot.number).arg(slot.opens)
+    Accessible.onPressAction: slot.clicked()
 
     width: 72
     height: 84

@@ -16,8 +16,8 @@ SolveMenuController {
     MenuHeader {
         landscape: menu.landscape
         anchoredPosition: menu.landscape ? Qt.point(0, 0) : Qt.point(0, -64)
-        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: "SUDOKU" }
-        HeaderWord { id: wordSolver; objectName: "HeaderSolver"; text: "SOLVER" }
+        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: qsTr("SUDOKU") }
+        HeaderWord { id: wordSolver; objectName: "HeaderSolver"; text: qsTr("SOLVER") }
     }
 
     // Portrait: the buttons above and below the slots; landscape: two side by side above them,
@@ -30,7 +30,7 @@ SolveMenuController {
             anchors.horizontalCenterOffset: menu.landscape ? -(width / 2 + 10) : 0
             y: menu.landscape ? 110 : 260
             objectName: "EnterButton"
-            text: "Type In a Puzzle"
+            text: qsTr("Type In a Puzzle")
             onClicked: menu.EnterPuzzle()
         }
         SlotRow {
@@ -38,6 +38,7 @@ SolveMenuController {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.horizontalCenterOffset: menu.landscape ? -(pasteButton.width + 16) / 2 : 0
             y: menu.landscape ? 196 : 352
+            opens: qsTr("solve it")
             onPicked: (slot) => menu.SolveCustom(slot)
         }
         MenuButton {
@@ -45,7 +46,7 @@ SolveMenuController {
             anchors.horizontalCenterOffset: menu.landscape ? width / 2 + 10 : 0
             y: menu.landscape ? 110 : 494
             objectName: "NumberButton"
-            text: "Solve by Number"
+            text: qsTr("Solve by Number")
             primary: false
             onClicked: menu.SolveStandard()
         }
@@ -57,7 +58,7 @@ SolveMenuController {
             y: menu.landscape ? slotRow.y + slotRow.height - height - 8 : 580
             width: menu.landscape ? 300 : 360
             objectName: "PasteButton"
-            text: "Paste a Puzzle"
+            text: qsTr("Paste a Puzzle")
             primary: false
             onClicked: menu.PastePuzzle()
         }

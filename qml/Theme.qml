@@ -1,17 +1,19 @@
 pragma Singleton
 import QtQuick
+import Numerella
 
 // The game's look: typeface, text sizes, colours, spacing and control metrics. Sizes are in
 // canvas units (a phone in portrait is 480 units wide).
 QtObject {
     readonly property string fontFamily: Qt.application.font.family
 
-    // Text sizes
-    readonly property real textTitle: 68
-    readonly property real textHeading: 34
-    readonly property real textButton: 26
-    readonly property real textBody: 24
-    readonly property real textSmall: 18
+    // Text sizes, grown with the system's font size setting (within limits, see TextScale).
+    readonly property real textScale: TextScale.factor
+    readonly property real textTitle: 68 * textScale
+    readonly property real textHeading: 34 * textScale
+    readonly property real textButton: 26 * textScale
+    readonly property real textBody: 24 * textScale
+    readonly property real textSmall: 18 * textScale
 
     // Spacing
     readonly property real spacingSmall: 8

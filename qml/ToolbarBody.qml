@@ -21,24 +21,27 @@ Item {
 
     ToolItem {
         objectName: "ToolUndo"
+        available: body.toolbar.undoEnabled; onActivated: body.toolbar.Activate(0)
         labelName: "UndoText"
         x: body.zoneX(0); y: body.zoneY(0); width: body.zoneWidth; height: body.zoneHeight
         icon: body.toolbar.undoImage
-        label: "Undo"
+        label: qsTr("Undo")
         labelColor: body.toolbar.undoTextColor
         pressed: body.toolbar.pressedTool === 0
     }
     ToolItem {
         objectName: "ToolClear"
+        available: body.toolbar.clearEnabled; onActivated: body.toolbar.Activate(1)
         labelName: "ClearText"
         x: body.zoneX(1); y: body.zoneY(1); width: body.zoneWidth; height: body.zoneHeight
         icon: body.toolbar.clearImage
-        label: "Clear"
+        label: qsTr("Clear")
         labelColor: body.toolbar.clearTextColor
         pressed: body.toolbar.pressedTool === 1
     }
     ToolItem {
         objectName: "ToolAssist"
+        onActivated: body.toolbar.Activate(2)
         labelName: "AssistText"
         countName: "HintText"
         x: body.zoneX(2); y: body.zoneY(2); width: body.zoneWidth; height: body.zoneHeight
@@ -51,19 +54,21 @@ Item {
     }
     ToolItem {
         objectName: "ToolSettings"
+        onActivated: body.toolbar.Activate(3)
         labelName: "SettingsText"
         x: body.zoneX(3); y: body.zoneY(3); width: body.zoneWidth; height: body.zoneHeight
         icon: "qrc:/assets/puzzle/settings.svg"
-        label: "Settings"
+        label: qsTr("Settings")
         labelColor: body.toolbar.textColor
         pressed: body.toolbar.pressedTool === 3
     }
     ToolItem {
         objectName: "ToolExit"
+        onActivated: body.toolbar.Activate(4)
         labelName: "ExitText"
         x: body.zoneX(4); y: body.zoneY(4); width: body.zoneWidth; height: body.zoneHeight
         icon: "qrc:/assets/puzzle/exit.svg"
-        label: "Exit"
+        label: qsTr("Exit")
         labelColor: body.toolbar.textColor
         pressed: body.toolbar.pressedTool === 4
     }

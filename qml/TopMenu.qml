@@ -20,8 +20,8 @@ TopMenuController {
     MenuHeader {
         landscape: menu.landscape
         anchoredPosition: menu.landscape ? Qt.point(0, 0) : Qt.point(0, -64)
-        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: "SUDOKU" }
-        HeaderWord { id: wordGames; objectName: "HeaderGames"; text: "GAMES" }
+        HeaderWord { id: wordSudoku; objectName: "HeaderSudoku"; text: qsTr("SUDOKU") }
+        HeaderWord { id: wordGames; objectName: "HeaderGames"; text: qsTr("GAMES") }
     }
 
     Grid {
@@ -33,11 +33,11 @@ TopMenuController {
         columnSpacing: 20
         Repeater {
             model: [
-                { name: "ModePlain", label: "Random Sudoku", mode: 1 },
-                { name: "ModeDaily", label: "Daily Sudoku", mode: 3 },
-                { name: "ModeSagas", label: "Sudoku Pyramids", mode: 4 },
-                { name: "ModeCustom", label: "Custom Sudoku", mode: 2 },
-                { name: "ModeSolver", label: "Sudoku Solver", mode: 5 }
+                { name: "ModePlain", label: qsTr("Random Sudoku"), mode: 1 },
+                { name: "ModeDaily", label: qsTr("Daily Sudoku"), mode: 3 },
+                { name: "ModeSagas", label: qsTr("Sudoku Pyramids"), mode: 4 },
+                { name: "ModeCustom", label: qsTr("Custom Sudoku"), mode: 2 },
+                { name: "ModeSolver", label: qsTr("Sudoku Solver"), mode: 5 }
             ]
             MenuButton {
                 required property var modelData
@@ -62,14 +62,14 @@ TopMenuController {
 
         Row {
             spacing: 12
-            BarButton { objectName: "AchievementsButton"; visible: menu.full; text: "Awards"; onClicked: menu.ShowAchievements() }
-            BarButton { objectName: "LeaderboardsButton"; visible: menu.full; text: "Scores"; onClicked: menu.ShowLeaderboards() }
-            BarButton { objectName: "MoreGamesButton"; text: "More Games"; onClicked: menu.ShowMoreGames() }
+            BarButton { objectName: "AchievementsButton"; visible: menu.full; text: qsTr("Awards"); onClicked: menu.ShowAchievements() }
+            BarButton { objectName: "LeaderboardsButton"; visible: menu.full; text: qsTr("Scores"); onClicked: menu.ShowLeaderboards() }
+            BarButton { objectName: "MoreGamesButton"; text: qsTr("More Games"); onClicked: menu.ShowMoreGames() }
         }
         Row {
             spacing: 12
-            BarButton { objectName: "SettingsButton"; text: "Settings"; onClicked: menu.ShowSettings() }
-            BarButton { objectName: "HelpButton"; text: "Help"; onClicked: menu.ShowHelp() }
+            BarButton { objectName: "SettingsButton"; text: qsTr("Settings"); onClicked: menu.ShowSettings() }
+            BarButton { objectName: "HelpButton"; text: qsTr("Help"); onClicked: menu.ShowHelp() }
         }
     }
 }

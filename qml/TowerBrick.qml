@@ -13,6 +13,12 @@ TowerBrickController {
 
     readonly property real gap: Math.max(1.5, width * 0.035)
 
+    Accessible.role: Accessible.Button
+    Accessible.name: brick.brickState === 0 ? qsTr("Brick %1, locked").arg(brick.brickNum + 1)
+                   : brick.brickState === 2 ? qsTr("Brick %1, solved").arg(brick.brickNum + 1)
+                   : qsTr("Brick %1, play it").arg(brick.brickNum + 1)
+    Accessible.onPressAction: brick.BrickPressed()
+
     Item {
         id: block
         anchors.fill: parent

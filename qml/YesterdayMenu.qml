@@ -10,12 +10,12 @@ YesterdayMenuController {
     anchorMax: Qt.point(1, 1)
 
     readonly property bool landscape: width > height
-    readonly property var levelNames: ["Gentle", "Easy", "Medium", "Hard", "Master"]
+    readonly property var levelNames: [qsTr("Gentle"), qsTr("Easy"), qsTr("Medium"), qsTr("Hard"), qsTr("Master")]
 
     MenuHeader {
         landscape: menu.landscape
         anchoredPosition: menu.landscape ? Qt.point(0, 0) : Qt.point(0, -64)
-        HeaderWord { objectName: "HeaderYesterday"; text: "YESTERDAY" }
+        HeaderWord { objectName: "HeaderYesterday"; text: qsTr("YESTERDAY") }
     }
 
     Item {
@@ -63,7 +63,7 @@ YesterdayMenuController {
                     width: menu.landscape ? parent.width - 16 : 176
                     // Blank until the menu has found that level's puzzle.
                     text: menu.infoText[entry.index].length > 0 ? menu.infoText[entry.index]
-                                                                 : menu.levelNames[entry.index] + " Daily\n\u2026"
+                                                                 : qsTr("%1 Daily\n\u2026").arg(menu.levelNames[entry.index])
                     font.family: Theme.fontFamily
                     font.pixelSize: menu.landscape ? 15 : 17
                     // Narrow cards shrink the number rather than cut it.
@@ -88,7 +88,7 @@ YesterdayMenuController {
                         leftPadding: 8
                         rightPadding: 8
                         font.pixelSize: Theme.textSmall + 4
-                        text: "Play"
+                        text: qsTr("Play")
                         onClicked: menu.Play(entry.level)
                     }
                     GameButton {
@@ -99,7 +99,7 @@ YesterdayMenuController {
                         rightPadding: 8
                         font.pixelSize: Theme.textSmall + 4
                         primary: false
-                        text: "Solve"
+                        text: qsTr("Solve")
                         onClicked: menu.Solve(entry.level)
                     }
                 }
@@ -113,7 +113,7 @@ YesterdayMenuController {
         anchors.bottom: parent.bottom
         // Clear of the banner advert along the bottom edge.
         anchors.bottomMargin: menu.landscape ? 64 : 124
-        text: "Back"
+        text: qsTr("Back")
         onClicked: menu.ExitMenu()
     }
 }

@@ -1,10 +1,12 @@
 // The numerella program: reads the start-up flags, installs the player's preference store and
 // opens the game window.
+#include "app/app_flags.h"
 #include "model/game_manager.h"
 #include "platform/analytics.h"
 #include "platform/android_bridge.h"
 #include "platform/app.h"
-#include "platform/app_options.h"
+#include "numerella_version.h"
+#include "platform/data_folder.h"
 #include "platform/data_folder_lock.h"
 #include "platform/log.h"
 #include "platform/preference_store.h"
@@ -16,7 +18,7 @@
 #include "services/social_api.h"
 #include "services/views/ad_manager_controller.h"
 #include "services/views/game_services_window.h"
-#include "ui/game_manager_controller.h"
+#include "dialogs/game_manager_controller.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -30,6 +32,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,27 +131,34 @@ void SaveWhenLeaving(QGuiApplication& app) {
 
 QString DataDir(const AppOptions& options) {
     if (!options.dataDir.isEmpty()) return QDir(options.dataDir).absolutePath();
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const std::filesystem::path chosen = DataFolder::FromEnvironment({});
+    // Without HOME or XDG_DATA_HOME, Qt's own app-data folder.
+    if (!chosen.is_absolute()) return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return QString::fromStdString(chosen.string());
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     // Flags are read before Qt starts, so that --help works without a display.
-    const AppOptions::Result parsed = AppOptions::Parse(ArgumentsAfterProgram(argc, argv));
+    const AppFlags::Result parsed = AppFlags::Parse(ArgumentsAfterProgram(argc, argv));
     if (!parsed.error.isEmpty()) {
-        std::fprintf(stderr, "numerella: %s\n%s", qPrintable(parsed.error), qPrintable(AppOptions::Usage()));
+        std::fprintf(stderr, "numerella: %s\n%s", qPrintable(parsed.error), qPrintable(AppFlags::Usage()));
         return 2;
     }
     const AppOptions& options = parsed.options;
     if (options.showHelp) {
-        std::fputs(qPrintable(AppOptions::Usage()), stdout);
+        std::fputs(qPrintable(AppFlags::Usage()), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("numerella %s\n", NUMERELLA_VERSION);
         return 0;
     }
     std::string adsError;
     const std::optional<HouseAdNetwork::Settings> adSettings = AdSettings(options, adsError);
     if (!adSettings) {
         std::fprintf(stderr, "numerella: bad value for --ads: %s (%s)\n%s", qPrintable(*options.ads), adsError.c_str(),
-                     qPrintable(AppOptions::Usage()));
+                     qPrintable(AppFlags::Usage()));
         return 2;
     }
 

@@ -83,5 +83,5 @@ void Solver::RemoveGuess() {
         return;
     }
     if (BitUtils::numBits[remain] < 2) queue.Add(cell, remain, 0);
-    else state->board[cell] = remain;
+    else state->Restrict(cell, remain);
 }

@@ -7,7 +7,6 @@
 #include <cstring>
 
 int SudokuState::lastGuess = 0;
-std::array<int, SudokuState::NUM_STRIPS> SudokuState::strips{};
 
 namespace {
 const auto& cellRowGrp = SudokuUtils::cellRowGrp;
@@ -19,21 +18,42 @@ const auto& numBits = BitUtils::numBits;
 constexpr int ALL_DIGITS = 511;
 
 using CellBits = std::array<uint64_t, 2>;
-constexpr CellBits ALL_CELLS = {~uint64_t{0}, (uint64_t{1} << (SudokuState::NUM_CELLS - 64)) - 1};
+constexpr int BAND_SPLIT = 54;  // the first cell of the second word
+constexpr int CellWord(int c) { return c >= BAND_SPLIT ? 1 : 0; }
+constexpr uint64_t CellBit(int c) { return uint64_t{1} << (c >= BAND_SPLIT ? c - BAND_SPLIT : c); }
+constexpr CellBits ALL_CELLS = {(uint64_t{1} << BAND_SPLIT) - 1,
+                                (uint64_t{1} << (SudokuState::NUM_CELLS - BAND_SPLIT)) - 1};
+constexpr uint32_t ALL_GROUPS = (uint32_t{1} << SudokuState::NUM_GRPS) - 1;
+
+constexpr int RowOf(int c) { return c / 9; }
+constexpr int ColOf(int c) { return c % 9; }
+constexpr int BoxOf(int c) { return c / 27 * 3 + c % 9 / 3; }
 
 // The 20 peers of each cell as a set of cells.
 constexpr std::array<CellBits, SudokuState::NUM_CELLS> MakePeerBits() {
     std::array<CellBits, SudokuState::NUM_CELLS> t{};
     for (int c = 0; c < SudokuState::NUM_CELLS; ++c) {
         for (int p = 0; p < SudokuState::NUM_CELLS; ++p) {
-            const bool row = p / 9 == c / 9, col = p % 9 == c % 9;
-            const bool box = p / 27 == c / 27 && p % 9 / 3 == c % 9 / 3;
-            if (p != c && (row || col || box)) t[c][p / 64] |= uint64_t{1} << (p % 64);
+            const bool peer = RowOf(p) == RowOf(c) || ColOf(p) == ColOf(c) || BoxOf(p) == BoxOf(c);
+            if (p != c && peer) t[c][CellWord(p)] |= CellBit(p);
         }
     }
     return t;
 }
 constexpr auto peerBits = MakePeerBits();
+
+// The three groups of each cell as a set of groups.
+constexpr std::array<uint32_t, SudokuState::NUM_CELLS> MakeCellGroups() {
+    std::array<uint32_t, SudokuState::NUM_CELLS> t{};
+    for (int c = 0; c < SudokuState::NUM_CELLS; ++c)
+        t[c] = (uint32_t{1} << RowOf(c)) | (uint32_t{1} << (9 + ColOf(c))) | (uint32_t{1} << (18 + BoxOf(c)));
+    return t;
+}
+constexpr auto cellGroups = MakeCellGroups();
+
+// The groups whose cells make up each band: three rows, or three columns.
+constexpr std::array<uint32_t, SudokuState::NUM_BANDS> bandGroups = {
+    0007u, 0070u, 0700u, 0007u << 9, 0070u << 9, 0700u << 9};
 
 // The three cells of each strip of each band: bands 0-2 are the rows' bands, strips taken
 // along the rows; bands 3-5 the columns', strips down the columns (as grpCells orders them).
@@ -83,7 +103,7 @@ int LowestBit(uint64_t bits) { return __builtin_ctzll(bits); }
 void SudokuState::Clear() {
     board.fill(ALL_DIGITS);
     digitCells.fill(ALL_CELLS);
-    digitCellsStale = false;
+    touchedGroups = ALL_GROUPS;
     solved.fill(0);
     invalid = false;
     guessRemain = 0;
@@ -94,7 +114,7 @@ void SudokuState::Clear() {
 void SudokuState::CopyFrom(const SudokuState& from) {
     board = from.board;
     digitCells = from.digitCells;
-    digitCellsStale = from.digitCellsStale;
+    touchedGroups = from.touchedGroups;
     solved = from.solved;
     invalid = from.invalid;
     remaining = from.remaining;
@@ -102,16 +122,18 @@ void SudokuState::CopyFrom(const SudokuState& from) {
     guessRemain = 0;
 }
 
-void SudokuState::Forget(int cell, int digits) {
-    const uint64_t keep = ~(uint64_t{1} << (cell % 64));
-    for (; digits != 0; digits &= digits - 1) digitCells[LowestBit(digits)][cell / 64] &= keep;
+void SudokuState::Restrict(int cell, int keep) {
+    const int gone = board[cell] & ~keep;
+    if (gone == 0) return;
+    Forget(cell, gone);
+    board[cell] &= keep;
 }
 
-void SudokuState::RecountDigitCells() {
-    digitCells.fill(CellBits{});
-    for (int c = 0; c < NUM_CELLS; ++c)
-        for (int b = board[c]; b != 0; b &= b - 1) digitCells[LowestBit(b)][c / 64] |= uint64_t{1} << (c % 64);
-    digitCellsStale = false;
+void SudokuState::Forget(int cell, int digits) {
+    const int w = CellWord(cell);
+    const uint64_t keep = ~CellBit(cell);
+    for (; digits != 0; digits &= digits - 1) digitCells[LowestBit(digits)][w] &= keep;
+    touchedGroups |= cellGroups[cell];
 }
 
 void SudokuState::Place(int cell, int mask, std::array<int, NUM_CELLS>& solutionMasks) {
@@ -133,7 +155,6 @@ void SudokuState::ProcessQueue(DigitQueue& queue, std::array<int, NUM_CELLS>& so
 
 // Returns false when a contradiction stopped it (the queue is then left as it is).
 bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks) {
-    if (digitCellsStale) RecountDigitCells();
     for (int i = 0; i < queue.count; ++i) {
         const int c = queue.cell[i];
         if (board[c] == 0) continue;
@@ -144,7 +165,7 @@ bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELL
         }
         Forget(c, board[c]);
         Place(c, m, solutionMasks);
-        // The peers that may hold a digit of m, ascending; each loses those digits.
+        // The peers that hold a digit of m, ascending; each loses those digits.
         CellBits visit{};
         for (int digits = m; digits != 0; digits &= digits - 1) {
             auto& cells = digitCells[LowestBit(digits)];
@@ -153,26 +174,39 @@ bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELL
                 cells[w] &= ~peerBits[c][w];
             }
         }
-        for (int w = 0; w < 2; ++w) {
-            for (uint64_t bits = visit[w]; bits != 0; bits &= bits - 1) {
-                const int p = 64 * w + LowestBit(bits);
-                int b = board[p];
-                if (b & m) {
-                    b &= ~m;
-                    board[p] = b;
-                    if (b == 0) {
-                        invalid = true;
-                        return false;
-                    }
-                    if (numBits[b] == 1) queue.Add(p, b, 0);
+        uint32_t changed = 0;
+        // A peer left with one candidate is queued by moving the queue's end over its entry,
+        // written in any case.
+        int count = queue.count;
+        const auto visitWord = [&](uint64_t bits, int first) {
+            for (; bits != 0; bits &= bits - 1) {
+                const int p = first + LowestBit(bits);
+                const int b = board[p] & ~m;
+                board[p] = b;
+                changed |= cellGroups[p];
+                if (b == 0) return false;
+                if (count < DigitQueue::QUEUE_DEPTH) {
+                    queue.cell[count] = p;
+                    queue.mask[count] = b;
+                    queue.hint[count] = 0;
+                    count += (b & (b - 1)) == 0;
                 }
             }
+            return true;
+        };
+        const bool alive = visitWord(visit[0], 0) && visitWord(visit[1], BAND_SPLIT);
+        queue.count = count;
+        if (!alive) {
+            invalid = true;
+            return false;
         }
+        touchedGroups |= changed;
     }
     return true;
 }
 
 bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks) {
+    touchedGroups = ALL_GROUPS;
     for (int i = 0; i < queue.count; ++i) {
         const int c = queue.cell[i];
         if (board[c] == 0) continue;
@@ -181,6 +215,15 @@ bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& sol
             (solved[cellBoxGrp[c]] & m)) {
             invalid = true;
             return false;
+        }
+        // The cell leaves every digit's cells; its peers leave the placed digit's, which is
+        // what the sweep below does to the candidates.
+        const int w = CellWord(c);
+        for (auto& cells : digitCells) cells[w] &= ~CellBit(c);
+        for (int digits = m; digits != 0; digits &= digits - 1) {
+            auto& cells = digitCells[LowestBit(digits)];
+            cells[0] &= ~peerBits[c][0];
+            cells[1] &= ~peerBits[c][1];
         }
         Place(c, m, solutionMasks);
     }
@@ -198,8 +241,6 @@ bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& sol
             if (numBits[b] == 1) queue.Add(c, b, 0);
         }
     }
-    // Many cells changed: the cells per digit are taken anew from the candidates when next needed.
-    digitCellsStale = true;
     return true;
 }
 
@@ -287,7 +328,13 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
 
 void SudokuState::LockedCandidates(DigitQueue& queue) {
     std::array<std::array<int, 9>, 3> columnStrips;
+    bool columnStripsTaken = false;
+    const uint32_t before = touchedGroups;
+    touchedGroups = 0;
     for (int band = 0; band < NUM_BANDS; ++band) {
+        // A band none of whose cells lost a candidate since the last pass, which took nothing
+        // away there, still holds no locked digit.
+        if (((before | touchedGroups) & bandGroups[band]) == 0) continue;
         const auto& cells = bandStripCells[band];
         std::array<int, NUM_STRIPS> lines;
         if (band < 3) {
@@ -297,7 +344,8 @@ void SudokuState::LockedCandidates(DigitQueue& queue) {
             // The strips down the columns, all 27 once the rows' bands are done (a band's
             // eliminations stay within its own columns, so the later bands' strips still hold):
             // three rows at a time, four columns a lane.
-            if (band == 3) {
+            if (!columnStripsTaken) {
+                columnStripsTaken = true;
                 for (int t = 0; t < 3; ++t) {
                     const int* top = &board[27 * t];
                     const Lanes a = LoadLanes(top) | LoadLanes(top + 9) | LoadLanes(top + 18);
@@ -309,7 +357,6 @@ void SudokuState::LockedCandidates(DigitQueue& queue) {
             }
             for (int j = 0; j < NUM_STRIPS; ++j) lines[j] = columnStrips[j % 3][3 * (band - 3) + j / 3];
         }
-        strips = lines;
         for (int k = 0; k < NUM_STRIPS; ++k) {
             const auto& l = linkStrips[k];
             const int a = lines[k] & ((lines[l[0]] | lines[l[1]]) ^ (lines[l[2]] | lines[l[3]]));

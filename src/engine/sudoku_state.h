@@ -15,9 +15,6 @@ public:
     static constexpr int NUM_BANDS = 6;
     static constexpr int NUM_STRIPS = 9;
 
-    // Candidate set per cell, 0 once solved. Code outside the state may take candidates away
-    // here directly, but never add any: the cells-per-digit sets below are kept as supersets.
-    std::array<int, NUM_CELLS> board{};
     std::array<int, NUM_GRPS> solved{};   // digits placed per group
     bool invalid = false;
     int remaining = NUM_CELLS;
@@ -26,14 +23,18 @@ public:
 
     // Where the next guess search starts; shared by every snapshot of the process.
     static int lastGuess;
-    // Scratch space of the locked-candidates pass.
-    static std::array<int, NUM_STRIPS> strips;
 
     SudokuState() { Clear(); }
 
     static void NewSolve() { lastGuess = 0; }
     void Clear();
     void CopyFrom(const SudokuState& from);
+
+    // Candidate set per cell, 0 once solved.
+    const std::array<int, NUM_CELLS>& Board() const { return board; }
+    int Candidates(int cell) const { return board[cell]; }
+    // Takes away the candidates of an unsolved cell outside keep (none is ever added).
+    void Restrict(int cell, int keep);
 
     // Places the queued digits, recording each in solutionMasks[cell], and propagates.
     // Three entries or fewer are propagated peer by peer and the queue ends empty; four or
@@ -49,15 +50,16 @@ public:
     void Guess(DigitQueue& queue);
 
 private:
-    // For each digit, the cells (bit c of the 81, cells 64-80 in the second word) that may
-    // still hold it: every cell whose candidates include the digit, and perhaps a few more.
-    // A placement visits only the peers found here, then checks each against board.
+    std::array<int, NUM_CELLS> board{};
+    // For each digit, exactly the cells whose candidates include it: the first two bands
+    // (cells 0-53) in the first word, the third band (cells 54-80) in the second, bits in cell
+    // order. Every change to board goes through the state so that the two stay in step.
     std::array<std::array<uint64_t, 2>, 9> digitCells{};
-    // Set when a placement in bulk has left digitCells to be taken anew from board.
-    bool digitCellsStale = false;
+    // The groups where any candidate went since the last locked-candidates pass, and those
+    // where that pass itself took candidates away: a band with neither holds no locked digit.
+    uint32_t touchedGroups = 0;
 
     void Forget(int cell, int digits);
-    void RecountDigitCells();
     void Place(int cell, int mask, std::array<int, NUM_CELLS>& solutionMasks);
     bool ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks);
     bool ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks);

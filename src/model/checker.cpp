@@ -1,14 +1,12 @@
 #include "checker.h"
 
 #include "engine/sudoku_utils.h"
-#include "model/game_manager.h"
-#include "model/game_options.h"
+#include "model/play_context.h"
 #include "model/puzzle.h"
 
-void Checker::Check(Puzzle& puzzle, bool updateNotes, bool& usedAutoFill) {
-    const bool fill = updateNotes && GameOptions::autoFillNotes && !GameManager::editMode &&
-                      GameManager::mode == GameManager::GameMode::Plain;
-    const bool clear = updateNotes && GameOptions::autoClearNotes && !GameManager::editMode;
+void Checker::Check(Puzzle& puzzle, bool updateNotes, bool& usedAutoFill, const PlayContext& context) {
+    const bool fill = updateNotes && context.autoFillNotes;
+    const bool clear = updateNotes && context.autoClearNotes;
     if (fill) usedAutoFill = true;
 
     puzzle.cellClashes.fill(false);

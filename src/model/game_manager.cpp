@@ -6,13 +6,11 @@
 #include "model/stored_text.h"
 #include "model/unix_time.h"
 #include "platform/log.h"
+#include "engine/sudoku_state.h"
 #include "platform/preference_store.h"
-#include "progress/achievements.h"
-#include "services/ad_manager.h"
-#include "progress/saga_state.h"
-#include "progress/statistics.h"
 
 #include <exception>
+#include <vector>
 
 const std::array<std::pair<const char*, const char*>, 4> GameManager::MOBILE_SUBS = {
     {{"Click", "Tap"}, {"clicking", "tapping"}, {"clicked", "tapped"}, {"click", "tap"}}};
@@ -20,7 +18,53 @@ const std::array<std::pair<const char*, const char*>, 4> GameManager::MOBILE_SUB
 namespace {
 constexpr size_t MIN_STATE_LENGTH = 20;
 constexpr size_t MIN_PUZZLE_LENGTH = 10;
+constexpr size_t STATE_LINES = 8;
+
+struct StateRecord {
+    GameManager::SaveLine save = nullptr;
+    GameManager::LoadLine load = nullptr;
+    std::string kept;  // the line as read, while no record of it is part of the program
+};
+
+// By line number (1-8); function-local so that records may add themselves during static
+// initialisation.
+std::array<StateRecord, STATE_LINES + 1>& StateRecords() {
+    static std::array<StateRecord, STATE_LINES + 1> records;
+    return records;
+}
+
+std::vector<GameManager::ResetFields>& Resets() {
+    static std::vector<GameManager::ResetFields> resets;
+    return resets;
+}
+
+void SaveRecord(size_t line, std::string& text) {
+    StateRecord& record = StateRecords()[line];
+    if (record.save)
+        record.save(text);
+    else
+        text += record.kept;
+}
+
+void LoadRecord(size_t line, std::string_view value) {
+    StateRecord& record = StateRecords()[line];
+    if (record.load)
+        record.load(value);
+    else
+        record.kept = value;
+}
 }  // namespace
+
+bool GameManager::AddStateRecord(size_t line, SaveLine save, LoadLine load) {
+    if (line == 0 || line > STATE_LINES) return false;
+    StateRecords()[line] = {save, load, {}};
+    return true;
+}
+
+bool GameManager::AddReset(ResetFields reset) {
+    Resets().push_back(reset);
+    return true;
+}
 
 Packer& GameManager::packer() {
     static Packer instance;
@@ -35,13 +79,13 @@ std::string GameManager::StateText() {
     text += '\n';
     text += std::to_string(hintPoints);
     text += '\n';
-    SagaState::SaveState(text);
+    SaveRecord(3, text);
     text += '\n';
-    Statistics::SaveState(text);
+    SaveRecord(4, text);
     text += '\n';
     text += std::to_string(lastPlayDay);
     text += '\n';
-    Achievements::SaveState(text);
+    SaveRecord(6, text);
     text += '\n';
     text += std::to_string(solveTickets);
     text += '\n';
@@ -64,10 +108,10 @@ void GameManager::ApplyStateText(std::string_view text) {
         return lines[number - 1];
     };
     if (auto v = line(2)) hintPoints = StoredText::TryParseInt32(*v).value_or(hintPoints);
-    if (auto v = line(3)) SagaState::LoadState(*v);
-    if (auto v = line(4)) Statistics::LoadState(*v);
+    if (auto v = line(3)) LoadRecord(3, *v);
+    if (auto v = line(4)) LoadRecord(4, *v);
     if (auto v = line(5)) lastPlayDay = StoredText::TryParseInt32(*v).value_or(lastPlayDay);
-    if (auto v = line(6)) Achievements::LoadState(*v);
+    if (auto v = line(6)) LoadRecord(6, *v);
     if (auto v = line(7)) solveTickets = StoredText::TryParseInt32(*v).value_or(solveTickets);
     if (auto v = line(8)) hintAdTime = StoredText::TryParseInt64(*v).value_or(hintAdTime);
 }
@@ -87,15 +131,21 @@ void GameManager::LoadState() {
 
 // ---- saved puzzles ----
 
-std::string GameManager::StoreKey() {
-    const std::string m = std::to_string(static_cast<int>(mode));
-    if (editMode) return "s" + m + "0";
-    if (puzzleSlot == SEED_PUZZLE_SLOT) return "s" + m + "s";
-    if (mode == GameMode::Solver && puzzleSlot >= 1) return "s2" + std::to_string(puzzleSlot);
-    return "s" + m + std::to_string(puzzleSlot);
+std::string GameManager::StoreKey(GameMode gameMode, int32_t slot, bool edit) {
+    const std::string m = std::to_string(static_cast<int>(gameMode));
+    if (edit) return "s" + m + "0";
+    if (slot == SEED_PUZZLE_SLOT) return "s" + m + "s";
+    if (gameMode == GameMode::Solver && slot >= 1) return "s2" + std::to_string(slot);
+    return "s" + m + std::to_string(slot);
 }
 
-bool GameManager::HavePuzzle() { return PreferenceStore::Instance().HasKey(StoreKey()); }
+bool GameManager::HavePuzzle(GameMode gameMode, int32_t slot, bool edit) {
+    return PreferenceStore::Instance().HasKey(StoreKey(gameMode, slot, edit));
+}
+
+std::string GameManager::StoreKey() { return StoreKey(mode, puzzleSlot, editMode); }
+
+bool GameManager::HavePuzzle() { return HavePuzzle(mode, puzzleSlot, editMode); }
 
 std::optional<Puzzle> GameManager::LoadPuzzle() {
     const std::string stored = PreferenceStore::Instance().GetString(StoreKey());
@@ -115,7 +165,7 @@ void GameManager::NoteMovedAside() {
     std::string copy = PreferenceStore::Instance().TakeMovedAside();
     if (copy.empty()) return;
     movedAsideCopy = std::move(copy);
-    if (inst) inst->StartRoutine("ShowMovedAside");
+    if (inst) inst->StartMovedAsideNotice();
 }
 
 std::string GameManager::KeepAside(const std::string& key, const std::string& stored) {
@@ -131,7 +181,7 @@ std::string GameManager::KeepAside(const std::string& key, const std::string& st
     Log::Warning("The stored record \"" + key + "\" could not be read; it is kept as \"" + aside + "\"");
     if (!keptAsideNoticeShown) {
         keptAsideNoticePending = true;
-        if (inst) inst->StartRoutine("ShowKeptAside");
+        if (inst) inst->StartKeptAsideNotice();
     }
     return aside;
 }
@@ -186,7 +236,7 @@ bool GameManager::FlushStore() {
         Log::Info("Progress saved again");
     } else {
         Log::Warning("Progress could not be saved; it is kept and saved again when possible");
-        if (inst) inst->StartRoutine("RetrySaves");
+        if (inst) inst->StartSaveRetries();
     }
     return saved;
 }
@@ -218,15 +268,15 @@ void GameManager::LogEvent(std::string_view eventName, std::string_view paramNam
 }
 
 void GameManager::StartAchBanners() {
-    if (inst) inst->StartRoutine("ShowAchBanners");
+    if (inst) inst->StartAchBanners();
 }
 
 void GameManager::ResetProcessState() {
     GameOptions::ResetProcessState();
-    Statistics::Reset();
-    SagaState::Reset();
-    Achievements::Reset();
-    AdManager::ResetProcessState();
+    Puzzle::seedOffset = 0;
+    SudokuState::lastGuess = 0;
+    for (const ResetFields reset : Resets()) reset();
+    for (StateRecord& record : StateRecords()) record.kept.clear();
     inst = nullptr;
     mode = GameMode::None;
     yesterday = false;

@@ -27,7 +27,14 @@ public:
     class Instance {
     public:
         virtual ~Instance() = default;
-        virtual void StartRoutine(const char* name) = 0;
+        // Shows the queued achievement banners one after another.
+        virtual void StartAchBanners() = 0;
+        // While saving fails: tells the player once and tries again until it works.
+        virtual void StartSaveRetries() = 0;
+        // Tells the player once that an unreadable record was kept aside.
+        virtual void StartKeptAsideNotice() = 0;
+        // Tells the player where a data file that had to be moved aside went.
+        virtual void StartMovedAsideNotice() = 0;
     };
 
     // Holds back the flushes of the saves made while it lives, so that everything one move of
@@ -92,6 +99,10 @@ public:
     // Applies the lines of an unpacked game state; stops at the first line that fails.
     static void ApplyStateText(std::string_view text);
 
+    // The key of the puzzle saved for `gameMode`'s slot `slot` (`edit`: the edit buffer's).
+    static std::string StoreKey(GameMode gameMode, int32_t slot, bool edit);
+    static bool HavePuzzle(GameMode gameMode, int32_t slot, bool edit);
+    // The same for the current mode, slot and edit mode.
     static std::string StoreKey();
     static bool HavePuzzle();
     // The puzzle stored under StoreKey(), or nothing when absent, too short or unreadable.
@@ -123,7 +134,20 @@ public:
     // Starts the achievement banners on the live instance (no effect without one).
     static void StartAchBanners();
 
-    // Puts every process-wide field of the game manager, options, statistics, pyramid progress
-    // and achievements back to its value at process start (tests).
+    // The records that the libraries above keep inside the stored game state, each on its own
+    // line (pyramid progress 3, statistics 4, achievements 6), add themselves here when their
+    // code is part of the program. A line whose record is absent is kept as it was read and
+    // written back unchanged.
+    using SaveLine = std::string& (*)(std::string& text);
+    using LoadLine = void (*)(std::string_view line);
+    static bool AddStateRecord(size_t line, SaveLine save, LoadLine load);
+    // Every process-wide owner above the model adds how it puts its fields back to their values
+    // at process start.
+    using ResetFields = void (*)();
+    static bool AddReset(ResetFields reset);
+
+    // Puts every process-wide field of the game manager, options, the puzzle's seed offset, the
+    // solver's guess position and every owner that added its reset back to its value at process
+    // start (tests).
     static void ResetProcessState();
 };

@@ -57,6 +57,7 @@ void GameOptions::Sync() {
         const int32_t stored = store.GetInt(option.key, option.defaultValue);
         *option.field = stored >= option.minValue && stored <= option.maxValue ? stored : option.defaultValue;
     }
+    largeNotes = store.GetInt(OPT_LARGE_NOTES, 0) == 1;
     // Automatic notes never survive a restart, although Flush stores the option.
     autoFillNotes = false;
 }
@@ -65,6 +66,7 @@ void GameOptions::Flush() {
     PreferenceStore& store = PreferenceStore::Instance();
     for (const BoolOption& option : BOOL_OPTIONS) store.SetInt(option.key, *option.field ? 1 : 0);
     for (const IntOption& option : INT_OPTIONS) store.SetInt(option.key, *option.field);
+    store.SetInt(OPT_LARGE_NOTES, largeNotes ? 1 : 0);
     store.Flush();
 }
 
@@ -83,4 +85,5 @@ void GameOptions::ResetProcessState() {
     cellsNum = 1;
     tableNum = 2;
     swirlNum = 1;
+    largeNotes = false;
 }

@@ -24,6 +24,8 @@ public:
     static constexpr std::string_view OPT_CELLS_NUM = "CellsNum";
     static constexpr std::string_view OPT_TABLE_NUM = "TableNum";
     static constexpr std::string_view OPT_SWIRL_NUM = "SwirlNum";
+    // Added later: read and written after the others, absent in older data (off).
+    static constexpr std::string_view OPT_LARGE_NOTES = "LargeNotes";
 
     // Values of privPolState.
     static constexpr int32_t PRIV_POL_CHECK = 0;
@@ -47,6 +49,8 @@ public:
     static inline int32_t tableNum = 2;
     // Background effect, 1 = none.
     static inline int32_t swirlNum = 1;
+    // Notes drawn larger: a cell with up to four notes shows only those, twice the size.
+    static inline bool largeNotes = false;
 
     // Background colour of each table; tables 9-20 also lay a tiled picture over it.
     static constexpr std::array<Color, 21> TABLE_COLORS = {{

@@ -3,7 +3,6 @@
 #include "engine/clue_generator.h"
 #include "engine/grid_generator.h"
 #include "engine/solver.h"
-#include "model/game_manager.h"
 #include "model/stored_text.h"
 #include "model/unix_time.h"
 #include "platform/random.h"
@@ -86,7 +85,9 @@ Puzzle::Puzzle(int32_t startSeed, SudokuInfo::Level level) {
     TryGenerate(level, static_cast<int32_t>(PositiveMod(first, NUM_SEEDS)), BRICK_TRIES);
 }
 
-Puzzle::Puzzle(std::string_view loadStr) { Load(loadStr); }
+Puzzle::Puzzle(std::string_view loadStr) : Puzzle(loadStr, PlayContext::Current()) {}
+
+Puzzle::Puzzle(std::string_view loadStr, const PlayContext& context) { Load(loadStr, context); }
 
 // ---- generation ----
 
@@ -120,7 +121,9 @@ void Puzzle::TryGenerate(SudokuInfo::Level level, int32_t fromSeed, int maxTries
 
 // ---- cells ----
 
-void Puzzle::Clear(bool clearClues) {
+void Puzzle::Clear(bool clearClues) { Clear(clearClues, PlayContext::Current()); }
+
+void Puzzle::Clear(bool clearClues, const PlayContext& context) {
     for (int c = 0; c < NUM_CELLS; ++c) {
         if (clearClues || cellStates[c] != CellState::Clue) {
             cellStates[c] = CellState::Normal;
@@ -130,7 +133,7 @@ void Puzzle::Clear(bool clearClues) {
     undoList.clear();
     noteMasks.fill(0);
     cellClashes.fill(false);
-    checker.Check(*this, true, usedAutoFill);
+    checker.Check(*this, true, usedAutoFill, context);
     hint = -1;
     solved = false;
 }
@@ -140,8 +143,10 @@ void Puzzle::SetClueStates() {
         cellStates[c] = cellValues[c] > 0 ? CellState::Clue : CellState::Normal;
 }
 
-void Puzzle::Check(bool updateNotes) {
-    checker.Check(*this, updateNotes, usedAutoFill);
+void Puzzle::Check(bool updateNotes) { Check(updateNotes, PlayContext::Current()); }
+
+void Puzzle::Check(bool updateNotes, const PlayContext& context) {
+    checker.Check(*this, updateNotes, usedAutoFill, context);
     solved = true;
     for (int c = 0; c < NUM_CELLS && solved; ++c)
         if (cellValues[c] < 1 || cellClashes[c]) solved = false;
@@ -187,14 +192,16 @@ bool Puzzle::CheckCanUndo() {
     return false;
 }
 
-int Puzzle::PerformUndo() {
+int Puzzle::PerformUndo() { return PerformUndo(PlayContext::Current()); }
+
+int Puzzle::PerformUndo(const PlayContext& context) {
     if (undoList.empty()) return -1;
     UndoAction entry = undoList.back();
     undoList.pop_back();
     if (entry.cell == UNDO_SOLVE) {
         for (int c = 0; c < NUM_CELLS; ++c) {
             if (cellStates[c] != CellState::Clue) cellValues[c] = 0;
-            if (GameManager::editMode) cellStates[c] = CellState::Normal;
+            if (context.editMode) cellStates[c] = CellState::Normal;
         }
     } else {
         for (;;) {
@@ -264,7 +271,7 @@ const std::string& Puzzle::Pack() {
     return b;
 }
 
-void Puzzle::Load(std::string_view loadStr) {
+void Puzzle::Load(std::string_view loadStr, const PlayContext& context) {
     const auto fields = StoredText::Split(loadStr, ';');
     const size_t n = fields.size();
     seed = StoredText::ParseInt32(fields[0]);
@@ -274,7 +281,7 @@ void Puzzle::Load(std::string_view loadStr) {
         const std::string_view states = fields[3];
         for (int c = 0; c < NUM_CELLS; ++c) {
             const char ch = c < static_cast<int>(states.size()) ? states[c] : '.';
-            if (ch == 'c') cellStates[c] = GameManager::editMode ? CellState::Normal : CellState::Clue;
+            if (ch == 'c') cellStates[c] = context.editMode ? CellState::Normal : CellState::Clue;
             else if (ch == 'r') cellStates[c] = CellState::Reveal;
             else cellStates[c] = CellState::Normal;
         }
@@ -302,7 +309,7 @@ void Puzzle::Load(std::string_view loadStr) {
     if (n > 9) usedAutoFill = StoredText::ParseBool(fields[9]);
     if (n > 10) usedTicket = StoredText::ParseBool(fields[10]);
 
-    Regrade();
+    Regrade(context);
     Check(true);
     // In a damaged string a fixed cell may hold no digit; the checker then records note
     // changes for it that can never be taken back. They are dropped now, so that the string
@@ -311,11 +318,11 @@ void Puzzle::Load(std::string_view loadStr) {
 }
 
 // The grading is not stored: solve the givens again (every cell in edit mode).
-void Puzzle::Regrade() {
+void Puzzle::Regrade(const PlayContext& context) {
     clueInfo = SudokuInfo();
     Grid givens{};
     for (int c = 0; c < NUM_CELLS; ++c)
-        if (GameManager::editMode || cellStates[c] == CellState::Clue) givens[c] = cellValues[c];
+        if (context.editMode || cellStates[c] == CellState::Clue) givens[c] = cellValues[c];
     Solver solver;
     solver.Solve(givens, 2, clueInfo);
 }

@@ -4,6 +4,7 @@
 #include "engine/sudoku_info.h"
 #include "engine/sudoku_utils.h"
 #include "model/checker.h"
+#include "model/play_context.h"
 
 #include <array>
 #include <cstdint>
@@ -71,12 +72,16 @@ public:
     // Restores a puzzle from its save string. Throws std::invalid_argument when the solution
     // or values field is shorter than 81 characters.
     explicit Puzzle(std::string_view loadStr);
+    // The same in `context` (typed-in puzzles keep every cell editable).
+    Puzzle(std::string_view loadStr, const PlayContext& context);
 
     void Generate(int32_t seed);
     void TryGenerate(SudokuInfo::Level level, int32_t seed, int maxTries);
     void Clear(bool clearClues);
+    void Clear(bool clearClues, const PlayContext& context);
     void SetClueStates();
     void Check(bool updateNotes);
+    void Check(bool updateNotes, const PlayContext& context);
     std::optional<Hinter::HintInfo> Hint();
     int Reveal(int cell);
     void SolveAgain();
@@ -84,6 +89,7 @@ public:
     void RecordUndo(int cell, bool manual);
     bool CheckCanUndo();
     int PerformUndo();
+    int PerformUndo(const PlayContext& context);
 
     // The save string; reuses saveBuilder.
     const std::string& Pack();
@@ -96,6 +102,6 @@ public:
     static int32_t DailySeed(SudokuInfo::Level level, int32_t dayNum);
 
 private:
-    void Load(std::string_view loadStr);
-    void Regrade();
+    void Load(std::string_view loadStr, const PlayContext& context);
+    void Regrade(const PlayContext& context);
 };

@@ -45,8 +45,8 @@ size_t CodeLength(int numGivens) { return 2 + static_cast<size_t>((PayloadBits(n
 
 class BitWriter {
 public:
-    void Put(uint32_t value, int bits) {
-        for (int b = bits - 1; b >= 0; --b) this->bits.push_back(((value >> b) & 1) != 0);
+    void Put(uint32_t value, int width) {
+        for (int b = width - 1; b >= 0; --b) bits.push_back(((value >> b) & 1) != 0);
     }
     void AppendTo(std::string& out) const {
         for (size_t at = 0; at < bits.size(); at += 6) {

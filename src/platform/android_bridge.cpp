@@ -1,5 +1,7 @@
 #include "android_bridge.h"
 
+#include "platform/setting_list.h"
+
 #include <charconv>
 
 namespace {
@@ -55,16 +57,10 @@ std::unique_ptr<SimulatedAndroidBridge> SimulatedAndroidBridge::FromSetting(std:
         error = "android bridge setting: " + why;
         return nullptr;
     };
-    while (!setting.empty()) {
-        const size_t comma = setting.find(',');
-        const std::string_view item = setting.substr(0, comma);
-        setting = comma == std::string_view::npos ? std::string_view() : setting.substr(comma + 1);
-
-        const size_t equals = item.find('=');
-        if (equals == std::string_view::npos)
-            return malformed("\"" + std::string(item) + "\" is not of the form field=value");
-        const std::string_view field = item.substr(0, equals);
-        const std::string_view value = item.substr(equals + 1);
+    std::string why;
+    const std::optional<std::vector<SettingList::Item>> items = SettingList::Split(setting, why);
+    if (!items) return malformed(why);
+    for (const auto& [field, value] : *items) {
         if (field == "installer") {
             bridge->installerName = value == "fail" ? SimulatedFailure<std::string>(field)
                                                     : Result<std::string>::Success(std::string(value));

@@ -7,6 +7,7 @@
 #include "platform/scene_manager.h"
 #include "platform/screen.h"
 #include "platform/system.h"
+#include "platform/text_scale.h"
 
 #include "engine/sudoku_utils.h"
 
@@ -79,12 +80,13 @@ bool HasGpuDevice() {
 }
 
 // Everything the game draws outside a puzzle's generation (which seeds the generator itself and
-// puts its state back) comes from the shared generator, seeded once per process from the clock.
-void InstallRandomSource() {
+// puts its state back) comes from the shared generator, seeded once per process: from `seed`
+// when given (repeatable screenshots), else from the clock.
+void InstallRandomSource(std::optional<uint32_t> seed) {
     static std::once_flag seeded;
-    std::call_once(seeded, [] {
+    std::call_once(seeded, [seed] {
         const auto now = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-        Random::Instance().Seed(static_cast<uint32_t>(now ^ (now >> 32)));
+        Random::Instance().Seed(seed.value_or(static_cast<uint32_t>(now ^ (now >> 32))));
     });
     SudokuUtils::SetRandomSource(&Random::Instance());
 }
@@ -103,10 +105,12 @@ QQuickItem* CoveringLayer(QQuickItem* parent, QObject* context) {
 App::App(const AppOptions& startOptions, FrameLoop::Drive drive)
     : options(startOptions), loop(drive), window(std::make_unique<QQuickWindow>()) {
     LiveApp() = this;
-    InstallRandomSource();
+    InstallRandomSource(options.randomSeed);
     System::SetLanguageOverride(options.language);
     System::SetRegionOverride(options.region);
+    translations.Install(System::Language());
     AppFonts::Load();
+    TextScale::SetSystemSetting(TextScale::ReadSystemSetting());
 
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     connect(&engine, &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);

@@ -2,6 +2,7 @@
 
 #include "platform/app_options.h"
 #include "platform/frame_loop.h"
+#include "platform/translations.h"
 
 #include <QObject>
 #include <QQmlEngine>
@@ -49,6 +50,8 @@ public:
     FrameLoop& Frames() { return loop; }
     SceneManager& Scenes() { return *scenes; }
     const AppOptions& Options() const { return options; }
+    // The translation the texts are drawn in; empty for English.
+    const QString& Language() const { return translations.Loaded(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +61,8 @@ private:
     void ReportFirstFrame();
 
     AppOptions options;
+    // Loaded before the first view, so that every text is drawn in the player's language.
+    Translations translations;
     // Declared in teardown order: the scenes go first, then the window, the engine, the frames.
     FrameLoop loop;
     QQmlEngine engine;

@@ -3,22 +3,18 @@
 #include <QMarginsF>
 #include <QSize>
 #include <QString>
-#include <QStringList>
 
+#include <cstdint>
 #include <optional>
 
-// The game's start-up flags.
+// What the game's start-up flags ask for (AppFlags in the program reads them).
 class AppOptions {
 public:
     // A phone-shaped window in portrait.
     static constexpr QSize DEFAULT_SIZE{390, 844};
     static constexpr double DEFAULT_SCREENSHOT_DELAY = 1.0;
-    // The longest value a flag takes, in bytes: the longest path the system opens.
-    static constexpr qsizetype MAX_VALUE_LENGTH = 4096;
-    // The largest window side --size accepts, in pixels.
-    static constexpr int MAX_WINDOW_SIDE = 4096;
 
-    QString dataDir;                // empty: the platform's app-data folder
+    QString dataDir;                // empty: the player's data folder (DataFolder)
     QSize windowSize = DEFAULT_SIZE;
     QMarginsF safeAreaInsets;       // simulated insets of the display, in window units
     QString screenshotFile;         // empty: no screenshot
@@ -43,16 +39,9 @@ public:
     // --startup-time: print how long after the process started the first frame was drawn, then
     // quit (start-up measurements).
     bool reportStartupTime = false;
+    // --random-seed N: the looks drawn at random (the menu's background grids, the win's order of
+    // cells) start from N instead of the clock, so that screenshots repeat. Puzzles never depend on it.
+    std::optional<uint32_t> randomSeed;
     bool showHelp = false;
-
-    struct Result;
-    // Reads the flags after the program name; a malformed, unknown or overlong flag gives an
-    // error text.
-    static Result Parse(const QStringList& arguments);
-    static QString Usage();
-};
-
-struct AppOptions::Result {
-    AppOptions options;
-    QString error;  // empty when the flags were fine
+    bool showVersion = false;
 };

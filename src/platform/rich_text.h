@@ -24,4 +24,6 @@ public:
 
     // For templates: RichText.Styled(markup).
     Q_INVOKABLE QString Styled(const QString& markup) const { return ToQtRichText(markup); }
+    // For what a screen reader says: RichText.Plain(markup).
+    Q_INVOKABLE QString Plain(const QString& markup) const { return ToPlainText(markup); }
 };

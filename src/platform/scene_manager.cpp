@@ -69,9 +69,9 @@ void SceneManager::LoadScene(const QString& name) {
     pending = name;
     if (queued) return;
     loop->AtEndOfFrame([this] {
-        const QString name = pending;
+        const QString next = pending;
         pending.clear();
-        LoadSceneNow(name);
+        LoadSceneNow(next);
     });
 }
 

@@ -2,8 +2,7 @@
 
 #include "model/game_manager.h"
 #include "model/stored_text.h"
-#include "services/gpgs_ids.h"
-#include "services/social_api.h"
+#include "progress/gpgs_ids.h"
 
 #include <set>
 #include <utility>
@@ -140,8 +139,8 @@ const std::array<std::string, Achievements::NUM_LEADERBOARDS> Achievements::iosL
 
 std::vector<Item> Achievements::allItems = BuildItems();
 
-Achievements::Item::Item(AchType type, int goal, std::string name, std::string desc)
-    : type(type), goal(goal), name(std::move(name)), desc(std::move(desc)) {}
+Achievements::Item::Item(AchType itemType, int itemGoal, std::string itemName, std::string itemDesc)
+    : type(itemType), goal(itemGoal), name(std::move(itemName)), desc(std::move(itemDesc)) {}
 
 bool Achievements::Item::IsSatisfied(int val) const {
     switch (type) {
@@ -215,12 +214,12 @@ void Achievements::LoadState(std::string_view stateStr) {
     }
 }
 
-std::string Achievements::GetLeaderId(int num) {
+std::string Achievements::GetLeaderId(int num, StorePlatform platform) {
     if (num < 0 || num >= NUM_LEADERBOARDS) return {};
-    switch (SocialAPI::CheckPlatform()) {
-    case SocialAPI::Platform::IOS:
+    switch (platform) {
+    case StorePlatform::IOS:
         return iosLeaderIds[num];
-    case SocialAPI::Platform::Amazon:
+    case StorePlatform::Amazon:
         return amazonLeaderIds[num];
     default:
         return googleLeaderIds[num];

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/game_manager.h"
+#include "platform/store_platform.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -65,9 +68,14 @@ public:
     static std::string& SaveState(std::string& builder);
     // Applies stored states; malformed entries are skipped.
     static void LoadState(std::string_view stateStr);
-    // The identifier of leaderboard `num` (0-7) on the current platform; empty for other numbers.
-    static std::string GetLeaderId(int num);
+    // The identifier of leaderboard `num` (0-7) on `platform`; empty for other numbers.
+    static std::string GetLeaderId(int num, StorePlatform platform);
 
     // The fresh table with no banner pending.
     static void Reset();
 };
+
+// The stored game state keeps these records on line 6, and a reset of the process empties
+// them, in every program that uses them.
+inline const bool achievementsRecordAdded =
+    GameManager::AddStateRecord(6, &Achievements::SaveState, &Achievements::LoadState) && GameManager::AddReset(&Achievements::Reset);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/color.h"
+#include "model/game_manager.h"
 
 #include <array>
 #include <cstdint>
@@ -77,3 +78,8 @@ public:
     // Back to a fresh campaign (tests).
     static void Reset();
 };
+
+// The stored game state keeps these records on line 3, and a reset of the process empties
+// them, in every program that uses them.
+inline const bool sagaStateRecordAdded =
+    GameManager::AddStateRecord(3, &SagaState::SaveState, &SagaState::LoadState) && GameManager::AddReset(&SagaState::Reset);

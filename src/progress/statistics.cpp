@@ -5,7 +5,6 @@
 #include "model/stored_text.h"
 #include "model/unix_time.h"
 #include "progress/achievements.h"
-#include "services/social_api.h"
 
 #include <limits>
 
@@ -157,7 +156,7 @@ void Statistics::RecordFinish(const Puzzle& puzzle) {
     Achievements::Achieved(AchType::Level, level);
     Achievements::Achieved(AchType::Time, CeilMinutes(time));
     Achievements::Achieved(AchType::Completes, total);
-    SocialAPI::ReportLeaderScore(level - 1, totals.numSolves);
+    ReportScore(level - 1, totals.numSolves);
 
     if (GameManager::mode == GameMode::Daily) CheckDaily(true);
     if (GameManager::mode == GameMode::Sagas) CheckSagas();
@@ -190,20 +189,24 @@ int32_t Statistics::PyramidsBuilt() {
 void Statistics::CheckDaily(bool recordDaily) {
     const int32_t stars = DailyStars();
     if (recordDaily) Achievements::Achieved(AchType::Stars, stars);
-    SocialAPI::ReportLeaderScore(DAILY_BOARD, stars);
+    ReportScore(DAILY_BOARD, stars);
 }
 
 void Statistics::CheckSagas() {
-    SocialAPI::ReportLeaderScore(PYRAMIDS_BOARD, PyramidsBuilt());
-    SocialAPI::ReportLeaderScore(BLOCKS_BOARD, PyramidBlocks());
+    ReportScore(PYRAMIDS_BOARD, PyramidsBuilt());
+    ReportScore(BLOCKS_BOARD, PyramidBlocks());
 }
 
 void Statistics::FullCloudUpdate() {
     for (int column = 0; column < NUM_LEVELS; ++column) {
-        if (allStats[TOTALS_ROW][column]) SocialAPI::ReportLeaderScore(column, allStats[TOTALS_ROW][column]->numSolves);
+        if (allStats[TOTALS_ROW][column]) ReportScore(column, allStats[TOTALS_ROW][column]->numSolves);
     }
     CheckDaily(false);
     CheckSagas();
+}
+
+void Statistics::ReportScore(int num, int64_t score) {
+    if (reportScore) reportScore(num, score);
 }
 
 void Statistics::Reset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/game_manager.h"
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -47,6 +48,11 @@ public:
     static constexpr int BLOCKS_BOARD = 7;
     // Bricks of one pyramid.
     static constexpr int32_t PYRAMID_BRICKS = 36;
+
+    // Where the scores for the leaderboards go (the game services install theirs); none: they
+    // are dropped.
+    using ScoreReporter = void (*)(int num, int64_t score);
+    static inline ScoreReporter reportScore = nullptr;
 
     // Row = game mode (row 0 holds the totals by level), column = slot: level - 1, or tower - 1
     // in the pyramid row. Entries are created on first access and never removed.
@@ -97,4 +103,11 @@ private:
     static Stats& Entry(int mode, int slot);
     // Sum of numSolves over the existing records of `mode`, columns [0, slotEnd).
     static int32_t SumSolves(int mode, int slotEnd);
+    // Hands a score for leaderboard `num` to the installed reporter.
+    static void ReportScore(int num, int64_t score);
 };
+
+// The stored game state keeps these records on line 4, and a reset of the process empties
+// them, in every program that uses them.
+inline const bool statisticsRecordAdded =
+    GameManager::AddStateRecord(4, &Statistics::SaveState, &Statistics::LoadState) && GameManager::AddReset(&Statistics::Reset);

@@ -3,8 +3,10 @@
 #include "model/game_options.h"
 
 #include <QQuickWindow>
+#include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -12,6 +14,9 @@ constexpr Color Rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
 constexpr Color RED_CLASH = Rgb(1, 0.2f, 0.2f);
 constexpr Color DARK_CLASH = Rgb(0.8f, 0.2f, 0.2f);
 constexpr Color WHITE = Rgb(1, 1, 1);
+constexpr Color BLACK = Rgb(0, 0, 0);
+// The board colour the twelve first styles show between their cells.
+constexpr Color BOARD_LINES = {0x1d / 255.0f, 0x21 / 255.0f, 0x47 / 255.0f, 1.0f};
 
 constexpr std::array<Color, 3> LIGHT_DIGITS = {Rgb(0, 0, 0), Rgb(0, 0, 0.4f), Rgb(0.4f, 0, 0.2f)};
 constexpr std::array<Color, 3> GREY_DIGITS = {Rgb(0, 0, 0), Rgb(0.1f, 0.1f, 0.1f), Rgb(0.3f, 0, 0.2f)};
@@ -23,21 +28,28 @@ int StateIndex(Puzzle::CellState st) {
 }  // namespace
 
 // clang-format off
+//
+// The twelve first styles show a cell holding the digit asked for (Same) like the selected one.
 const std::array<std::array<Color, CellController::NUM_HIGHLIGHTS>, CellController::NUM_STYLES>
     CellController::CELL_COLORS = {{
-    //  Normal                    Selected                  Group                     Hint                      Clash
-    {{WHITE,                     Rgb(0.2f, 0.6f, 1),       Rgb(0.6f, 0.8f, 1),       Rgb(0.4f, 0.4f, 1),       RED_CLASH}},   // Classic
-    {{Rgb(0.1f, 0.1f, 0.1f),     WHITE,                    Rgb(0.6f, 0.6f, 0.6f),    Rgb(0.9f, 0.9f, 0.9f),    RED_CLASH}},   // Pastel
-    {{Rgb(0.6f, 0.6f, 0.6f),     WHITE,                    Rgb(0.8f, 0.8f, 0.8f),    Rgb(0.2f, 0.2f, 0.2f),    RED_CLASH}},   // Vivid
-    {{WHITE,                     Rgb(0.2f, 0.7f, 0.9f),    Rgb(0.6f, 0.9f, 1),       Rgb(0.2f, 1, 0.2f),       RED_CLASH}},   // Pink
-    {{WHITE,                     Rgb(0.4f, 1, 0),          Rgb(0.8f, 1, 0.3f),       Rgb(0.2f, 0.7f, 0.9f),    RED_CLASH}},   // Purple
-    {{WHITE,                     Rgb(1, 1, 0),             Rgb(1, 1, 0.6f),          Rgb(0.6f, 0.4f, 0),       RED_CLASH}},   // Blue
-    {{WHITE,                     Rgb(0.4f, 1, 0),          Rgb(0.8f, 1, 0.3f),       Rgb(0.3f, 0.5f, 0.9f),    RED_CLASH}},   // Amber
-    {{WHITE,                     Rgb(0.6f, 0.4f, 1),       Rgb(0.8f, 0.6f, 1),       Rgb(1, 1, 0),             RED_CLASH}},   // Moss
-    {{WHITE,                     Rgb(0.8f, 0.5f, 0.8f),    Rgb(1, 0.7f, 1),          Rgb(0.6f, 0.2f, 0.8f),    RED_CLASH}},   // Green
-    {{WHITE,                     Rgb(0.6f, 0.4f, 1),       Rgb(0.8f, 0.6f, 1),       Rgb(0.6f, 1, 0),          RED_CLASH}},   // Yellow
-    {{Rgb(0.1f, 0.1f, 0.1f),     Rgb(0, 0.5f, 0),          Rgb(0, 0.3f, 0),          Rgb(0.4f, 0.4f, 0.8f),    DARK_CLASH}},  // Night
-    {{Rgb(0.1f, 0.2f, 0.3f),     Rgb(0.6f, 0, 0.6f),       Rgb(0.3f, 0, 0.3f),       Rgb(0, 0, 0.6f),          DARK_CLASH}},  // Dawn
+    //  Normal                 Selected                Group                   Hint                    Clash        Same
+    {{WHITE,                  Rgb(0.2f, 0.6f, 1),     Rgb(0.6f, 0.8f, 1),     Rgb(0.4f, 0.4f, 1),     RED_CLASH,   Rgb(0.2f, 0.6f, 1)}},   // Classic
+    {{Rgb(0.1f, 0.1f, 0.1f),  WHITE,                  Rgb(0.6f, 0.6f, 0.6f),  Rgb(0.9f, 0.9f, 0.9f),  RED_CLASH,   WHITE}},                // Pastel
+    {{Rgb(0.6f, 0.6f, 0.6f),  WHITE,                  Rgb(0.8f, 0.8f, 0.8f),  Rgb(0.2f, 0.2f, 0.2f),  RED_CLASH,   WHITE}},                // Vivid
+    {{WHITE,                  Rgb(0.2f, 0.7f, 0.9f),  Rgb(0.6f, 0.9f, 1),     Rgb(0.2f, 1, 0.2f),     RED_CLASH,   Rgb(0.2f, 0.7f, 0.9f)}}, // Pink
+    {{WHITE,                  Rgb(0.4f, 1, 0),        Rgb(0.8f, 1, 0.3f),     Rgb(0.2f, 0.7f, 0.9f),  RED_CLASH,   Rgb(0.4f, 1, 0)}},      // Purple
+    {{WHITE,                  Rgb(1, 1, 0),           Rgb(1, 1, 0.6f),        Rgb(0.6f, 0.4f, 0),     RED_CLASH,   Rgb(1, 1, 0)}},         // Blue
+    {{WHITE,                  Rgb(0.4f, 1, 0),        Rgb(0.8f, 1, 0.3f),     Rgb(0.3f, 0.5f, 0.9f),  RED_CLASH,   Rgb(0.4f, 1, 0)}},      // Amber
+    {{WHITE,                  Rgb(0.6f, 0.4f, 1),     Rgb(0.8f, 0.6f, 1),     Rgb(1, 1, 0),           RED_CLASH,   Rgb(0.6f, 0.4f, 1)}},   // Moss
+    {{WHITE,                  Rgb(0.8f, 0.5f, 0.8f),  Rgb(1, 0.7f, 1),        Rgb(0.6f, 0.2f, 0.8f),  RED_CLASH,   Rgb(0.8f, 0.5f, 0.8f)}}, // Green
+    {{WHITE,                  Rgb(0.6f, 0.4f, 1),     Rgb(0.8f, 0.6f, 1),     Rgb(0.6f, 1, 0),        RED_CLASH,   Rgb(0.6f, 0.4f, 1)}},   // Yellow
+    {{Rgb(0.1f, 0.1f, 0.1f),  Rgb(0, 0.5f, 0),        Rgb(0, 0.3f, 0),        Rgb(0.4f, 0.4f, 0.8f),  DARK_CLASH,  Rgb(0, 0.5f, 0)}},      // Night
+    {{Rgb(0.1f, 0.2f, 0.3f),  Rgb(0.6f, 0, 0.6f),     Rgb(0.3f, 0, 0.3f),     Rgb(0, 0, 0.6f),        DARK_CLASH,  Rgb(0.6f, 0, 0.6f)}},   // Dawn
+    // High contrast: black on white, light tints for the highlights.
+    {{WHITE,                  Rgb(1, 0.8f, 0.1f),     Rgb(0.88f, 0.88f, 0.88f), Rgb(0.45f, 0.85f, 0.45f), Rgb(1, 0.62f, 0.62f), Rgb(0.6f, 0.8f, 1)}},
+    // Colour-blind safe: the highlights differ in lightness and along the blue-yellow axis,
+    // which protanopes and deuteranopes still see.
+    {{WHITE,                  Rgb(0.3f, 0.7f, 1),     Rgb(0.8f, 0.85f, 0.95f), Rgb(0.05f, 0.75f, 0.6f), Rgb(1, 0.5f, 0.3f), Rgb(1, 0.9f, 0.45f)}},
 }};
 
 const std::array<std::array<Color, 3>, CellController::NUM_STYLES> CellController::DIGIT_COLORS = {{
@@ -47,6 +59,26 @@ const std::array<std::array<Color, 3>, CellController::NUM_STYLES> CellControlle
     LIGHT_DIGITS, LIGHT_DIGITS, LIGHT_DIGITS, LIGHT_DIGITS, LIGHT_DIGITS, LIGHT_DIGITS, LIGHT_DIGITS,
     {{WHITE, Rgb(0.8f, 1, 0.6f), Rgb(0.8f, 0.6f, 1)}},
     {{WHITE, Rgb(0.9f, 0.8f, 1), Rgb(0.7f, 1, 0.7f)}},
+    {{BLACK, Rgb(0, 0, 0.45f), Rgb(0.5f, 0, 0.2f)}},
+    {{BLACK, Rgb(0, 0.2f, 0.5f), Rgb(0.4f, 0.15f, 0)}},
+}};
+
+// The twelve first styles colour the notes like the player's digits.
+const std::array<Color, CellController::NUM_STYLES> CellController::NOTE_COLORS = {{
+    LIGHT_DIGITS[0], GREY_DIGITS[0], GREY_DIGITS[0], LIGHT_DIGITS[0], LIGHT_DIGITS[0], LIGHT_DIGITS[0],
+    LIGHT_DIGITS[0], LIGHT_DIGITS[0], LIGHT_DIGITS[0], LIGHT_DIGITS[0], WHITE, WHITE,
+    BLACK, Rgb(0.3f, 0.3f, 0.3f),
+}};
+
+const std::array<Color, CellController::NUM_STYLES> CellController::LINE_COLORS = {{
+    BOARD_LINES, BOARD_LINES, BOARD_LINES, BOARD_LINES, BOARD_LINES, BOARD_LINES,
+    BOARD_LINES, BOARD_LINES, BOARD_LINES, BOARD_LINES, BOARD_LINES, BOARD_LINES,
+    BLACK, Rgb(0.1f, 0.1f, 0.15f),
+}};
+
+const std::array<bool, CellController::NUM_STYLES> CellController::CLASH_FRAMED = {{
+    false, false, false, false, false, false, false, false, false, false, false, false,
+    true, true,
 }};
 
 const std::array<std::vector<Color>, CellController::NUM_STYLES> CellController::DIGIT_BACKS = {{
@@ -64,6 +96,9 @@ const std::array<std::vector<Color>, CellController::NUM_STYLES> CellController:
     {Rgb(1, 1, 0.8f), Rgb(1, 1, 0.6f), Rgb(1, 1, 0.4f)},
     {Rgb(0.2f, 0.2f, 0.2f), Rgb(0.3f, 0.3f, 0.3f), Rgb(0.4f, 0.4f, 0.4f)},
     {Rgb(0.2f, 0.3f, 0.4f), Rgb(0.3f, 0.4f, 0.5f), Rgb(0.4f, 0.5f, 0.6f)},
+    // High contrast: no shaded boxes, the heavy lines between boxes part them.
+    {WHITE, WHITE, WHITE},
+    {Rgb(0.9f, 0.9f, 0.9f), WHITE, Rgb(0.9f, 0.9f, 0.9f)},
 }};
 // clang-format on
 
@@ -71,16 +106,46 @@ CellController::CellController(QQuickItem* parent) : View(parent) {
     const int row = StyleRow();
     backColor = ToQColor(CELL_COLORS[row][0]);
     textColor = ToQColor(DIGIT_COLORS[row][0]);
+    noteColor = ToQColor(NOTE_COLORS[row]);
+    lineColor = ToQColor(LINE_COLORS[row]);
+    largeNotes = GameOptions::largeNotes;
 }
 
-int CellController::StyleRow() { return std::clamp(GameOptions::cellsNum - 1, 0, NUM_STYLES - 1); }
+int CellController::StyleRow() {
+    const int num = GameOptions::cellsNum;
+    return num >= 1 && num <= NUM_STYLES ? num - 1 : 0;
+}
 
 void CellController::SetState(Puzzle::CellState st, bool force) {
     if (st == state && !force) return;
     state = st;
-    // The notes bind to the same colour.
-    textColor = ToQColor(DIGIT_COLORS[StyleRow()][StateIndex(st)]);
+    const int row = StyleRow();
+    textColor = ToQColor(DIGIT_COLORS[row][StateIndex(st)]);
+    noteColor = ToQColor(NOTE_COLORS[row]);
+    lineColor = ToQColor(LINE_COLORS[row]);
+    largeNotes = GameOptions::largeNotes;
+    clashFramed = clash && CLASH_FRAMED[row];
     emit stateShown();
+    emit marksShown();
+}
+
+void CellController::SetMarks(bool clashes, bool hinted) {
+    const bool framed = clashes && CLASH_FRAMED[StyleRow()];
+    if (clashes == clash && hinted == hint && framed == clashFramed) return;
+    clash = clashes;
+    hint = hinted;
+    clashFramed = framed;
+    emit marksShown();
+}
+
+int CellController::NoteCount() const { return std::popcount(static_cast<unsigned>(noteVisible)); }
+
+QString CellController::NoteDigits() const {
+    QStringList digits;
+    for (int k = 0; k < NUM_NOTES; ++k) {
+        if (noteVisible & (1 << k)) digits.append(QString::number(k + 1));
+    }
+    return digits.join(QLatin1Char(' '));
 }
 
 void CellController::SetDigit(int digit, int noteMask) {

@@ -7,9 +7,12 @@
 #include "platform/input.h"
 #include "progress/saga_state.h"
 #include "screen/cell_controller.h"
+#include "screen/display_names.h"
 #include "screen/toolbar_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/ui_utils.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <string>
@@ -17,8 +20,6 @@
 namespace {
 constexpr Color NOTE_MODE_ON{0.4f, 1.0f, 0.4f, 1.0f};
 constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-// A noted digit's key on styles whose filled cells look like empty ones.
-constexpr Color NOTED_KEY{0.4f, 0.4f, 1.0f, 1.0f};
 
 // The erase key and the note key while note mode is off: white, unless the style's digit keys
 // share a dark face, which they then take too so that the keypad stays one piece.
@@ -34,44 +35,45 @@ const Color& BaseColor(int styleRow, int d) {
     return CellController::IsDigitColoured(styleRow) ? backs[d] : backs[1];
 }
 
-std::string LevelName(const Puzzle& puzzle) {
-    const auto level = static_cast<size_t>(puzzle.clueInfo.level);
-    return level < SudokuInfo::levelNames.size() ? SudokuInfo::levelNames[level] : SudokuInfo::levelNames[0];
-}
-
-std::string StatusText(const Puzzle& puzzle) {
-    const std::string level = LevelName(puzzle);
+QString StatusText(const Puzzle& puzzle) {
+    const QString level = DisplayNames::Level(static_cast<int>(puzzle.clueInfo.level));
+    const QString levelPuzzle = QCoreApplication::translate("KeypadController", "%1 Puzzle").arg(level);
     if (GameManager::editMode) {
         const SudokuInfo& info = puzzle.clueInfo;
-        if (info.numSolutions > 1) return "Add More Clues";
-        if (info.numSolutions == 0) return "No Valid Solution!";
-        if (info.numClues > 80) return "Already Completed!";
-        return level + " Puzzle";
+        if (info.numSolutions > 1) return QCoreApplication::translate("KeypadController", "Add More Clues");
+        if (info.numSolutions == 0) return QCoreApplication::translate("KeypadController", "No Valid Solution!");
+        if (info.numClues > 80) return QCoreApplication::translate("KeypadController", "Already Completed!");
+        return levelPuzzle;
     }
-    if (GameManager::solveOnly) return level + " Puzzle";
-    const std::string head = puzzle.solved ? "Solved " : level + " ";
-    return GameOptions::showTimer ? head + " " + FormatNum::FormatSecs(puzzle.secs, 60) : head + "Puzzle";
+    if (GameManager::solveOnly) return levelPuzzle;
+    if (!GameOptions::showTimer) {
+        return puzzle.solved ? QCoreApplication::translate("KeypadController", "Solved Puzzle") : levelPuzzle;
+    }
+    const QString time = QString::fromStdString(FormatNum::FormatSecs(puzzle.secs, 60));
+    // Two spaces between the level and the time, as the status line has always shown them.
+    return puzzle.solved ? QCoreApplication::translate("KeypadController", "Solved  %1").arg(time)
+                         : QCoreApplication::translate("KeypadController", "%1  %2").arg(level, time);
 }
 
-std::string PuzzleIdText(const Puzzle& puzzle) {
+QString PuzzleIdText(const Puzzle& puzzle) {
     using GameMode = GameManager::GameMode;
     const GameMode mode = GameManager::mode;
     const int32_t slot = GameManager::puzzleSlot;
     if (mode == GameMode::Sagas) {
-        const int32_t tower = GameManager::sagaTower - 1;
-        const char* name = tower >= 0 && tower < SagaState::NUM_TOWERS ? SagaState::towerNames[tower] : "Pyramid";
-        return std::string(name) + "\nPuzzle " + std::to_string(GameManager::sagaLevel * 36 - slot % 100);
+        return QCoreApplication::translate("KeypadController", "%1\nPuzzle %2")
+            .arg(DisplayNames::Tower(GameManager::sagaTower))
+            .arg(GameManager::sagaLevel * 36 - slot % 100);
     }
     if (mode == GameMode::Daily && !GameManager::yesterday) {
-        return "Daily\nPuzzle " + std::to_string((slot - 1) % 5 + 1);
+        return QCoreApplication::translate("KeypadController", "Daily\nPuzzle %1").arg((slot - 1) % 5 + 1);
     }
     if ((mode != GameMode::Custom && mode != GameMode::Solver) || slot == GameManager::SEED_PUZZLE_SLOT ||
         GameManager::editMode) {
-        if (puzzle.seed < 0) return "Custom\nPuzzle";
+        if (puzzle.seed < 0) return QCoreApplication::translate("KeypadController", "Custom\nPuzzle");
         GameManager::SaveLastPuzzleId(puzzle.seed);
-        return "Puzzle\n#" + std::to_string(puzzle.seed);
+        return QCoreApplication::translate("KeypadController", "Puzzle\n#%1").arg(puzzle.seed);
     }
-    return "Custom\nPuzzle " + std::to_string(slot);
+    return QCoreApplication::translate("KeypadController", "Custom\nPuzzle %1").arg(slot);
 }
 }  // namespace
 
@@ -79,7 +81,7 @@ KeypadController::KeypadController(QQuickItem* parent) : View(parent) {
     const int row = CellController::StyleRow();
     keyVisible.fill(true);
     keyColor.fill(CellController::ToQColor(ToolKeyColor(row)));
-    for (int d = 1; d <= 9; ++d) keyColor[d] = CellController::ToQColor(BaseColor(row, d));
+    for (int digit = 1; digit <= 9; ++digit) keyColor[digit] = CellController::ToQColor(BaseColor(row, digit));
     keyLabelColor = CellController::ToQColor(CellController::DIGIT_COLORS[row][0]);
     textColor = ToolbarController::ToolTextColor();
 }
@@ -146,19 +148,20 @@ void KeypadController::UpdateKeys(const Puzzle* puzzle, int selected) {
     const bool filledLooksEmpty = CellController::DIGIT_BACKS[row][1] == empty;
     const int notes = noteMode && selected >= 0 && selected < NUM_CELLS ? puzzle->noteMasks[selected] : 0;
 
-    for (int d = 1; d <= 9; ++d) {
-        const bool visible = noteMode || !(counts[d] >= 9 && GameOptions::hideDoneDigits);
-        keyVisible[d] = visible;
+    for (int digit = 1; digit <= 9; ++digit) keyLeft[digit] = std::max(0, 9 - counts[digit]);
+    for (int digit = 1; digit <= 9; ++digit) {
+        const bool visible = noteMode || !(counts[digit] >= 9 && GameOptions::hideDoneDigits);
+        keyVisible[digit] = visible;
         if (!visible) continue;
-        const Color* color = &BaseColor(row, d);
+        const Color* color = &BaseColor(row, digit);
         if (noteMode) {
-            if (!(notes & (1 << (d - 1)))) {
+            if (!(notes & (1 << (digit - 1)))) {
                 color = &empty;
             } else if (filledLooksEmpty) {
                 color = &NOTED_KEY;
             }
         }
-        keyColor[d] = CellController::ToQColor(*color);
+        keyColor[digit] = CellController::ToQColor(*color);
     }
     keyLabelColor = CellController::ToQColor(CellController::DIGIT_COLORS[row][0]);
     emit keysChanged();
@@ -170,7 +173,7 @@ void KeypadController::UpdateKeys(const std::optional<Puzzle>& puzzle, int selec
 
 void KeypadController::ShowStatus(const Puzzle* puzzle) {
     if (!puzzle) return;
-    status = QString::fromStdString(StatusText(*puzzle));
+    status = StatusText(*puzzle);
     textColor = ToolbarController::ToolTextColor();
     emit statusChanged();
 }
@@ -179,7 +182,7 @@ void KeypadController::ShowStatus(const std::optional<Puzzle>& puzzle) { ShowSta
 
 void KeypadController::ShowPuzzleId(const Puzzle* puzzle) {
     if (!puzzle) return;
-    puzzleId = QString::fromStdString(PuzzleIdText(*puzzle));
+    puzzleId = PuzzleIdText(*puzzle);
     emit puzzleIdChanged();
 }
 
@@ -190,6 +193,12 @@ void KeypadController::ShowPuzzleId(const std::optional<Puzzle>& puzzle) {
 QVariantList KeypadController::KeyVisibles() const {
     QVariantList list;
     for (bool visible : keyVisible) list.append(visible);
+    return list;
+}
+
+QVariantList KeypadController::KeyLeft() const {
+    QVariantList list;
+    for (int left : keyLeft) list.append(left);
     return list;
 }
 

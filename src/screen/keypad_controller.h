@@ -2,6 +2,8 @@
 
 #include "platform/view.h"
 
+#include "model/color.h"
+
 #include <QColor>
 #include <QString>
 #include <QUrl>
@@ -27,6 +29,8 @@ class KeypadController : public View {
     // Per key, [0] erase, [1]-[9] digits, [10] the note-mode toggle.
     Q_PROPERTY(QVariantList keyVisibles READ KeyVisibles NOTIFY keysChanged)
     Q_PROPERTY(QVariantList keyColors READ KeyColors NOTIFY keysChanged)
+    // Per digit key [1]-[9], how many of the digit are still to be placed.
+    Q_PROPERTY(QVariantList keyLeft READ KeyLeft NOTIFY keysChanged)
     // Colour and size of the digit keys' labels.
     Q_PROPERTY(QColor keyLabelColor READ KeyLabelColor NOTIFY keysChanged)
     Q_PROPERTY(int keyLabelSize READ KeyLabelSize NOTIFY noteModeChanged)
@@ -47,6 +51,8 @@ public:
     static constexpr int NOTE_KEY = 10;
     static constexpr int LABEL_SIZE = 40;
     static constexpr int NOTE_LABEL_SIZE = 24;
+    // A noted digit's key in note mode on styles whose filled cells look like empty ones.
+    static constexpr Color NOTED_KEY{0.4f, 0.4f, 1.0f, 1.0f};
 
     explicit KeypadController(QQuickItem* parent = nullptr);
 
@@ -79,6 +85,7 @@ public:
     QColor KeyColor(int key) const { return keyColor[key]; }
     QVariantList KeyVisibles() const;
     QVariantList KeyColors() const;
+    QVariantList KeyLeft() const;
     QColor KeyLabelColor() const { return keyLabelColor; }
     int KeyLabelSize() const { return keyLabelSize; }
     bool PauseVisible() const { return pauseVisible; }
@@ -106,6 +113,8 @@ private:
     QColor textColor;
     std::array<bool, NUM_KEYS> keyVisible;
     std::array<QColor, NUM_KEYS> keyColor;
+    // Index 1-9: digits still to be placed (all nine before the first refresh).
+    std::array<int, NUM_KEYS> keyLeft{0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 0};
     QColor keyLabelColor;
     int keyLabelSize = LABEL_SIZE;
     bool pauseVisible = true;

@@ -11,18 +11,16 @@
 #include "platform/preference_store.h"
 #include "platform/screen.h"
 #include "progress/achievements.h"
-#include "progress/saga_state.h"
-#include "progress/statistics.h"
 #include "screen/keypad_controller.h"
-#include "ui/review_controller.h"
+#include "dialogs/review_controller.h"
 #include "screen/toolbar_controller.h"
 #include "services/ad_manager.h"
 #include "services/views/ad_manager_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/rate_me_controller.h"
-#include "ui/slot_input_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/rate_me_controller.h"
+#include "dialogs/slot_input_controller.h"
+#include "dialogs/ui_utils.h"
 
 #include <QQmlComponent>
 
@@ -80,47 +78,17 @@ void LoadMainMenu() {
         QString::fromUtf8(Names::MainMenuScene.data(), static_cast<qsizetype>(Names::MainMenuScene.size())));
 }
 
-// The wait for the next hint advert is told in minutes above this many seconds, else in
-// seconds rounded up to tens.
-constexpr int64_t SECONDS_SHOWN_LIMIT = 90;
-constexpr int64_t SECS_PER_MINUTE = 60;
-constexpr int64_t SECONDS_STEP = 10;
+QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr const char* NO_SOLUTION_MSG =
-    "The puzzle currently has no valid solutions. There must be an mistake somewhere.";
+    QT_TRANSLATE_NOOP("PuzzleController", "The puzzle currently has no valid solutions. There must be an mistake somewhere.");
 
-// value / divisor to the nearest whole number, a half going to the even one.
-int64_t RoundHalfEven(int64_t value, int64_t divisor) {
-    const int64_t quotient = value / divisor;
-    const int64_t twice = 2 * (value % divisor);
-    if (twice > divisor || (twice == divisor && quotient % 2 != 0)) return quotient + 1;
-    return quotient;
-}
-
-// A saved custom puzzle is played. A puzzle being typed in is none, whatever slot the menu
-// left behind: it lives in the edit buffer.
-bool PlaysSavedCustom() {
-    return GameManager::mode == GameManager::GameMode::Custom && GameManager::puzzleSlot >= 1 &&
-           !GameManager::editMode;
-}
+bool PlaysSavedCustom() { return PuzzleSession::PlaysSavedCustom(); }
 
 // Whether custom slot `slot` holds a saved puzzle; asked outside edit mode, whose key is the
 // edit buffer's.
-bool CustomSlotTaken(int slot) {
-    const bool editMode = GameManager::editMode;
-    const int32_t puzzleSlot = GameManager::puzzleSlot;
-    GameManager::editMode = false;
-    GameManager::puzzleSlot = slot;
-    const bool taken = GameManager::HavePuzzle();
-    GameManager::editMode = editMode;
-    GameManager::puzzleSlot = puzzleSlot;
-    return taken;
-}
+bool CustomSlotTaken(int slot) { return GameManager::HavePuzzle(GameManager::mode, slot, false); }
 
-std::string LowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 }  // namespace
 
 PuzzleController::PuzzleController(QQuickItem* parent) : View(parent) { highlights.fill(Highlight::Normal); }
@@ -132,8 +100,6 @@ PuzzleController::~PuzzleController() {
 QQmlListProperty<QQmlComponent> PuzzleController::ToolbarList() { return {this, &toolbarList}; }
 
 QQmlListProperty<QQmlComponent> PuzzleController::KeypadList() { return {this, &keypadList}; }
-
-bool PuzzleController::IsPlay() { return !GameManager::editMode && !GameManager::solveOnly; }
 
 // ---- Screen start -----------------------------------------------------------------------------
 
@@ -227,6 +193,7 @@ void PuzzleController::NewPuzzle() {
 void PuzzleController::SetBackground() {
     const int table = std::clamp(GameOptions::tableNum, 0, static_cast<int>(GameOptions::TABLE_COLORS.size()) - 1);
     tableColor = CellController::ToQColor(GameOptions::TABLE_COLORS[table]);
+    lineColor = CellController::ToQColor(CellController::LINE_COLORS[CellController::StyleRow()]);
     bool shown = true;
     if (GameOptions::tableNum >= FIRST_PICTURE_TABLE) {
         backPicture = At(tableSprites, GameOptions::tableNum - FIRST_PICTURE_TABLE);
@@ -271,17 +238,19 @@ void PuzzleController::CheckLayout() {
 void PuzzleController::SetEditIcons() {
     using Keys = KeypadController::VisibleKeys;
     QUrl sprite;
-    const char* label = "Hint";
+    const char* label = QT_TRANSLATE_NOOP("ToolbarController", "Hint");
     Keys keys = Keys::All;
     if (GameManager::editMode) {
         const int which = GameManager::solveOnly ? 1 : 0;
         sprite = At(editSprites, which);
-        label = GameManager::solveOnly ? "Solve" : "Save";
+        label = GameManager::solveOnly ? QT_TRANSLATE_NOOP("ToolbarController", "Solve")
+                                       : QT_TRANSLATE_NOOP("ToolbarController", "Save");
         keys = Keys::WithoutNote;
     } else if (GameManager::solveOnly) {
         const bool daily = GameManager::mode == GameMode::Daily;
         sprite = At(editSprites, daily ? 2 : 1);
-        label = daily ? "Answer" : "Solve";
+        label = daily ? QT_TRANSLATE_NOOP("ToolbarController", "Answer")
+                      : QT_TRANSLATE_NOOP("ToolbarController", "Solve");
         keys = Keys::None;
     }
     if (toolbar) toolbar->SetAssistSprite(sprite, Text(label));
@@ -313,6 +282,7 @@ void PuzzleController::UpdateDisplay(bool updateDigits) {
             cell->SetState(puzzle->cellStates[i], updateDigits);
             if (updateDigits) cell->SetDigit(puzzle->cellValues[i], puzzle->noteMasks[i]);
             cell->SetHighlight(highlights[i], updateDigits);
+            cell->SetMarks(puzzle->cellClashes[i] && GameOptions::highlightClash, i == puzzle->hint);
         }
         const bool ownDigit = puzzle->cellValues[i] > 0 &&
                               (puzzle->cellStates[i] != CellState::Clue || GameManager::editMode);
@@ -331,7 +301,7 @@ void PuzzleController::CalcHighlights() {
     if (!puzzle) return;
     for (int i = 0; i < NUM_CELLS; ++i) {
         if (showDigit > 0 && puzzle->cellValues[i] == showDigit && GameOptions::highlightDigits) {
-            highlights[i] = Highlight::Selected;
+            highlights[i] = Highlight::Same;
         }
         if (puzzle->cellClashes[i] && GameOptions::highlightClash) highlights[i] = Highlight::Clash;
         if (i == puzzle->hint) highlights[i] = Highlight::Hint;
@@ -355,22 +325,17 @@ void PuzzleController::ShowPuzzleId() {
 
 // ---- Selection and keys ---------------------------------------------------------------------------
 
-bool PuzzleController::IsFixedCell(int cell) const {
-    return puzzle->cellStates[cell] != CellState::Normal && puzzle->cellValues[cell] == puzzle->solution[cell];
+void PuzzleController::CellSelected(int cell) {
+    if (session.Select(cell)) UpdateDisplay(false);
 }
 
-void PuzzleController::CellSelected(int cell) {
-    if (!puzzle || cell < -1 || cell >= NUM_CELLS) return;
-    if (cell >= 0) {
-        if (IsFixedCell(cell)) return;
-        selected = cell;
-    } else if (GameManager::editMode) {
-        if (puzzle->clueInfo.numSolutions > 0) selected = (selected + 1) % NUM_CELLS;
-    } else {
-        selected = -1;
+void PuzzleController::Show(const PuzzleSession::Shown& shown) {
+    if (shown.status) {
+        ShowStatus();
+        ShowPuzzleId();
     }
-    showDigit = -1;
-    UpdateDisplay(false);
+    UpdateDisplay(shown.digits);
+    if (shown.solved) OnSolved();
 }
 
 void PuzzleController::Update() {
@@ -437,56 +402,10 @@ void PuzzleController::KeyPressed(int keyNum) {
     if (puzzle->solved || SlotDialogOpen() || WheelOpen()) return;
     // Whatever this key stores (the start counted, the win) is one transaction.
     GameManager::SaveBatch batch;
-    if (selected < 0 || selected >= NUM_CELLS) {
-        if (keyNum > 0 && !GameManager::editMode) {
-            showDigit = keyNum;
-            UpdateDisplay(false);
-        }
-        return;
-    }
-    const CellState state = puzzle->cellStates[selected];
-    if ((state == CellState::Clue || state == CellState::Reveal) &&
-        puzzle->cellValues[selected] == puzzle->solution[selected]) {
-        return;
-    }
-    const bool noteMode = keypad && keypad->noteMode;
-    const bool empty = puzzle->cellValues[selected] <= 0;
-    if (noteMode && keyNum > 0) {
-        if (!empty) return;
-        CheckStarted();
-        puzzle->RecordUndo(selected, true);
-        puzzle->noteMasks[selected] ^= 1 << (keyNum - 1);
-        UpdateDisplay(true);
-        needSave = true;
-        return;
-    }
-    if (noteMode && empty) return;
-
-    CheckStarted();
-    if (keyNum != puzzle->cellValues[selected]) puzzle->RecordUndo(selected, true);
-    puzzle->cellValues[selected] = keyNum;
-    puzzle->usedTicket = false;
-    puzzle->hint = -1;
-    if (GameManager::editMode) EditSolver();
-    puzzle->Check(true);
-    if (!noteMode) CellSelected(-1);
-    if (!GameManager::editMode) showDigit = keyNum;
-    UpdateDisplay(true);
-    needSave = true;
-    if (puzzle->solved) OnSolved();
+    if (const std::optional<PuzzleSession::Shown> shown = session.Enter(keyNum, keypad && keypad->noteMode)) Show(*shown);
 }
 
-void PuzzleController::CheckStarted() {
-    if (!puzzle || puzzle->started || GameManager::editMode) return;
-    puzzle->started = true;
-    if (Statistics::HasStats()) {
-        // The start is counted with the puzzle marked as started, so that it counts once.
-        Statistics::RecordStart(*puzzle);
-        GameManager::SavePuzzle(*puzzle);
-        GameManager::SaveState();
-    }
-    if (GameManager::mode != GameMode::Daily) GameManager::showAdvert = true;
-}
+void PuzzleController::CheckStarted() { session.CheckStarted(); }
 
 void PuzzleController::OnSolved() {
     ShowStatus();
@@ -504,20 +423,16 @@ void PuzzleController::ToolClicked(int toolId) {
     switch (tool) {
         case Tool::Undo:
             if (!canUndo) return;
-            selected = puzzle->PerformUndo();
-            if (GameManager::editMode) EditSolver();
-            puzzle->Check(false);
-            UpdateDisplay(true);
-            needSave = true;
+            Show(session.Undo());
             return;
         case Tool::Clear:
             if (!canClear) return;
             if (GameManager::solveOnly && !GameManager::editMode) {
                 ClearPuzzle();
             } else if (puzzle->solved && GameManager::mode == GameMode::Plain) {
-                AskYesNo(Text("The puzzle has been solved.\nDo you want to start a new puzzle?"), "NewGame");
+                AskYesNo(tr("The puzzle has been solved.\nDo you want to start a new puzzle?"), "NewGame");
             } else {
-                AskYesNo(Text("Do you really want to clear the whole puzzle?"), "ClearPuzzle");
+                AskYesNo(tr("Do you really want to clear the whole puzzle?"), "ClearPuzzle");
             }
             return;
         case Tool::Assist:
@@ -557,14 +472,7 @@ void PuzzleController::Notice(const QString& msg) { GameManagerController::ShowM
 void PuzzleController::ClearPuzzle() {
     if (!puzzle) return;
     EndWinSequence();
-    puzzle->Clear(GameManager::editMode);
-    if (GameManager::editMode) {
-        puzzle->seed = -1;
-        EditSolver();
-        ShowStatus();
-        ShowPuzzleId();
-    }
-    UpdateDisplay(true);
+    Show(session.Clear());
     CellSelected(-1);
     needSave = true;
     if (IsPlay()) StartTimer();
@@ -600,31 +508,6 @@ Routine PuzzleController::AutoSave() {
 
 // ---- Win ------------------------------------------------------------------------------------------
 
-// Counts the win of the puzzle just solved in the mode's progress and statistics.
-void PuzzleController::RecordWin() {
-    switch (GameManager::mode) {
-        case GameMode::Sagas:
-            SagaState::SolvedPuzzle(*puzzle);
-            break;
-        case GameMode::Daily:
-            if (!GameManager::yesterday && puzzle->dayNum != Statistics::GetStats(*puzzle).latestDayNum) {
-                giveDailyReward = true;
-                PreferenceStore::Instance().SetInt(GameManager::DAILY_WHEEL_KEY, puzzle->dayNum);
-                Statistics::RecordFinish(*puzzle);
-                GameManager::SaveState();
-            }
-            break;
-        default:
-            if (PlaysSavedCustom()) {
-                Achievements::Achieved(Achievements::AchType::Custom, 3);
-            } else if (Statistics::HasStats()) {
-                Statistics::RecordFinish(*puzzle);
-                GameManager::SaveState();
-            }
-            break;
-    }
-}
-
 Routine PuzzleController::JustSolved() {
     needSave = false;
     {
@@ -632,14 +515,11 @@ Routine PuzzleController::JustSolved() {
         GameManager::SaveBatch batch;
         GameManager::SavePuzzle(*puzzle);
         LastSolved::Record(static_cast<int32_t>(GameManager::mode), *puzzle);
-        RecordWin();
+        if (session.RecordWin()) giveDailyReward = true;
     }
     co_await NextFrame();
 
-    const SudokuInfo::Level level = puzzle->clueInfo.level;
-    GameManager::LogEvent("puzzle_complete", {{"level_index", static_cast<int64_t>(level)},
-                                              {"level_name", std::string(SudokuInfo::LevelEnumName(level))},
-                                              {"game_mode", std::string(GameManager::ModeName(GameManager::mode))}});
+    session.LogWin();
 
     if (GameOptions::winAnim) {
         std::array<int, NUM_CELLS> order{};
@@ -654,7 +534,7 @@ Routine PuzzleController::JustSolved() {
     }
     co_await WaitSeconds(WIN_MESSAGE_DELAY);
 
-    if (MessageBoxController* box = GameManagerController::ShowMessage(Text("Congratulations.\n\nPuzzle successfully solved."))) {
+    if (MessageBoxController* box = GameManagerController::ShowMessage(tr("Congratulations.\n\nPuzzle successfully solved."))) {
         box->SetMsgObj(this);
         box->SetClose(Text("OK"), Text("AfterWin"));
     }
@@ -673,19 +553,24 @@ void PuzzleController::AfterWin() {
 }
 
 void PuzzleController::AskNext() {
-    std::string kind;
+    QString question;
     switch (GameManager::mode) {
-        case GameMode::Custom: kind = "custom"; break;
-        case GameMode::Daily: kind = "daily"; break;
-        case GameMode::Sagas: kind = "pyramid"; break;
+        case GameMode::Custom: question = tr("Do you wish to do\nanother custom puzzle?"); break;
+        case GameMode::Daily: question = tr("Do you wish to do\nanother daily puzzle?"); break;
+        case GameMode::Sagas: question = tr("Do you wish to do\nanother pyramid puzzle?"); break;
         default: {
-            const int level = std::clamp(static_cast<int>(puzzle->clueInfo.level), 0,
-                                         static_cast<int>(SudokuInfo::levelNames.size()) - 1);
-            kind = LowerCase(SudokuInfo::levelNames[level]);
+            switch (static_cast<int>(puzzle->clueInfo.level)) {
+                case 1: question = tr("Do you wish to do\nanother gentle puzzle?"); break;
+                case 2: question = tr("Do you wish to do\nanother easy puzzle?"); break;
+                case 3: question = tr("Do you wish to do\nanother medium puzzle?"); break;
+                case 4: question = tr("Do you wish to do\nanother hard puzzle?"); break;
+                case 5: question = tr("Do you wish to do\nanother master puzzle?"); break;
+                default: question = tr("Do you wish to do\nanother puzzle?"); break;
+            }
             break;
         }
     }
-    askNext = GameManagerController::ShowMessage(QString::fromStdString("Do you wish to do\nanother " + kind + " puzzle?"));
+    askNext = GameManagerController::ShowMessage(question);
     if (askNext) {
         askNext->SetMsgObj(this);
         askNext->AddButton(Text("Yes"), Text("NextGame"), false);
@@ -798,103 +683,74 @@ void PuzzleController::RefreshCount() {
 }
 
 void PuzzleController::PlayAssist() {
-    if (GameManager::solveOnly) {
-        CheckSolveTicket();
-        return;
+    using Assist = PuzzleSession::Assist;
+    using Why = PuzzleSession::Notice;
+    const PuzzleSession::AssistStep step = session.PlayAssist();
+    switch (step.what) {
+        case Assist::SolveTicket:
+            CheckSolveTicket();
+            return;
+        case Assist::Notice:
+            if (step.notice == Why::Solved) {
+                Notice(tr("The puzzle has been solved,\nso no hints are necessary."));
+            } else if (step.notice == Why::Clash) {
+                Notice(tr("The puzzle has conflicting numbers which need removing before you can get hints."));
+            } else {
+                Notice(tr(NO_SOLUTION_MSG));
+            }
+            return;
+        case Assist::NoHintPoints:
+            NoHintPoints();
+            return;
+        case Assist::GiveHint:
+            GiveHint();
+            return;
+        case Assist::AskHint: {
+            const int hintLevel = session.hintLevel;
+            const QString question = hintLevel == 1   ? tr("Do you want to spend\nanother Hint Point to\nknow what to look for?")
+                                     : hintLevel == 2 ? tr("Do you want to spend\none more Hint Point to\nreveal the number?")
+                                                      : tr("Do you want to spend\na Hint Point for a hint\nof where to look?");
+            if (MessageBoxController* box = AskYesNo(question, "GiveHint")) box->ShowAskOption();
+            return;
+        }
     }
-    if (puzzle->solved) {
-        Notice(Text("The puzzle has been solved,\nso no hints are necessary."));
-        return;
-    }
-    if (std::any_of(puzzle->cellClashes.begin(), puzzle->cellClashes.end(), [](bool clash) { return clash; })) {
-        Notice(Text("The puzzle has conflicting numbers which need removing before you can get hints."));
-        return;
-    }
-    if (puzzle->clueInfo.numSolutions == 0) {
-        Notice(Text(NO_SOLUTION_MSG));
-        return;
-    }
-    if (puzzle->hint == -1) hintLevel = 0;
-    if (GameManager::hintPoints <= 0) {
-        NoHintPoints();
-        return;
-    }
-    if (!GameOptions::confirmHints) {
-        GiveHint();
-        return;
-    }
-    const char* question = hintLevel == 1   ? "Do you want to spend\nanother Hint Point to\nknow what to look for?"
-                           : hintLevel == 2 ? "Do you want to spend\none more Hint Point to\nreveal the number?"
-                                            : "Do you want to spend\na Hint Point for a hint\nof where to look?";
-    if (MessageBoxController* box = AskYesNo(Text(question), "GiveHint")) box->ShowAskOption();
 }
 
 void PuzzleController::NoHintPoints() {
-    const int64_t now = UnixTime::CurrentTimeSecs();
-    // A time further ahead than one delay (a changed clock) never makes the player wait longer.
-    if (GameManager::hintAdTime > now + AdManager::AD_HINT_DELAY) {
-        GameManager::hintAdTime = now + AdManager::AD_HINT_DELAY;
-        GameManager::SaveState();
-    }
-    const int64_t wait = GameManager::hintAdTime - now;
-    if (wait < 1) {
-        AskYesNo(Text("You have no hint points left.\n\nWatch a complete advert\nto earn ") +
-                     QString::number(AdManager::AD_HINT_POINTS) + Text(" hint points?"),
+    const PuzzleSession::AdvertWait wait = session.HintAdvertWait(UnixTime::CurrentTimeSecs());
+    if (wait.offer) {
+        AskYesNo(tr("You have no hint points left.\n\nWatch a complete advert\nto earn %1 hint points?")
+                     .arg(AdManager::AD_HINT_POINTS),
                  "HintAdvert");
         return;
     }
-    QString amount;
-    if (wait > SECONDS_SHOWN_LIMIT) {
-        amount = QString::number(RoundHalfEven(wait, SECS_PER_MINUTE)) + Text(" minutes");
-    } else {
-        amount = QString::number((wait + SECONDS_STEP - 1) / SECONDS_STEP * SECONDS_STEP) + Text(" seconds");
-    }
-    Notice(Text("You have no hint points left.\n\nIn about ") + amount + Text(" you can watch an advert for points."));
+    const QString amount = wait.minutes ? tr("%1 minutes").arg(wait.amount) : tr("%1 seconds").arg(wait.amount);
+    Notice(tr("You have no hint points left.\n\nIn about %1 you can watch an advert for points.").arg(amount));
 }
 
 void PuzzleController::GiveHint() {
     if (!puzzle) return;
-    // The player's digits may leave no step to take even without a clash; that costs no point.
-    if (hintLevel == 0) {
-        hintInfo = puzzle->Hint();
-        if (!hintInfo) {
-            Notice(Text(NO_SOLUTION_MSG));
-            return;
-        }
+    const PuzzleSession::HintStep step = session.TakeHint();
+    if (!step.given) {
+        Notice(tr(NO_SOLUTION_MSG));
+        return;
     }
-    ++hintLevel;
-    CheckStarted();
-    GameManager::hintPoints = std::max(0, GameManager::hintPoints - 1);
-    GameManager::SaveState();
     RefreshCount();
-    if (Achievements::Achieved(Achievements::AchType::Solver, 1)) GameManager::SaveState();
-
-    switch (hintLevel) {
+    switch (step.level) {
         case 1:
             CellSelected(-1);
             return;
         case 2:
-            if (!hintInfo) return;
-            if (hintInfo->reason == Hinter::Reason::NakedSingle && puzzle->hint >= 0) {
-                selected = puzzle->hint;
-                showDigit = -1;
-                UpdateDisplay(false);
-            }
+            if (step.selectHint) UpdateDisplay(false);
             // On a portrait screen the explanation sits low, over the keypad, so that the lit
             // cell and its groups stay in sight.
-            if (MessageBoxController* box = GameManagerController::ShowMessage(
-                    QString::fromStdString(hintInfo->Explain(CurrentPuzzle())));
+            if (MessageBoxController* box = GameManagerController::ShowMessage(Text(step.message));
                 box && Screen::Height() > Screen::Width()) {
                 box->SetBoxLow();
             }
             return;
         case 3:
-            puzzle->Reveal(puzzle->hint);
-            selected = -1;
-            showDigit = -1;
-            UpdateDisplay(true);
-            needSave = true;
-            if (puzzle->solved) OnSolved();
+            Show(step.shown);
             return;
         default:
             return;
@@ -904,69 +760,41 @@ void PuzzleController::GiveHint() {
 void PuzzleController::HintAdvert() { AdManagerController::ShowRewardAd(this); }
 
 void PuzzleController::RewardAdResult(int result) {
-    using Result = AdManager::Result;
-    const auto value = static_cast<Result>(result);
-    if (value == Result::Skipped) {
-        Notice(Text("Advert skipped and not watched"));
-        return;
+    switch (session.RewardAd(result, UnixTime::CurrentTimeSecs())) {
+        case PuzzleSession::Reward::Skipped:
+            Notice(tr("Advert skipped and not watched"));
+            return;
+        case PuzzleSession::Reward::Points:
+            Notice(tr("Added %1 more Hint Points").arg(AdManager::AD_HINT_POINTS));
+            RefreshCount();
+            return;
+        case PuzzleSession::Reward::Nothing:
+            return;
     }
-    // An advert that could not be shown is rewarded like a watched one.
-    if (value != Result::Finished && value != Result::Failed) return;
-    GameManager::hintAdTime = UnixTime::CurrentTimeSecs() + AdManager::AD_HINT_DELAY;
-    GameManager::hintPoints += AdManager::AD_HINT_POINTS;
-    GameManager::SaveState();
-    Notice(Text("Added ") + QString::number(AdManager::AD_HINT_POINTS) + Text(" more Hint Points"));
-    RefreshCount();
-    const SudokuInfo::Level level = puzzle ? puzzle->clueInfo.level : SudokuInfo::Level::None;
-    GameManager::LogEvent("reward_ad_complete", {{"reward_context", std::string("puzzle_hints")},
-                                                 {"game_mode", std::string(GameManager::ModeName(GameManager::mode))},
-                                                 {"puzzle_level", std::string(SudokuInfo::LevelEnumName(level))}});
 }
 
 void PuzzleController::CheckSolveTicket() {
     if (!puzzle) return;
-    if (GameManager::mode != GameMode::Solver || puzzle->usedTicket) {
-        ShowSolve();
-    } else if (GameManager::solveTickets <= 0) {
-        Notice(Text("You have no solve tickets.\nDaily Sudokus can give\nsolve tickets as rewards."));
-    } else {
-        AskYesNo(Text("Do you want to\nspend a solve ticket?"), "ShowSolve");
+    switch (session.CheckSolveTicket()) {
+        case PuzzleSession::Ticket::Solve:
+            ShowSolve();
+            return;
+        case PuzzleSession::Ticket::NoTickets:
+            Notice(tr("You have no solve tickets.\nDaily Sudokus can give\nsolve tickets as rewards."));
+            return;
+        case PuzzleSession::Ticket::Ask:
+            AskYesNo(tr("Do you want to\nspend a solve ticket?"), "ShowSolve");
+            return;
     }
 }
 
 void PuzzleController::ShowSolve() {
     if (!puzzle || puzzle->solved) return;
-    const bool solver = GameManager::mode == GameMode::Solver;
-    if (solver && !puzzle->usedTicket) {
-        puzzle->usedTicket = true;
-        GameManager::SavePuzzle(*puzzle);
-        --GameManager::solveTickets;
-        GameManager::SaveState();
-        RefreshCount();
-        const int32_t slot = GameManager::puzzleSlot;
-        const char* context = slot == GameManager::SEED_PUZZLE_SLOT ? "solve_standard"
-                              : slot >= 1                          ? "solve_custom"
-                                                                   : "solve_entered";
-        GameManager::LogEvent("item_spent", {{"item_id", std::string("solver_ticket")},
-                                             {"transaction_context", std::string(context)},
-                                             {"amount", int64_t{1}}});
-    }
-    if (GameManager::editMode) puzzle->SetClueStates();
-    puzzle->Clear(false);
-    puzzle->SolveAgain();
-    // One undo step that empties the player's cells again.
-    puzzle->RecordUndo(Puzzle::UNDO_SOLVE, true);
-    puzzle->cellValues = puzzle->solution;
-    puzzle->solved = true;
-    selected = -1;
-    showDigit = -1;
+    session.Solve();
+    RefreshCount();
     ShowStatus();
     ShowPuzzleId();
     UpdateDisplay(true);
-    if (solver) {
-        const int goal = GameManager::puzzleSlot == GameManager::SEED_PUZZLE_SLOT ? 2 : 3;
-        if (Achievements::Achieved(Achievements::AchType::Solver, goal)) GameManager::SaveState();
-    }
 }
 
 // ---- Custom puzzle editing ------------------------------------------------------------------------
@@ -975,25 +803,17 @@ bool PuzzleController::SlotDialogOpen() const { return slotInput && !slotInput->
 
 SlotInputController* PuzzleController::SlotInput() const { return SlotDialogOpen() ? slotInput.data() : nullptr; }
 
-void PuzzleController::EditSolver() {
-    if (!puzzle || !GameManager::editMode) return;
-    puzzle->seed = -1;
-    puzzle->SolveAgain();
-    ShowStatus();
-    ShowPuzzleId();
-}
-
 void PuzzleController::EditAssist() {
     const SudokuInfo& info = puzzle->clueInfo;
     if (info.numSolutions != 1 || info.numClues >= NUM_CELLS) {
-        Notice(Text("You can only do that for a puzzle with a single solution."));
+        Notice(tr("You can only do that for a puzzle with a single solution."));
         return;
     }
     needSave = false;
     GameManager::SavePuzzle(*puzzle);
     if (GameManager::mode == GameMode::Custom) {
         slotInput = GameManagerController::ShowSlotInput(
-            Text("Enter the number of the custom puzzle you wish to overwrite."), this, Text("EditCheckSave"));
+            tr("Enter the number of the custom puzzle you wish to overwrite."), this, Text("EditCheckSave"));
         if (!slotInput) return;
         for (int slot = 1; slot <= SlotInputController::NUM_SLOTS; ++slot) {
             if (!CustomSlotTaken(slot)) slotInput->EmptySlot(slot);
@@ -1010,7 +830,7 @@ void PuzzleController::EditCheckSave(int saveNum) {
         EditSave();
         return;
     }
-    AskYesNo(Text("Overwrite exist custom puzzle ") + QString::number(saveNum) + Text(" ?"), "EditSave");
+    AskYesNo(tr("Overwrite exist custom puzzle %1 ?").arg(saveNum), "EditSave");
 }
 
 void PuzzleController::EditSave() {

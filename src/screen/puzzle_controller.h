@@ -4,11 +4,11 @@
 #include "platform/routine.h"
 #include "platform/view.h"
 
-#include "engine/hinter.h"
 #include "model/puzzle.h"
 #include "screen/cell_controller.h"
 #include "screen/keypad_controller.h"
 #include "screen/toolbar_controller.h"
+#include "session/puzzle_session.h"
 
 #include <QColor>
 #include <QList>
@@ -26,8 +26,9 @@ class QQmlComponent;
 class SlotInputController;
 
 // The puzzle screen: plays, types in or shows one puzzle. Owns the 81 cell views, the keypad and
-// the toolbar of the current layout, the puzzle and the screen's state (selection, highlighted
-// digit, hint step, pending save), and runs the timer, the autosave and the win sequence.
+// the toolbar of the current layout and the play session (the puzzle, the screen's state and the
+// rules of play), shows what the session's changes leave to show, and runs the timer, the
+// autosave and the win sequence.
 //
 // The scene file declares it and hands it its views and templates:
 //     PuzzleController {
@@ -56,6 +57,8 @@ class PuzzleController : public View {
     Q_PROPERTY(QColor tableColor READ TableColor NOTIFY backgroundChanged)
     Q_PROPERTY(QUrl backPicture READ BackPicture NOTIFY backgroundChanged)
     Q_PROPERTY(bool backTiled READ BackTiled NOTIFY backgroundChanged)
+    // The board's colour between the cells: the lines of the cells style.
+    Q_PROPERTY(QColor lineColor READ LineColor NOTIFY backgroundChanged)
     Q_PROPERTY(Layout layout READ GetLayout NOTIFY layoutChanged)
 
 public:
@@ -83,6 +86,7 @@ public:
     QColor TableColor() const { return tableColor; }
     QUrl BackPicture() const { return backPicture; }
     bool BackTiled() const { return backTiled; }
+    QColor LineColor() const { return lineColor; }
     Layout GetLayout() const { return layout; }
 
     // Notifications from the screen's views and answers of its dialogs.
@@ -137,7 +141,8 @@ public:
     bool CanClear() const { return canClear; }
     bool CanUndo() const { return canUndo; }
     bool GiveDailyReward() const { return giveDailyReward; }
-    int HintLevel() const { return hintLevel; }
+    int HintLevel() const { return session.hintLevel; }
+    PuzzleSession& Session() { return session; }
     // The open slot dialog, or nullptr.
     SlotInputController* SlotInput() const;
     // Where a passing notice (an achievement banner) hides no control, in the window's
@@ -171,7 +176,7 @@ private:
     void StartTimer();
     void StopTimer();
     // The timer runs only while a puzzle is played (not typed in, not shown solved).
-    static bool IsPlay();
+    static bool IsPlay() { return PuzzleSession::IsPlay(); }
     void ShowStatus();
     void ShowPuzzleId();
     // The puzzle has just been solved by the player: status, timer and win sequence.
@@ -179,7 +184,7 @@ private:
     // A new or cleared puzzle ends the win sequence of the last one: its cells show again, its
     // messages stay away.
     void EndWinSequence();
-    bool IsFixedCell(int cell) const;
+    bool IsFixedCell(int cell) const { return session.IsFixedCell(cell); }
     // Moves the selection along its row (`step` ±1 column) or column (±9), wrapping at the edges
     // and passing over cells that cannot be selected; from no selection, to the first cell that can.
     void MoveSelection(int step);
@@ -190,15 +195,15 @@ private:
 
     Routine CountTime();
     Routine AutoSave();
-    void RecordWin();
+
     Routine JustSolved();
     Routine DelayAskNext();
 
     // The Assist tool in play and in edit mode.
     void PlayAssist();
     void EditAssist();
-    // Solves the entry again after each change, for the status line.
-    void EditSolver();
+    // Shows what a change of the session leaves to show.
+    void Show(const PuzzleSession::Shown& shown);
     // A plain notice.
     void Notice(const QString& msg);
     // No hint points: the advert offer once the wait is over, else how long it still is.
@@ -221,6 +226,7 @@ private:
     QQmlComponent* reviewTemplate = nullptr;
 
     QColor tableColor;
+    QColor lineColor;
     QUrl backPicture;
     bool backTiled = true;
 
@@ -229,13 +235,13 @@ private:
     QPointer<KeypadController> keypad;
     std::array<CellController*, NUM_CELLS> cellViews{};
     std::array<CellController::Highlight, NUM_CELLS> highlights{};
-    std::optional<Puzzle> puzzle;
+    PuzzleSession session;
+    // The session's state under the names the screen's drawing uses.
+    std::optional<Puzzle>& puzzle = session.puzzle;
+    int& selected = session.selected;
+    int& showDigit = session.showDigit;
+    bool& needSave = session.needSave;
     QPointer<SlotInputController> slotInput;
-    int selected = -1;
-    int showDigit = -1;
-    int hintLevel = 0;
-    std::optional<Hinter::HintInfo> hintInfo;
-    bool needSave = false;
     // Whether this screen installed GameManager::pendingSaver.
     bool savesPending = false;
     bool canClear = false;

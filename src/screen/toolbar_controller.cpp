@@ -26,7 +26,7 @@ void ToolbarController::UpdateButtons(bool allowUndoNow, bool allowClearNow) {
 }
 
 QString ToolbarController::CountText(int count) {
-    return count < LOTS ? QString::number(count) : QStringLiteral("Lots");
+    return count < LOTS ? QString::number(count) : tr("Lots");
 }
 
 void ToolbarController::ShowHintPoints() {
@@ -45,7 +45,7 @@ void ToolbarController::ShowSolveTickets() {
 void ToolbarController::SetAssistSprite(const QUrl& sprite, const QString& label) {
     if (!sprite.isEmpty() && label != QStringLiteral("Solve")) hintText.clear();
     assistSprite = sprite;
-    assistText = label;
+    assistText = tr(label.toUtf8().constData());
     emit assistChanged();
 }
 
@@ -70,6 +70,11 @@ void ToolbarController::Press(QPointF point) {
 }
 
 void ToolbarController::Release() { SetPressedTool(-1); }
+
+void ToolbarController::Activate(int tool) {
+    if (tool < 0 || tool >= static_cast<int>(Tool::LAST)) return;
+    SendUp("ToolClicked", tool);
+}
 
 void ToolbarController::SetPressedTool(int tool) {
     if (tool == pressedTool) return;

@@ -66,6 +66,8 @@ public:
     // Bound to a press on the toolbar: sends "ToolClicked" with the tool under the point.
     Q_INVOKABLE void Press(QPointF point);
     Q_INVOKABLE void Release();
+    // A tool used by other means than a press on its zone (a screen reader): "ToolClicked".
+    Q_INVOKABLE void Activate(int tool);
 
     QUrl UndoImage() const { return UndoEnabled() ? canUndo : noUndo; }
     QUrl ClearImage() const { return ClearEnabled() ? canClear : noClear; }
@@ -103,7 +105,7 @@ private:
     // The game is paused: Undo, Clear and the assist tool show disabled.
     bool paused = false;
     QColor textColor;
-    QString assistText = QStringLiteral("Hint");
+    QString assistText = tr("Hint");
     QString hintText;
     int pressedTool = -1;
 };

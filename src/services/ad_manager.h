@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/game_manager.h"
+#include "platform/translatable.h"
 #include "services/ad_network.h"
 
 #include <cstdint>
@@ -42,8 +44,8 @@ public:
     static constexpr double MIN_BANNER_HEIGHT = 50.0;
     static constexpr double MAX_BANNER_HEIGHT = 90.0;
 
-    static constexpr const char* NO_ADVERT_MSG = "No advert is currently available";
-    static constexpr const char* NO_ADVERT_CLOSE = "OK";
+    static constexpr const char* NO_ADVERT_MSG = QT_TRANSLATE_NOOP("AdManager", "No advert is currently available");
+    static constexpr const char* NO_ADVERT_CLOSE = QT_TRANSLATE_NOOP("AdManager", "OK");
     // The notification that carries a rewarded advert's Result to the asking view.
     static constexpr const char* RESULT_NOTIFICATION = "RewardAdResult";
 
@@ -177,3 +179,6 @@ private:
     static double Now();
     static ScreenSize CurrentScreen();
 };
+
+// A reset of the process puts the advert manager back, in every program that uses it.
+inline const bool adManagerResetAdded = GameManager::AddReset(&AdManager::ResetProcessState);

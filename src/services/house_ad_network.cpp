@@ -1,5 +1,7 @@
 #include "house_ad_network.h"
 
+#include "platform/setting_list.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -180,7 +182,7 @@ using Core = HouseAdNetwork::Core;
 // object goes (unless the network went first).
 class HouseAdvert {
 public:
-    HouseAdvert(const std::shared_ptr<Core>& core, uint64_t id) : network(core), id(id) {}
+    HouseAdvert(const std::shared_ptr<Core>& core, uint64_t advertId) : network(core), id(advertId) {}
     ~HouseAdvert() {
         if (const std::shared_ptr<Core> core = network.lock()) core->Forget(id);
     }
@@ -348,17 +350,12 @@ std::optional<HouseAdNetwork::Settings> HouseAdNetwork::Settings::FromSetting(st
         error = "advert setting: " + why;
         return std::nullopt;
     };
-    while (!setting.empty()) {
-        const size_t comma = setting.find(',');
-        const std::string_view item = setting.substr(0, comma);
-        setting = comma == std::string_view::npos ? std::string_view() : setting.substr(comma + 1);
-
-        const size_t equals = item.find('=');
-        if (equals == std::string_view::npos) {
-            return malformed("\"" + std::string(item) + "\" is not of the form field=value");
-        }
-        const std::string field(item.substr(0, equals));
-        const std::string_view value = item.substr(equals + 1);
+    std::string why;
+    const std::optional<std::vector<SettingList::Item>> items = SettingList::Split(setting, why);
+    if (!items) return malformed(why);
+    for (const SettingList::Item& item : *items) {
+        const std::string field(item.field);
+        const std::string_view value = item.value;
         const std::optional<double> number = ParseNumber(value);
         const auto bad = [&](const char* expected) {
             return malformed(field + " must be " + expected + ", not \"" + std::string(value) + "\"");

@@ -78,8 +78,10 @@ bool SocialAPI::IsLoggedIn() { return LocalGameServices::Instance().IsAuthentica
 
 void SocialAPI::Logout() { CheckPlatform(); }
 
+std::string SocialAPI::GetLeaderId(int num) { return Achievements::GetLeaderId(num, CheckPlatform()); }
+
 void SocialAPI::ReportLeaderScore(int num, int64_t score) {
-    const std::string id = Achievements::GetLeaderId(num);
+    const std::string id = GetLeaderId(num);
     LocalGameServices& services = LocalGameServices::Instance();
     if (services.IsAuthenticated()) services.ReportScore(id, score);
 }
@@ -93,7 +95,7 @@ void SocialAPI::ShowLeaderboardList() {
 }
 
 void SocialAPI::ShowLeaderboard(int num) {
-    const std::string id = Achievements::GetLeaderId(num);
+    const std::string id = GetLeaderId(num);
     if (!IsLoggedIn()) {
         ShowSignInNeeded();
         return;

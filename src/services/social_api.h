@@ -1,5 +1,10 @@
 #pragma once
 
+#include "model/game_manager.h"
+#include "platform/store_platform.h"
+#include "platform/translatable.h"
+#include "progress/statistics.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,12 +14,13 @@
 // that whether the Google game services or the engine's general social interface are used.
 class SocialAPI {
 public:
-    enum class Platform : int32_t { Unset = 0, Google = 1, Amazon = 2, AltAndroid = 3, IOS = 4, NotMobile = 5 };
+    using Platform = StorePlatform;
 
     using LoginCallback = std::function<void(bool succeeded)>;
     using MessageHandler = std::function<void(const std::string& msg)>;
 
-    static constexpr const char* SIGN_IN_NEEDED_MSG = "You need to be signed in\nto access the leaderboards.";
+    static constexpr const char* SIGN_IN_NEEDED_MSG =
+        QT_TRANSLATE_NOOP("SocialAPI", "You need to be signed in\nto access the leaderboards.");
 
     // The decided platform; Unset until the first CheckPlatform().
     static inline Platform platform = Platform::Unset;
@@ -38,6 +44,8 @@ public:
     // Leaves the player signed in with the service; it only makes sure the platform is decided.
     static void Logout();
 
+    // The identifier of leaderboard `num` (0-7) on the decided platform; empty for another number.
+    static std::string GetLeaderId(int num);
     // Sends a score to leaderboard `num` (0-7) while the player is signed in to the game
     // services; does nothing otherwise. The outcome is ignored.
     static void ReportLeaderScore(int num, int64_t score);
@@ -47,3 +55,10 @@ public:
     // sign-in message when signed out. A failure of the screen is logged.
     static void ShowLeaderboard(int num);
 };
+
+// In every program that uses the game services, the statistics' scores go to the leaderboards,
+// and a reset of the process decides the platform again.
+inline const bool socialApiHooksAdded = [] {
+    Statistics::reportScore = &SocialAPI::ReportLeaderScore;
+    return GameManager::AddReset([] { SocialAPI::platform = SocialAPI::Platform::Unset; });
+}();

@@ -165,8 +165,8 @@ bool HasHiddenSingle(const Grid& g) {
 // Plays hard puzzles to the end by revealing each hinted cell: every hint must be an empty
 // cell whose reason holds, and no easier kind of step may have been passed over.
 TEST(Hinter, EveryHintOnTheWayToTheSolutionIsSound) {
-    if (PuzzleSetDir().empty()) GTEST_SKIP() << "puzzle sets not found at " << NUMERELLA_DATA_DIR;
-    const PuzzleSet set = LoadPuzzleSet("magictour_top1465.txt");
+    // The first puzzles of the set, committed with the tests.
+    const PuzzleSet set = LoadPuzzleSetSample("magictour_top1465.txt");
     ASSERT_GE(set.puzzles.size(), 60u);
     Solver solver;
     int seen[3] = {0, 0, 0};

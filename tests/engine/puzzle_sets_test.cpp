@@ -13,12 +13,9 @@ namespace {
 
 class PuzzleSets : public ::testing::TestWithParam<std::string> {};
 
-// Every puzzle of the shared sets has exactly one solution: the solver must find it, keep the
-// givens, and count one solution even when asked for up to ten.
-TEST_P(PuzzleSets, EveryPuzzleSolvesUniquely) {
-    if (PuzzleSetDir().empty()) GTEST_SKIP() << "puzzle sets not found at " << NUMERELLA_DATA_DIR;
-    const PuzzleSet set = LoadPuzzleSet(GetParam());
-    ASSERT_GT(set.puzzles.size(), 300u) << set.name;
+// Every puzzle of `set` has exactly one solution: the solver must find it, keep the givens, and
+// count one solution even when asked for up to ten. Sets of hard puzzles never grade as easy ones.
+void ExpectEverySolvesUniquely(const PuzzleSet& set) {
     Solver solver;
     std::map<SudokuInfo::Level, int> levels;
     int failures = 0;
@@ -36,13 +33,27 @@ TEST_P(PuzzleSets, EveryPuzzleSolvesUniquely) {
         ++levels[info.level];
     }
     EXPECT_EQ(failures, 0);
-    // Sets of hard puzzles never grade as easy ones.
     EXPECT_EQ(levels[SudokuInfo::Level::Simple] + levels[SudokuInfo::Level::Easy], 0);
 }
 
+// The whole shared sets, when they are there.
+TEST_P(PuzzleSets, EveryPuzzleSolvesUniquely) {
+    if (PuzzleSetDir().empty()) GTEST_SKIP() << "puzzle sets not found at " << NUMERELLA_DATA_DIR;
+    const PuzzleSet set = LoadPuzzleSet(GetParam());
+    ASSERT_GT(set.puzzles.size(), 300u) << set.name;
+    ExpectEverySolvesUniquely(set);
+}
+
+// The committed sample of each set, always.
+TEST_P(PuzzleSets, EverySamplePuzzleSolvesUniquely) {
+    const PuzzleSet set = LoadPuzzleSetSample(GetParam());
+    ASSERT_GE(set.puzzles.size(), 60u) << set.name;
+    ExpectEverySolvesUniquely(set);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shared, PuzzleSets, ::testing::ValuesIn(PuzzleSetFiles()),
-                         [](const auto& info) {
-                             std::string n = info.param.substr(0, info.param.find('_'));
+                         [](const auto& paramInfo) {
+                             std::string n = paramInfo.param.substr(0, paramInfo.param.find('_'));
                              return n;
                          });
 

@@ -189,7 +189,7 @@ TEST_P(ExplainedSets, EveryPuzzleWalksSoundlyAtItsGrade) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shared, ExplainedSets, ::testing::ValuesIn(PuzzleSetFiles()),
-                         [](const auto& info) { return info.param.substr(0, info.param.find('_')); });
+                         [](const auto& paramInfo) { return paramInfo.param.substr(0, paramInfo.param.find('_')); });
 
 // Small hand-made cases: what each kind of step says and which groups it names.
 TEST(StepExplainer, StepsNameTheirTechniqueGroupsAndWords) {

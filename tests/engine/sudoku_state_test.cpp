@@ -22,7 +22,7 @@ protected:
     }
     // Removes a digit from the candidates of the listed cells.
     void Remove(int digit, std::initializer_list<int> cells) {
-        for (int c : cells) state.board[c] &= ~Bit(digit);
+        for (int c : cells) state.Restrict(c, ~Bit(digit));
     }
 
     SudokuState state;
@@ -31,19 +31,19 @@ protected:
 };
 
 TEST_F(SudokuStateTest, FewEntriesArePropagatedPeerByPeerAndTheQueueEmptied) {
-    state.board[1] = Bit(1) | Bit(2);  // becomes a naked single once cell 0 holds 1
+    state.Restrict(1, Bit(1) | Bit(2));  // becomes a naked single once cell 0 holds 1
     Queue({{0, 1}, {40, 5}, {80, 9}});
     state.ProcessQueue(queue, placed);
     EXPECT_FALSE(state.invalid);
     EXPECT_EQ(queue.count, 0);
     // The single found during the loop was placed in the same call.
-    EXPECT_EQ(state.board[1], 0);
+    EXPECT_EQ(state.Candidates(1), 0);
     EXPECT_EQ(placed[1], Bit(2));
     EXPECT_EQ(state.remaining, 77);
     EXPECT_EQ(state.solved[0], Bit(1) | Bit(2));
-    EXPECT_EQ(state.board[2], 511 & ~Bit(1) & ~Bit(2));
-    EXPECT_EQ(state.board[42], 511 & ~Bit(5));   // row 4 peer of 40 only
-    EXPECT_EQ(state.board[72], 511 & ~Bit(1) & ~Bit(9));  // peer of 0 and of 80
+    EXPECT_EQ(state.Candidates(2), 511 & ~Bit(1) & ~Bit(2));
+    EXPECT_EQ(state.Candidates(42), 511 & ~Bit(5));   // row 4 peer of 40 only
+    EXPECT_EQ(state.Candidates(72), 511 & ~Bit(1) & ~Bit(9));  // peer of 0 and of 80
 }
 
 TEST_F(SudokuStateTest, ManyEntriesArePlacedInBulkAndLeaveTheSweepSinglesQueued) {
@@ -55,8 +55,8 @@ TEST_F(SudokuStateTest, ManyEntriesArePlacedInBulkAndLeaveTheSweepSinglesQueued)
     EXPECT_EQ(queue.cell[0], 8);
     EXPECT_EQ(queue.mask[0], Bit(9));
     EXPECT_EQ(queue.hint[0], 0);
-    EXPECT_EQ(state.board[8], Bit(9));  // found, not placed yet
-    EXPECT_EQ(state.board[9], Bit(4) | Bit(5) | Bit(6) | Bit(7) | Bit(8) | Bit(9));
+    EXPECT_EQ(state.Candidates(8), Bit(9));  // found, not placed yet
+    EXPECT_EQ(state.Candidates(9), Bit(4) | Bit(5) | Bit(6) | Bit(7) | Bit(8) | Bit(9));
 }
 
 struct ClashCase {
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClashCase{"incremental_three", {{40, 1}, {0, 5}, {8, 5}}},
                       ClashCase{"bulk_four", {{40, 1}, {50, 2}, {0, 5}, {8, 5}}},
                       ClashCase{"bulk_column", {{40, 1}, {50, 2}, {60, 3}, {0, 5}, {72, 5}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(SudokuStateTest, QueuedDigitForASolvedCellIsSkipped) {
     Queue({{0, 1}});
@@ -144,13 +144,13 @@ TEST_F(SudokuStateTest, DigitWithNoPlaceInAGroupIsAContradiction) {
 TEST_F(SudokuStateTest, LockedDigitOfABoxLeavesTheRestOfItsRow) {
     // In box 0, digit 6 lies only in the top row.
     Remove(6, {9, 10, 11, 18, 19, 20});
-    state.board[5] = Bit(6) | Bit(9);
+    state.Restrict(5, Bit(6) | Bit(9));
     state.LockedCandidates(queue);
     EXPECT_FALSE(state.invalid);
-    for (int c : {0, 1, 2}) EXPECT_TRUE(state.board[c] & Bit(6)) << c;
-    for (int c : {3, 4, 6, 7, 8}) EXPECT_FALSE(state.board[c] & Bit(6)) << c;
-    EXPECT_TRUE(state.board[12] & Bit(6));
-    EXPECT_EQ(state.board[5], Bit(9));
+    for (int c : {0, 1, 2}) EXPECT_TRUE(state.Candidates(c) & Bit(6)) << c;
+    for (int c : {3, 4, 6, 7, 8}) EXPECT_FALSE(state.Candidates(c) & Bit(6)) << c;
+    EXPECT_TRUE(state.Candidates(12) & Bit(6));
+    EXPECT_EQ(state.Candidates(5), Bit(9));
     ASSERT_EQ(queue.count, 1);
     EXPECT_EQ(queue.cell[0], 5);
     EXPECT_EQ(queue.mask[0], Bit(9));
@@ -162,16 +162,17 @@ TEST_F(SudokuStateTest, LockedDigitOfARowLeavesTheRestOfItsBox) {
     Remove(2, {0, 1, 2, 6, 7, 8});
     state.LockedCandidates(queue);
     EXPECT_FALSE(state.invalid);
-    for (int c : {12, 13, 14, 21, 22, 23}) EXPECT_FALSE(state.board[c] & Bit(2)) << c;
-    for (int c : {3, 4, 5, 9, 30}) EXPECT_TRUE(state.board[c] & Bit(2)) << c;
+    for (int c : {12, 13, 14, 21, 22, 23}) EXPECT_FALSE(state.Candidates(c) & Bit(2)) << c;
+    for (int c : {3, 4, 5, 9, 30}) EXPECT_TRUE(state.Candidates(c) & Bit(2)) << c;
     EXPECT_EQ(queue.count, 0);
 }
 
 TEST_F(SudokuStateTest, GuessTakesTheFirstFewestCountingFromTheLastGuess) {
-    for (int& b : state.board) b = Bit(1) | Bit(2) | Bit(3) | Bit(4);
-    state.board[10] = Bit(1) | Bit(5) | Bit(9);
-    state.board[50] = Bit(3) | Bit(4) | Bit(8);
-    state.board[60] = 0;  // solved cells are never guessed
+    for (int c = 0; c < 81; ++c)
+        if (c != 10 && c != 50) state.Restrict(c, Bit(1) | Bit(2) | Bit(3) | Bit(4));
+    state.Restrict(10, Bit(1) | Bit(5) | Bit(9));
+    state.Restrict(50, Bit(3) | Bit(4) | Bit(8));
+    state.Restrict(60, 0);  // solved cells are never guessed
     SudokuState::lastGuess = 20;
     state.Guess(queue);
     ASSERT_EQ(queue.count, 1);
@@ -188,9 +189,9 @@ TEST_F(SudokuStateTest, GuessTakesTheFirstFewestCountingFromTheLastGuess) {
 }
 
 TEST_F(SudokuStateTest, GuessStopsAtTheFirstTwoCandidateCell) {
-    state.board[70] = Bit(4) | Bit(6) | Bit(8);
-    state.board[30] = Bit(2) | Bit(7);
-    state.board[31] = Bit(1) | Bit(3);
+    state.Restrict(70, Bit(4) | Bit(6) | Bit(8));
+    state.Restrict(30, Bit(2) | Bit(7));
+    state.Restrict(31, Bit(1) | Bit(3));
     state.Guess(queue);
     ASSERT_EQ(queue.count, 1);
     EXPECT_EQ(state.guessCell, 30);
@@ -205,7 +206,7 @@ TEST_F(SudokuStateTest, CopyStartsAChildWithoutAGuess) {
     state.Guess(queue);
     SudokuState child;
     child.CopyFrom(state);
-    EXPECT_EQ(child.board, state.board);
+    EXPECT_EQ(child.Board(), state.Board());
     EXPECT_EQ(child.remaining, 80);
     EXPECT_EQ(child.guessCell, -1);
     EXPECT_EQ(child.guessRemain, 0);

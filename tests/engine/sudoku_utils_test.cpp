@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnpackCase{"last_cell", std::string(80, '.') + "9", GridWith({{80, 9}})},
         UnpackCase{"extra_characters_ignored", std::string(81, '.') + "7", Grid{}},
         UnpackCase{"nine_and_zero_edges", "90" + std::string(78, '.') + "1", GridWith({{0, 9}, {80, 1}})}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& paramInfo) { return paramInfo.param.name; });
 
 TEST(DigitString, ShortTextIsTheOneError) {
     EXPECT_THROW(SudokuUtils::Unpack(std::string(80, '.')), std::invalid_argument);

@@ -58,6 +58,10 @@ AppHarness::AppHarness(QSize windowSize, QMarginsF safeAreaInsets) {
     AppOptions options;
     options.windowSize = windowSize;
     options.safeAreaInsets = safeAreaInsets;
+    // The looks tests run again in each translation with the language set from outside.
+    if (const QString language = qEnvironmentVariable("NUMERELLA_TEST_LANGUAGE"); !language.isEmpty()) {
+        options.language = language;
+    }
     app = std::make_unique<App>(options, FrameLoop::Drive::Manual);
     // The game seeds its generator from the clock; a test draws the same every time it runs.
     Random::Instance().Seed(HARNESS_SEED);

@@ -19,7 +19,8 @@ class Scene;
 // Boots the game offscreen for view tests: an in-memory preference store, the manual engine
 // clock and manual frames, so that everything it does is deterministic. It opens scenes, taps
 // views and presses keys as a player would (through the window's events), advances time, reads
-// what views show and saves screenshots. Everything logged is recorded.
+// what views show and saves screenshots. Everything logged is recorded. NUMERELLA_TEST_LANGUAGE,
+// when set, is the system language (the looks tests run in every translation).
 //
 // The test program must create the QGuiApplication after PrepareEnvironment() (harness_main
 // does both).

@@ -1,6 +1,7 @@
 #include "harness/looks_checks.h"
 
 #include "model/game_manager.h"
+#include "platform/text_scale.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -9,7 +10,8 @@
 
 #include <vector>
 
-void ExpectControlsFit(AppHarness& harness, QSize window, const LooksRule& rule) {
+namespace {
+void ExpectControlsFitNow(AppHarness& harness, QSize window, const LooksRule& rule) {
     // Positioners place their children when the window is next drawn.
     harness.Grab();
     const QRectF bounds = QRectF(QPointF(0, 0), QSizeF(window)).adjusted(-rule.slack, -rule.slack, rule.slack, rule.slack);
@@ -28,6 +30,19 @@ void ExpectControlsFit(AppHarness& harness, QSize window, const LooksRule& rule)
             EXPECT_LE(content->implicitWidth(), content->width() + 0.5) << name;
         }
     }
+}
+}  // namespace
+
+void ExpectControlsFit(AppHarness& harness, QSize window, const LooksRule& rule) {
+    const double before = TextScale::Current();
+    for (const double setting : {1.0, 1.5}) {
+        SCOPED_TRACE("system text size " + std::to_string(static_cast<int>(setting * 100)) + " %");
+        TextScale::SetSystemSetting(setting);
+        harness.Settle();
+        ExpectControlsFitNow(harness, window, rule);
+    }
+    TextScale::SetSystemSetting(before);
+    harness.Settle();
 }
 
 QRectF BannerRect(const AppHarness& harness) {

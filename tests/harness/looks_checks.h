@@ -13,7 +13,8 @@
 class QQuickItem;
 
 // What the looks tests check of every screen: each named control of the given types that is
-// shown lies inside the window, is tall enough to tap and has room for its whole label.
+// shown lies inside the window, is tall enough to tap and has room for its whole label, with
+// the system's text size at 100 % and at 150 %.
 struct LooksRule {
     // Class names of the controls to check (QObject::inherits).
     QStringList types{QStringLiteral("QQuickAbstractButton")};

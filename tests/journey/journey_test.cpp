@@ -15,9 +15,9 @@
 #include "progress/statistics.h"
 #include "screen/puzzle_controller.h"
 #include "services/social_api.h"
-#include "ui/ach_banner.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
+#include "dialogs/ach_banner.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
 
 #include <QDir>
 #include <QFile>

@@ -22,7 +22,7 @@
 #include "platform/memory_preference_store.h"
 #include "platform/sqlite_preference_store.h"
 #include "screen/puzzle_controller.h"
-#include "ui/game_manager_controller.h"
+#include "dialogs/game_manager_controller.h"
 
 #include <QGuiApplication>
 
@@ -114,7 +114,7 @@ private:
 // The player's store, with every flush written to the log around it.
 class LoggedStore : public PreferenceStore {
 public:
-    LoggedStore(const fs::path& folder, LogFile& log, int run) : store(folder), log(log), run(run) {}
+    LoggedStore(const fs::path& folder, LogFile& logFile, int runNumber) : store(folder), log(logFile), run(runNumber) {}
 
     std::string GetString(std::string_view key, std::string_view defaultValue) const override {
         return store.GetString(key, defaultValue);

@@ -21,7 +21,10 @@ using GM = GameManager;
 // Stands in for the window's live instance: records the routines asked for.
 struct RecordingInstance : GameManager::Instance {
     std::vector<std::string> started;
-    void StartRoutine(const char* name) override { started.emplace_back(name); }
+    void StartAchBanners() override { started.emplace_back("ShowAchBanners"); }
+    void StartSaveRetries() override { started.emplace_back("RetrySaves"); }
+    void StartKeptAsideNotice() override { started.emplace_back("ShowKeptAside"); }
+    void StartMovedAsideNotice() override { started.emplace_back("ShowMovedAside"); }
 };
 
 // The game manager on a store whose disk fails on demand, with its warnings captured.

@@ -63,6 +63,11 @@ TEST_F(GameManagerTest, StoreKeys) {
         GM::puzzleSlot = c.slot;
         GM::editMode = c.edit;
         EXPECT_EQ(GM::StoreKey(), c.key);
+        // The same key when asked for, whatever the current mode, slot and edit mode.
+        GM::mode = Mode::Plain;
+        GM::puzzleSlot = 1;
+        GM::editMode = false;
+        EXPECT_EQ(GM::StoreKey(c.mode, c.slot, c.edit), c.key);
     }
 }
 

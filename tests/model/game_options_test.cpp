@@ -73,6 +73,7 @@ TEST_F(GameOptionsTest, FirstStartGivesTheDefaults) {
     EXPECT_EQ(GameOptions::cellsNum, 1);
     EXPECT_EQ(GameOptions::tableNum, 2);
     EXPECT_EQ(GameOptions::swirlNum, 1);
+    EXPECT_FALSE(GameOptions::largeNotes);
     // Unlike its start value of -1, an absent privacy state reads as "to check".
     EXPECT_EQ(GameOptions::privPolState, GameOptions::PRIV_POL_CHECK);
     EXPECT_TRUE(store->Keys().empty());
@@ -135,6 +136,7 @@ TEST_F(GameOptionsTest, FlushThenSyncGivesBackEveryField) {
     GameOptions::cellsNum = 3;
     GameOptions::tableNum = 17;
     GameOptions::swirlNum = 4;
+    GameOptions::largeNotes = true;
     std::vector<bool> flushed;
     for (const BoolField& option : BOOL_FIELDS) flushed.push_back(*option.field);
 
@@ -151,6 +153,17 @@ TEST_F(GameOptionsTest, FlushThenSyncGivesBackEveryField) {
     EXPECT_EQ(GameOptions::cellsNum, 3);
     EXPECT_EQ(GameOptions::tableNum, 17);
     EXPECT_EQ(GameOptions::swirlNum, 4);
+    EXPECT_TRUE(GameOptions::largeNotes);
+    EXPECT_EQ(store->GetInt(GameOptions::OPT_LARGE_NOTES, -1), 1);
+}
+
+// Large notes came later: data without the key reads as off, only 1 reads as on.
+TEST_F(GameOptionsTest, LargeNotesAreOffUnlessStoredAsOne) {
+    for (const auto& [stored, on] : {std::pair{1, true}, {0, false}, {2, false}, {-1, false}}) {
+        store->SetInt(GameOptions::OPT_LARGE_NOTES, stored);
+        GameOptions::Sync();
+        EXPECT_EQ(GameOptions::largeNotes, on) << stored;
+    }
 }
 
 TEST_F(GameOptionsTest, FlushWritesEveryKeyInOrderThenFlushesTheStore) {
@@ -158,7 +171,7 @@ TEST_F(GameOptionsTest, FlushWritesEveryKeyInOrderThenFlushesTheStore) {
     EXPECT_THAT(store->events,
                 ElementsAreArray({"RightHanded", "HighlightClash", "HighlightGroup", "HighlightDigits", "HideDoneDigits",
                                   "AutoFillNotes", "AutoClearNotes", "WinAnim", "ConfirmHints", "ShowTimer", "PpState",
-                                  "CellsNum", "TableNum", "SwirlNum", "flush"}));
+                                  "CellsNum", "TableNum", "SwirlNum", "LargeNotes", "flush"}));
 }
 
 }  // namespace

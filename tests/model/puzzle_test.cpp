@@ -416,6 +416,24 @@ TEST_F(PuzzleTest, EditModeReadsEveryCellAsTyped) {
     EXPECT_EQ(p.clueInfo.numClues, 30);
 }
 
+TEST_F(PuzzleTest, AGivenPlayContextDecidesInsteadOfTheGame) {
+    // The game says: playing, no automatic notes; the context given says otherwise.
+    const PlayContext typing{.editMode = true};
+    std::string values = kSolution.substr(0, 30) + std::string(51, '.');
+    Puzzle typed(SaveString(values, "c" + std::string(80, '.')), typing);
+    EXPECT_EQ(typed.cellStates[0], CS::Normal);
+    EXPECT_EQ(typed.clueInfo.numClues, 30);
+    EXPECT_EQ(Puzzle(SaveString(values, "c" + std::string(80, '.'))).cellStates[0], CS::Clue);
+
+    Puzzle p(123457);
+    const int cell = EmptyNormalCell(p);
+    p.Check(true, PlayContext{.autoFillNotes = true});
+    EXPECT_TRUE(p.usedAutoFill);
+    EXPECT_NE(p.noteMasks[cell], 0);
+    p.Clear(false, PlayContext{});
+    EXPECT_EQ(p.noteMasks[cell], 0);
+}
+
 TEST_F(PuzzleTest, EmptyUndoListWritesTwoSeparatorsInARow) {
     Puzzle p(10);
     const std::string s = p.Pack();

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoreKind{"Memory", [](const std::filesystem::path&) { return std::make_unique<MemoryPreferenceStore>(); }},
         StoreKind{"Sqlite",
                   [](const std::filesystem::path& folder) { return std::make_unique<SqlitePreferenceStore>(folder); }}),
-    [](const ::testing::TestParamInfo<StoreKind>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StoreKind>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(PreferenceStoreInstance, IsInMemoryUntilAnotherIsInstalled) {
     PreferenceStore::Install(nullptr);

@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                         for (size_t i = from; i < from + 4096; ++i) bytes[i] = static_cast<char>(0xA5);
                         WriteBytes(db, bytes);
                     }}),
-    [](const ::testing::TestParamInfo<HostileFile>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HostileFile>& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SqliteDamagedFileTest,
@@ -330,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
                         raw.Exec("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)");
                         raw.Exec("INSERT INTO notes (body) VALUES ('someone else''s data')");
                     }}),
-    [](const ::testing::TestParamInfo<DamagedFile>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DamagedFile>& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ---- a folder the store may not write to ----
 

@@ -17,7 +17,10 @@ using Platform = SocialAPI::Platform;
 // Stands in for the window's live instance and counts the routines it is asked to start.
 class RoutineCounter : public GameManager::Instance {
 public:
-    void StartRoutine(const char* name) override { started.emplace_back(name); }
+    void StartAchBanners() override { started.emplace_back("ShowAchBanners"); }
+    void StartSaveRetries() override { started.emplace_back("RetrySaves"); }
+    void StartKeptAsideNotice() override { started.emplace_back("ShowKeptAside"); }
+    void StartMovedAsideNotice() override { started.emplace_back("ShowMovedAside"); }
     std::vector<std::string> started;
 };
 
@@ -237,7 +240,7 @@ TEST_F(AchievementsTest, LeaderIdsFollowThePlatform) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.num);
         SocialAPI::platform = c.platform;
-        EXPECT_EQ(Achievements::GetLeaderId(c.num), c.id);
+        EXPECT_EQ(SocialAPI::GetLeaderId(c.num), c.id);
     }
     // The Google identifiers are eight distinct console identifiers, not the plain words.
     for (size_t i = 0; i < Achievements::googleLeaderIds.size(); ++i) {

@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LockCase{"TopWaitsForBrick2", {1, 3, 4}, 0, BS::Locked},
                       LockCase{"TopWaitsForBrick1", {2}, 0, BS::Locked},
                       LockCase{"TopOpensOn1And2", {1, 2}, 0, BS::Allowed}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(SagaStateTest, CompletingALevelClearsTheTowerForTheNext) {
     PlayBrick(2, 1, 0);
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NothingCase{"TowerOutOfRange", [] { GameManager::sagaTower = 7; }},
                       NothingCase{"NoLevel", [] { GameManager::sagaLevel = 0; }},
                       NothingCase{"LevelOutOfRange", [] { GameManager::sagaLevel = 6; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct AchievementCase {
     int32_t tower, level, brick;
@@ -330,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"LevelsHeldToTheirRange", "1;9,-1,5,6;-7,100",
                  "1,2,4,8,16,32,;5,0,5,5,5,0,;0,5,3,4,5,1,"},
         LoadCase{"Empty", "", "0,2,4,8,16,32,;1,2,3,4,5,0,;1,2,3,4,5,1,"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ---- puzzles of the bricks ----
 

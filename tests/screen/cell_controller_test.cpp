@@ -91,9 +91,18 @@ TEST_F(CellControllerTest, ColoursFollowTheStyleTheBoxTheStateAndTheHighlight) {
         {"Dawn filled, unshaded", 12, false, CellState::Clue, 4, Highlight::Normal, {0.3, 0.4, 0.5}, {0.9, 0.8, 1}},
         {"Dawn revealed, group", 12, false, CellState::Reveal, 4, Highlight::Group, {0.3, 0, 0.3}, {0.7, 1, 0.7}},
         {"Dawn hint", 12, false, CellState::Normal, 0, Highlight::Hint, {0, 0, 0.6}, {1, 1, 1}},
-        // A stored style outside 1-12 shows the nearest one.
+        {"Dawn same digit", 12, false, CellState::Normal, 4, Highlight::Same, {0.6, 0, 0.6}, {1, 1, 1}},
+        {"High contrast empty, shaded", 13, true, CellState::Normal, 0, Highlight::Normal, {1, 1, 1}, {0, 0, 0}},
+        {"High contrast clue", 13, true, CellState::Clue, 3, Highlight::Normal, {1, 1, 1}, {0, 0, 0.45}},
+        {"High contrast same digit", 13, false, CellState::Normal, 3, Highlight::Same, {0.6, 0.8, 1}, {0, 0, 0}},
+        {"Colour-blind safe empty, shaded", 14, true, CellState::Normal, 0, Highlight::Normal, {0.9, 0.9, 0.9}, {0, 0, 0}},
+        {"Colour-blind safe hint", 14, false, CellState::Normal, 0, Highlight::Hint, {0.05, 0.75, 0.6}, {0, 0, 0}},
+        {"Colour-blind safe same digit", 14, false, CellState::Clue, 8, Highlight::Same, {1, 0.9, 0.45}, {0, 0.2, 0.5}},
+        // A stored style outside 1-14 shows the first.
         {"style 0", 0, true, CellState::Normal, 0, Highlight::Normal, {0.8, 0.8, 0.8}, {0, 0, 0}},
-        {"style 99", 99, true, CellState::Normal, 0, Highlight::Normal, {0.2, 0.3, 0.4}, {1, 1, 1}},
+        {"style 15", 15, true, CellState::Clue, 1, Highlight::Normal, {0.8, 0.8, 0.8}, {0, 0, 0.4}},
+        {"style -3", -3, false, CellState::Normal, 0, Highlight::Hint, {0.4, 0.4, 1}, {0, 0, 0}},
+        {"style 99", 99, true, CellState::Normal, 0, Highlight::Normal, {0.8, 0.8, 0.8}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,7 +15,7 @@
 #include "services/ad_network.h"
 #include "services/house_ad_network.h"
 #include "services/views/ad_manager_controller.h"
-#include "ui/message_box_controller.h"
+#include "dialogs/message_box_controller.h"
 
 #include <QDir>
 #include <QPointer>
@@ -392,12 +392,12 @@ TEST_P(HintAdverts, AWatchedOrUnavailableAdvertGivesThreePointsAndASkippedOneNot
     EXPECT_EQ(StoredHintPoints(), "3");
     EXPECT_EQ(StoredHintAdTime(), std::to_string(NOW_SECS + 300));
     EXPECT_EQ(screen->Toolbar()->HintText(), "3");
-    const std::vector<std::string> events = Events();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_NE(events[0].find("\"event\":\"reward_ad_complete\",\"params\":{\"reward_context\":\"puzzle_hints\","
+    const std::vector<std::string> logged = Events();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("\"event\":\"reward_ad_complete\",\"params\":{\"reward_context\":\"puzzle_hints\","
                              "\"game_mode\":\"Plain\",\"puzzle_level\":\"Medium\"}"),
               std::string::npos)
-        << events[0];
+        << logged[0];
     Answer(2);
 
     // The points buy hints; once they are gone the next advert waits its turn.
@@ -414,26 +414,26 @@ TEST_P(HintAdverts, AWatchedOrUnavailableAdvertGivesThreePointsAndASkippedOneNot
 INSTANTIATE_TEST_SUITE_P(
     Results, HintAdverts,
     ::testing::Values(AdvertCase{"Watched", "latency=1,reward=5",
-                                 [](HintAdvert& t) {
-                                     t.harness.Advance(1.2 + 5.2);
-                                     EXPECT_TRUE(t.harness.Tap(QStringLiteral("RewardedClose")));
+                                 [](HintAdvert& test) {
+                                     test.harness.Advance(1.2 + 5.2);
+                                     EXPECT_TRUE(test.harness.Tap(QStringLiteral("RewardedClose")));
                                  },
                                  true},
                       AdvertCase{"Unavailable", "fill=0",
-                                 [](HintAdvert& t) {
-                                     t.harness.Advance(10.2);
-                                     EXPECT_EQ(t.MessageText(), QString::fromLatin1(AdManager::NO_ADVERT_MSG));
+                                 [](HintAdvert& test) {
+                                     test.harness.Advance(10.2);
+                                     EXPECT_EQ(test.MessageText(), QString::fromLatin1(AdManager::NO_ADVERT_MSG));
                                      EXPECT_EQ(GameManager::hintPoints, 0) << "nothing before the OK";
-                                     t.Answer(2);
+                                     test.Answer(2);
                                  },
                                  true},
                       AdvertCase{"Skipped", "latency=1,reward=5",
-                                 [](HintAdvert& t) {
-                                     t.harness.Advance(1.2 + 2.0);
-                                     EXPECT_TRUE(t.harness.Tap(QStringLiteral("RewardedClose")));
+                                 [](HintAdvert& test) {
+                                     test.harness.Advance(1.2 + 2.0);
+                                     EXPECT_TRUE(test.harness.Tap(QStringLiteral("RewardedClose")));
                                  },
                                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ---- Solving for a ticket -----------------------------------------------------------------------
 
@@ -463,12 +463,12 @@ TEST_F(SolveTickets, AnUnchangedPuzzleSolvedTwiceCostsOneTicket) {
     ASSERT_TRUE(Stored().has_value());
     EXPECT_TRUE(Stored()->usedTicket);
     EXPECT_TRUE(AchievementDone(Achievements::AchType::Solver, 2));
-    const std::vector<std::string> events = Events();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_NE(events[0].find("\"event\":\"item_spent\",\"params\":{\"item_id\":\"solver_ticket\","
+    const std::vector<std::string> logged = Events();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("\"event\":\"item_spent\",\"params\":{\"item_id\":\"solver_ticket\","
                              "\"transaction_context\":\"solve_standard\",\"amount\":1}"),
               std::string::npos)
-        << events[0];
+        << logged[0];
 
     // Undo empties the player's cells; solving again is free.
     ASSERT_TRUE(screen->CanUndo());
@@ -572,8 +572,8 @@ TEST_P(AssistLooks, HintStepsAndNoPointMessages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, AssistLooks, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "platform/preference_store.h"
 #include "platform/scene.h"
 #include "progress/achievements.h"
+#include "screen/display_names.h"
 #include "screen/keypad_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/slot_input_controller.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/slot_input_controller.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -115,14 +117,15 @@ using Typing = EditTest;
 TEST_F(Typing, TheStatusSaysWhetherTheEntryHasOneSolution) {
     GameOptions::highlightClash = true;
     ASSERT_NE(Enter(GameMode::Custom), nullptr);
-    EXPECT_EQ(Status(), "Add More Clues");
+    // In the player's language (the looks tests run in every translation).
+    EXPECT_EQ(Status(), QCoreApplication::translate("KeypadController", "Add More Clues"));
     EXPECT_EQ(screen->Keypad()->PuzzleId(), "Custom\nPuzzle");
     EXPECT_EQ(screen->Toolbar()->AssistText(), "Save");
     EXPECT_FALSE(AchievementDone(Achievements::AchType::Custom, 2)) << "typing in is not playing a saved puzzle";
 
     const Puzzle known = KnownPuzzle();
     TypeClues(known);
-    EXPECT_EQ(Status(), "Medium Puzzle");
+    EXPECT_EQ(Status(), QCoreApplication::translate("KeypadController", "%1 Puzzle").arg(DisplayNames::Level(3)));
     EXPECT_EQ(Current().seed, -1);
     EXPECT_FALSE(Current().started);
 
@@ -139,7 +142,7 @@ TEST_F(Typing, TheStatusSaysWhetherTheEntryHasOneSolution) {
     EXPECT_EQ(screen->Selected(), cell);
     EXPECT_EQ(screen->CellHighlight(cell), CellController::Highlight::Selected);
     PressDigit(0);
-    EXPECT_EQ(Status(), "Medium Puzzle");
+    EXPECT_EQ(Status(), QCoreApplication::translate("KeypadController", "%1 Puzzle").arg(DisplayNames::Level(3)));
     EXPECT_EQ(screen->Selected(), cell + 1) << "with a solution again the selection moves on";
 
     // Undo and Clear solve the entry again.
@@ -147,7 +150,8 @@ TEST_F(Typing, TheStatusSaysWhetherTheEntryHasOneSolution) {
     EXPECT_EQ(Status(), "No Valid Solution!");
     TapTool(Tool::Clear);
     Answer(1);
-    EXPECT_EQ(Status(), "Add More Clues");
+    // In the player's language (the looks tests run in every translation).
+    EXPECT_EQ(Status(), QCoreApplication::translate("KeypadController", "Add More Clues"));
     EXPECT_EQ(Current().cellValues, Puzzle(SudokuInfo::Level::None).cellValues);
 }
 
@@ -165,7 +169,8 @@ TEST_F(Typing, AnUnfinishedEntryIsResumedNextTime) {
     EXPECT_EQ(Current().cellValues[20], 7);
     EXPECT_EQ(Current().cellValues[70], 2);
     EXPECT_EQ(Current().cellStates[10], Puzzle::CellState::Normal) << "still editable";
-    EXPECT_EQ(Status(), "Add More Clues");
+    // In the player's language (the looks tests run in every translation).
+    EXPECT_EQ(Status(), QCoreApplication::translate("KeypadController", "Add More Clues"));
     TapTool(Tool::Undo);
     EXPECT_EQ(Current().cellValues[70], 0) << "the entry's history comes along";
 }
@@ -238,10 +243,10 @@ TEST_F(Saving, AnEmptySlotIsSavedAtOnceAndThenPlaysAsACustomPuzzle) {
     EXPECT_EQ(saved->clueInfo.level, SudokuInfo::Level::Medium);
     EXPECT_EQ(saved->seed, -1);
     EXPECT_TRUE(AchievementDone(Achievements::AchType::Custom, 1));
-    const std::vector<std::string> events = Events();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_NE(events[0].find("\"event\":\"custom_save\",\"params\":{\"custom_number\":\"3\"}"), std::string::npos)
-        << events[0];
+    const std::vector<std::string> logged = Events();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("\"event\":\"custom_save\",\"params\":{\"custom_number\":\"3\"}"), std::string::npos)
+        << logged[0];
 
     // The Custom menu plays it from its slot.
     ASSERT_NE(Start(GameMode::Custom, 0, 3), nullptr);
@@ -312,7 +317,7 @@ TEST_F(Saving, SolvingAnEntryTakesATicketAndUndoReturnsToTheEntry) {
     EXPECT_EQ(Current().cellStates, known.cellStates) << "the typed digits became clues";
     EXPECT_EQ(GameManager::solveTickets, 0);
     EXPECT_EQ(screen->Toolbar()->HintText(), "0");
-    EXPECT_EQ(Status(), "Medium Puzzle");
+    EXPECT_EQ(Status(), QCoreApplication::translate("KeypadController", "%1 Puzzle").arg(DisplayNames::Level(3)));
     EXPECT_TRUE(AchievementDone(Achievements::AchType::Solver, 3));
 
     // Undo: the typed digits are editable again and nothing else is filled.
@@ -320,7 +325,7 @@ TEST_F(Saving, SolvingAnEntryTakesATicketAndUndoReturnsToTheEntry) {
     EXPECT_FALSE(Current().solved);
     EXPECT_EQ(Current().cellValues, known.cellValues);
     for (int i = 0; i < Puzzle::NUM_CELLS; ++i) EXPECT_EQ(Current().cellStates[i], Puzzle::CellState::Normal) << i;
-    EXPECT_EQ(Status(), "Medium Puzzle");
+    EXPECT_EQ(Status(), QCoreApplication::translate("KeypadController", "%1 Puzzle").arg(DisplayNames::Level(3)));
 
     // Solving the unchanged entry again is free; a changed one needs a new ticket.
     TapTool(Tool::Assist);
@@ -360,11 +365,12 @@ TEST_P(EditLooks, EntryAndSlotDialog) {
         const QString file = QStringLiteral("%1/%2-%3x%4.png").arg(dir, name).arg(GetParam().width()).arg(GetParam().height());
         EXPECT_TRUE(harness.SaveScreenshot(file)) << file.toStdString();
     };
-    EXPECT_EQ(Status(), "Add More Clues");
+    // In the player's language (the looks tests run in every translation).
+    EXPECT_EQ(Status(), QCoreApplication::translate("KeypadController", "Add More Clues"));
     shot("edit-entry-in-progress");
 
     TypeClues(known);
-    EXPECT_EQ(Status(), "Medium Puzzle");
+    EXPECT_EQ(Status(), QCoreApplication::translate("KeypadController", "%1 Puzzle").arg(DisplayNames::Level(3)));
     shot("edit-entry-unique");
     TapTool(Tool::Assist);
     ASSERT_NE(screen->SlotInput(), nullptr);
@@ -376,8 +382,8 @@ TEST_P(EditLooks, EntryAndSlotDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EditLooks, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "engine/sudoku_utils.h"
 #include "screen/keypad_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
 
 #include <QQuickWindow>
 #include <QTest>

@@ -6,8 +6,8 @@
 #include "engine/sudoku_utils.h"
 #include "model/game_options.h"
 #include "progress/achievements.h"
-#include "ui/ach_banner.h"
-#include "ui/game_manager_controller.h"
+#include "dialogs/ach_banner.h"
+#include "dialogs/game_manager_controller.h"
 #include "screen/cell_controller.h"
 #include "screen/keypad_controller.h"
 
@@ -234,9 +234,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, DarkKeypad, ::testing::Values(SHAPES[0], SHAPE
                          [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Screens, PuzzleBanner, ::testing::Values(SHAPES[0], SHAPES[1], SHAPES[2]),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Screens, PuzzleLooks, ::testing::ValuesIn(AllCases()),
-                         [](const auto& info) { return CaseName(info.param); });
+                         [](const auto& paramInfo) { return CaseName(paramInfo.param); });
 
 }  // namespace

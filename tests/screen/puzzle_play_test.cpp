@@ -10,7 +10,7 @@
 #include "screen/cell_controller.h"
 #include "screen/keypad_controller.h"
 #include "platform/scene.h"
-#include "ui/message_box_controller.h"
+#include "dialogs/message_box_controller.h"
 
 #include <gmock/gmock.h>
 #include <QQuickWindow>
@@ -126,7 +126,7 @@ TEST_P(WholeGame, FromNewPuzzleToTheCongratulationAndTheNextPuzzle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WinAnimation, WholeGame, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Animated" : "NotAnimated"; });
+                         [](const auto& paramInfo) { return paramInfo.param ? "Animated" : "NotAnimated"; });
 
 // ---- What a win records, by mode --------------------------------------------------------------
 
@@ -218,7 +218,7 @@ const WinCase WIN_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, WinByMode, ::testing::ValuesIn(WIN_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ---- Selection and keys -------------------------------------------------------------------------
 
@@ -407,7 +407,7 @@ const HighlightCase HIGHLIGHT_CASES[] = {
          EXPECT_EQ(t.screen->ShowDigit(), 5);
          return CellsHolding(t.Current(), 5);
      },
-     Highlight::Selected},
+     Highlight::Same},
     {"Clash", &GameOptions::highlightClash,
      [](PuzzleScreenTest& t) {
          // Enter the digit of a clue in a peer of the clue.
@@ -448,9 +448,9 @@ const HighlightCase HIGHLIGHT_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Highlights, ::testing::Combine(::testing::ValuesIn(HIGHLIGHT_CASES), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "OptionOn" : "OptionOff");
+                         [](const auto& paramInfo) {
+                             return std::string(std::get<0>(paramInfo.param).name) +
+                                    (std::get<1>(paramInfo.param) ? "OptionOn" : "OptionOff");
                          });
 
 }  // namespace

@@ -142,7 +142,7 @@ const WinSaveCase WIN_SAVE_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, WinIsOneTransaction, ::testing::ValuesIn(WIN_SAVE_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(PuzzleSavingTest, ADailyWinKilledBeforeTheWheelStillOwesTheSpinAfterARestart) {
     int last = -1;

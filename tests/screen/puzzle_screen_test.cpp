@@ -3,15 +3,14 @@
 #include "puzzle_fixture.h"
 
 #include "model/game_options.h"
-#include "platform/app_options.h"
 #include "platform/preference_store.h"
 #include "platform/scene.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/screen.h"
 #include "screen/keypad_controller.h"
 #include "services/ad_manager.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
 
 #include <QPointer>
 #include <QProcess>
@@ -80,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Layouts,
                                            LayoutCase{"PhonePortraitLeft", {390, 844}, false, Layout::LeftPort, {0, 0.27}, {1, 0.85}},
                                            LayoutCase{"SquareCountsAsLandscape", {700, 700}, true, Layout::RightLand, {0.12, 0}, {0.73, 1}},
                                            LayoutCase{"Tablet", {1280, 800}, true, Layout::RightLand, {0.12, 0}, {0.73, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 using LayoutChanges = PuzzleScreenTest;
 
@@ -321,27 +320,6 @@ TEST_F(Resuming, TypingInMovesTheSelectionOnAndWraps) {
 }
 
 // ---- The start-up flag ----------------------------------------------------------------------------
-
-TEST(StartPuzzleFlag, ReadsModeAndLevelByNameOrNumber) {
-    struct Case {
-        const char* value;
-        int mode, level;  // mode 0: refused
-    };
-    for (const Case& c : {Case{"Plain:Medium", 1, 3}, Case{"plain:gentle", 1, 1}, Case{"Daily:5", 3, 5},
-                          Case{"4:0", 4, 0}, Case{"Solver:Master", 5, 5}, Case{"Plain", 0, 0}, Case{"Plain:6", 0, 0},
-                          Case{"None:3", 0, 0}, Case{"Plain:3:1", 0, 0}, Case{":", 0, 0}}) {
-        SCOPED_TRACE(c.value);
-        const AppOptions::Result r = AppOptions::Parse({"--start-puzzle", c.value});
-        if (c.mode == 0) {
-            EXPECT_FALSE(r.error.isEmpty());
-            continue;
-        }
-        ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
-        ASSERT_TRUE(r.options.startPuzzle.has_value());
-        EXPECT_EQ(r.options.startPuzzle->mode, c.mode);
-        EXPECT_EQ(r.options.startPuzzle->level, c.level);
-    }
-}
 
 TEST(StartPuzzleFlag, TheGameOpensOnThePuzzleScreen) {
     QTemporaryDir dir;

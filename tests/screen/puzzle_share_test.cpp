@@ -3,10 +3,10 @@
 #include "harness/looks_checks.h"
 #include "model/puzzle_code.h"
 #include "platform/scene.h"
-#include "ui/game_manager_controller.h"
-#include "ui/qr_view.h"
-#include "ui/share_panel_controller.h"
-#include "ui/sheet_printer.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/qr_view.h"
+#include "dialogs/share_panel_controller.h"
+#include "dialogs/sheet_printer.h"
 
 #include "../platform/temp_folder.h"
 
@@ -134,8 +134,8 @@ TEST_P(PuzzleShareTest, TappingThePuzzlesNameSharesItsCodeLineAndQr) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, PuzzleShareTest,
                          ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 // The QR image the game renders reads back as its text, for the shortest and longest codes.

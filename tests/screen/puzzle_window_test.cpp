@@ -7,14 +7,14 @@
 #include "platform/scene.h"
 #include "progress/achievements.h"
 #include "screen/cell_controller.h"
-#include "ui/ach_banner.h"
-#include "ui/game_manager_controller.h"
-#include "ui/main_menu_controller.h"
-#include "ui/number_input_controller.h"
+#include "dialogs/ach_banner.h"
+#include "dialogs/game_manager_controller.h"
+#include "menus/main_menu_controller.h"
+#include "dialogs/number_input_controller.h"
 #include "services/ad_manager.h"
 #include "services/house_ad_network.h"
 #include "services/views/ad_manager_controller.h"
-#include "ui/message_box_controller.h"
+#include "dialogs/message_box_controller.h"
 
 #include <QFont>
 #include <QImage>
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsOverPuzzle,
                                            SettingsCase{"CellStyleLandscape", "Cells11Toggle", false, {844, 390}},
                                            SettingsCase{"TableTablet", "Table10Toggle", true, {1280, 800}},
                                            SettingsCase{"RightHandedOffTablet", "OptRightHanded", false, {1280, 800}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ---- The win animation ----------------------------------------------------------------------------
 
@@ -179,8 +179,8 @@ TEST_P(WinAnimation, HidesTheCellsInAShuffledOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WinAnimation, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 // ---- The first daily solve: the reward wheel, then the question -----------------------------------
@@ -247,8 +247,8 @@ TEST_P(DailyWheel, TheQuestionComesOnlyOnceTheWheelHasClosed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DailyWheel, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 // ---- The hint's marked cell -------------------------------------------------------------------------
@@ -333,8 +333,8 @@ TEST_P(AchievementBanner, HidesNoToolAndNoKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, AchievementBanner, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 // ---- Tools while paused ----------------------------------------------------------------------------
@@ -388,8 +388,8 @@ TEST_P(ToolLabels, KeepClearOfTheWindowsEdges) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ToolLabels, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 // ---- Keyboard play --------------------------------------------------------------------------------

@@ -8,8 +8,8 @@
 #include "platform/preference_store.h"
 #include "platform/scene.h"
 #include "progress/statistics.h"
-#include "ui/review_controller.h"
-#include "ui/message_box_controller.h"
+#include "dialogs/review_controller.h"
+#include "dialogs/message_box_controller.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -219,8 +219,8 @@ TEST_P(Review, PagesThroughThePathByTapKeysAndSwipesAndChangesNothingStored) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Review,
                          ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

@@ -86,7 +86,7 @@ struct Sample {
 // The screen's views made as the puzzle screen makes them, for one layout.
 class MockScreen {
 public:
-    MockScreen(ScreenStage& stage, Layout layout) : stage(stage) {
+    MockScreen(ScreenStage& screenStage, Layout layout) : stage(screenStage) {
         View* gameArea = stage.recorder;
         puzzleArea = new View(gameArea);
         puzzleArea->setParent(gameArea);

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(AllLayouts, ToolbarLayoutTest,
                                            Layout{"ToolbarLeftLand", QSize(1280, 800)},
                                            Layout{"ToolbarRightPort", QSize(390, 844)},
                                            Layout{"ToolbarLeftPort", QSize(800, 1280)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 class ToolbarTest : public ::testing::Test {
 protected:

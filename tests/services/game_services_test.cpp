@@ -4,7 +4,7 @@
 #include "platform/preference_store.h"
 #include "progress/achievements.h"
 #include "progress/statistics.h"
-#include "services/gpgs_ids.h"
+#include "progress/gpgs_ids.h"
 #include "services/local_game_services.h"
 #include "services/social_api.h"
 
@@ -85,7 +85,7 @@ protected:
         return outcome;
     }
 
-    static std::optional<int64_t> Best(int num) { return Services().BestScore(Achievements::GetLeaderId(num)); }
+    static std::optional<int64_t> Best(int num) { return Services().BestScore(SocialAPI::GetLeaderId(num)); }
 
     RecordingScreens screens;
     std::vector<std::string> messages;

@@ -9,8 +9,8 @@
 #include "services/house_ads.h"
 #include "services/views/ad_manager_controller.h"
 #include "services/views/more_games_controller.h"
-#include "ui/safe_area_checker.h"
-#include "ui/ui_utils.h"
+#include "dialogs/safe_area_checker.h"
+#include "dialogs/ui_utils.h"
 
 #include <QDir>
 #include <QPointer>

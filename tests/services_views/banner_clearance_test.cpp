@@ -114,8 +114,8 @@ TEST_P(BannerClearance, HelpEndsAboveTheBannerAndSoDoesThePrivacyBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BannerClearance, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "progress/achievements.h"
 #include "progress/statistics.h"
-#include "services/gpgs_ids.h"
+#include "progress/gpgs_ids.h"
 #include "services/local_game_services.h"
 #include "services/social_api.h"
 #include "services/views/leader_panel_controller.h"
@@ -27,7 +27,7 @@ protected:
     QString Message() const { return Shown("MessageBox") ? harness.Text("MsgText") : QString(); }
 
     static std::optional<int64_t> Best(int num) {
-        return LocalGameServices::Instance().BestScore(Achievements::GetLeaderId(num));
+        return LocalGameServices::Instance().BestScore(SocialAPI::GetLeaderId(num));
     }
 };
 

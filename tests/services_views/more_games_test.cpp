@@ -1,7 +1,7 @@
 #include "social_fixture.h"
 
 #include "services/views/more_games_controller.h"
-#include "ui/game_manager_controller.h"
+#include "dialogs/game_manager_controller.h"
 
 #include <QQuickItem>
 #include <gmock/gmock.h>

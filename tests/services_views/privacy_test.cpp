@@ -6,8 +6,8 @@
 #include "platform/scene_manager.h"
 #include "platform/system.h"
 #include "services/views/privacy_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/ui_utils.h"
 
 #include <QRegularExpression>
 #include <gmock/gmock.h>

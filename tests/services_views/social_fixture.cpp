@@ -7,7 +7,7 @@
 #include "services/social_api.h"
 #include "services/views/game_services_window.h"
 #include "services/views/privacy_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/ui_utils.h"
 
 #include <string>
 

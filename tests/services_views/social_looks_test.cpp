@@ -3,7 +3,7 @@
 #include "services/local_game_services.h"
 #include "services/social_api.h"
 #include "services/views/privacy_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/ui_utils.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -152,8 +152,8 @@ TEST_P(SocialLooksTest, FitTheWindowWithTouchSizedControlsAndWholeTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SocialLooksTest, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const ::testing::TestParamInfo<QSize>& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

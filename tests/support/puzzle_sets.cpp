@@ -8,9 +8,10 @@ std::string PuzzleSetDir() {
     return std::filesystem::is_directory(dir) ? dir.string() : std::string();
 }
 
-PuzzleSet LoadPuzzleSet(const std::string& fileName) {
+namespace {
+PuzzleSet LoadFrom(const std::filesystem::path& dir, const std::string& fileName) {
     PuzzleSet set{fileName, {}};
-    std::ifstream in(std::filesystem::path(NUMERELLA_DATA_DIR) / fileName);
+    std::ifstream in(dir / fileName);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -18,6 +19,11 @@ PuzzleSet LoadPuzzleSet(const std::string& fileName) {
     }
     return set;
 }
+}  // namespace
+
+PuzzleSet LoadPuzzleSet(const std::string& fileName) { return LoadFrom(NUMERELLA_DATA_DIR, fileName); }
+
+PuzzleSet LoadPuzzleSetSample(const std::string& fileName) { return LoadFrom(NUMERELLA_SAMPLE_DIR, fileName); }
 
 const std::vector<std::string>& PuzzleSetFiles() {
     static const std::vector<std::string> files = {

@@ -13,5 +13,7 @@ struct PuzzleSet {
 std::string PuzzleSetDir();
 // Loads one set by file name; empty when the file cannot be read.
 PuzzleSet LoadPuzzleSet(const std::string& fileName);
+// The sample of one set committed with the tests (its first lines), always there.
+PuzzleSet LoadPuzzleSetSample(const std::string& fileName);
 // The file names of the three shared sets.
 const std::vector<std::string>& PuzzleSetFiles();

@@ -2,8 +2,8 @@
 
 #include "progress/achievements.h"
 #include "progress/saga_state.h"
-#include "ui/ach_item.h"
-#include "ui/ach_panel_controller.h"
+#include "menus/ach_item.h"
+#include "menus/ach_panel_controller.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>

@@ -10,11 +10,11 @@
 #include "progress/statistics.h"
 #include "screen/puzzle_controller.h"
 #include "services/social_api.h"
-#include "ui/daily_menu_controller.h"
-#include "ui/daily_stats_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/main_menu_controller.h"
-#include "ui/yesterday_menu_controller.h"
+#include "menus/daily_menu_controller.h"
+#include "menus/daily_stats_controller.h"
+#include "dialogs/game_manager_controller.h"
+#include "menus/main_menu_controller.h"
+#include "menus/yesterday_menu_controller.h"
 
 #include <QColor>
 #include <QDir>
@@ -502,8 +502,8 @@ TEST_P(DailyLooksTest, EveryDailyViewFitsItsWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DailyLooksTest, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

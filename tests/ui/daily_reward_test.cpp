@@ -3,10 +3,10 @@
 #include "platform/random.h"
 #include "platform/scene_manager.h"
 #include "services/ad_manager.h"
-#include "ui/daily_reward_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/ui_utils.h"
+#include "menus/daily_reward_controller.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/ui_utils.h"
 
 #include <QDir>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "model/game_manager.h"
 #include "platform/scene_manager.h"
-#include "ui/ui_utils.h"
+#include "dialogs/ui_utils.h"
 
 #include <QUrl>
 

@@ -1,8 +1,8 @@
 #include "dialog_fixture.h"
 #include "model/game_manager.h"
-#include "ui/message_box_controller.h"
-#include "ui/number_input_controller.h"
-#include "ui/slot_input_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/number_input_controller.h"
+#include "dialogs/slot_input_controller.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -59,14 +59,14 @@ protected:
              "MsgBox"},
             {"message-ask",
              [box](DialogLooksTest& t) {
-                 QQuickItem* b = box(t, [](auto& b) {
+                 QQuickItem* shown = box(t, [](auto& b) {
                      b.SetMessage("Use a hint point to show where to look next?\n<size=18><color=#ffff33>You have 7 hint points</color></size>");
                      b.AddButton("Yes", "GiveHint", false);
                      b.SetClose("No", "");
                      b.ShowAskOption();
                  });
                  t.harness.Tap("AskOption");
-                 return b;
+                 return shown;
              },
              "MsgBox"},
             {"message-long",
@@ -175,8 +175,8 @@ TEST_P(DialogLooksTest, FitTheWindowWithTouchSizedControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DialogLooksTest, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const ::testing::TestParamInfo<QSize>& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

@@ -10,11 +10,11 @@
 #include "platform/system.h"
 #include "progress/achievements.h"
 #include "services/social_api.h"
-#include "ui/ach_banner.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/number_input_controller.h"
-#include "ui/slot_input_controller.h"
+#include "dialogs/ach_banner.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/number_input_controller.h"
+#include "dialogs/slot_input_controller.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -3,13 +3,14 @@
 #include "platform/notifications.h"
 #include "platform/scene_manager.h"
 #include "platform/text_resource.h"
+#include "platform/translations.h"
 #include "services/views/privacy_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/help_controller.h"
-#include "ui/help_header.h"
-#include "ui/help_item.h"
-#include "ui/message_box_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "menus/help_controller.h"
+#include "menus/help_header.h"
+#include "menus/help_item.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/ui_utils.h"
 
 #include <QPointer>
 #include <QQuickWindow>
@@ -109,6 +110,29 @@ TEST(HelpTextTest, TheGamesHelpTextHasEveryModesEntryAndNoLooseMarks) {
     }
 }
 
+// Each translation of the help text has the English one's entries in the same order, the
+// settings marker in the same entry and the same bold words, and nothing left in English.
+TEST(HelpTextTest, EachTranslatedHelpTextMatchesTheEnglishEntries) {
+    const QList<HelpController::Entry> english = HelpController::ParseHelp(TextResource::Load(HelpController::HELP_ASSET));
+    for (const char* language : Translations::LANGUAGES) {
+        SCOPED_TRACE(language);
+        const QString asset = HelpController::TranslatedAsset(HelpController::HELP_ASSET, QString::fromLatin1(language));
+        ASSERT_TRUE(TextResource::Exists(asset)) << asset.toStdString();
+        const QList<HelpController::Entry> own = HelpController::ParseHelp(TextResource::Load(asset));
+        ASSERT_EQ(own.size(), english.size());
+        for (qsizetype i = 0; i < own.size(); ++i) {
+            SCOPED_TRACE(own[i].header.toStdString());
+            EXPECT_NE(own[i].header, english[i].header);
+            EXPECT_NE(own[i].desc, english[i].desc);
+            EXPECT_FALSE(own[i].desc.startsWith('*'));
+            EXPECT_EQ(own[i].desc.contains(HelpItem::SETTINGS_MARKER), english[i].desc.contains(HelpItem::SETTINGS_MARKER));
+            EXPECT_EQ(own[i].desc.count(QLatin1String("<b>")), english[i].desc.count(QLatin1String("<b>")));
+            EXPECT_EQ(own[i].desc.count(QLatin1String("<b>")), own[i].desc.count(QLatin1String("</b>")));
+        }
+    }
+    EXPECT_EQ(HelpController::TranslatedAsset(HelpController::HELP_ASSET, {}), "");
+}
+
 TEST(HelpItemTest, TheSettingsMarkerCutsTheDescriptionAndGivesTheButton) {
     HelpItem item;
     item.SetupText("Second", "About ::SETTINGS:: rest\n");
@@ -179,6 +203,15 @@ protected:
     static int IndexOf(const HelpController& panel, const QString& title) {
         for (qsizetype i = 0; i < panel.allItems.size(); ++i) {
             if (panel.allItems[i] && panel.allItems[i]->Header() == title) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    // The place of an entry by its English title, in whichever language the panel shows.
+    static int IndexOfEnglish(const QString& title) {
+        const QList<HelpController::Entry> english =
+            HelpController::ParseHelp(TextResource::Load(HelpController::HELP_ASSET));
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            if (english[i].header == title) return static_cast<int>(i);
         }
         return -1;
     }
@@ -401,7 +434,7 @@ TEST_P(HelpPanelShapeTest, HeadersAreTouchSizedTextsFitAndTheOpenedEntryIsInView
         EXPECT_GE(privacy.height(), 48.0);
         EXPECT_FALSE(close.intersects(privacy));
 
-        const int open = IndexOf(*panel, HelpController::OpeningTitle(mode));
+        const int open = IndexOfEnglish(HelpController::OpeningTitle(mode));
         const QRectF header = RectOf(harness.Find(QStringLiteral("HelpItem%1Header").arg(open)));
         EXPECT_GE(header.top(), RectOf(harness.Find("HelpTopBar")).bottom());
         EXPECT_LE(header.bottom(), harness.Window()->height());
@@ -440,7 +473,7 @@ TEST_P(HelpPanelShapeTest, Screenshots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HelpPanelShapeTest, ::testing::Values(PHONE, PHONE_LANDSCAPE, TABLET),
-                         [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Screen>& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 

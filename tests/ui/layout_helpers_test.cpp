@@ -5,9 +5,9 @@
 #include "platform/scene.h"
 #include "platform/scene_manager.h"
 #include "platform/screen.h"
-#include "ui/limited_aspect_fitter.h"
-#include "ui/safe_area_checker.h"
-#include "ui/ui_utils.h"
+#include "dialogs/limited_aspect_fitter.h"
+#include "dialogs/safe_area_checker.h"
+#include "dialogs/ui_utils.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>

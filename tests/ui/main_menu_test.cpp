@@ -6,16 +6,16 @@
 #include "platform/scene_manager.h"
 #include "progress/statistics.h"
 #include "services/social_api.h"
-#include "ui/custom_menu_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/main_menu_controller.h"
-#include "ui/menu_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/number_input_controller.h"
-#include "ui/plain_menu_controller.h"
-#include "ui/plain_stats_controller.h"
-#include "ui/solve_menu_controller.h"
-#include "ui/top_menu_controller.h"
+#include "menus/custom_menu_controller.h"
+#include "dialogs/game_manager_controller.h"
+#include "menus/main_menu_controller.h"
+#include "menus/menu_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/number_input_controller.h"
+#include "menus/plain_menu_controller.h"
+#include "menus/plain_stats_controller.h"
+#include "menus/solve_menu_controller.h"
+#include "menus/top_menu_controller.h"
 
 #include <QColor>
 #include <QDir>
@@ -157,8 +157,9 @@ TEST_F(MainMenuTest, ShowMenuSwitchesToTheMenuOfTheModeAndResetsTheChoice) {
         EXPECT_EQ(GameManager::mode, c.mode);
         EXPECT_EQ(GameManager::solveOnly, c.solveOnly);
         EXPECT_FALSE(GameManager::editMode);
-        // The Custom and Solver menus leave the slot at their last picture when dimming.
-        EXPECT_EQ(GameManager::puzzleSlot, c.menuNum == 2 || c.menuNum == 5 ? 5 : 1);
+        // Dimming the Custom and Solver menus' empty slots asks about each slot without
+        // choosing it.
+        EXPECT_EQ(GameManager::puzzleSlot, 1);
         EXPECT_TRUE(harness.Find("HintImage")->isVisible());
         EXPECT_TRUE(harness.Find("TicketImage")->isVisible());
         // Exactly one menu under the layout area.
@@ -523,8 +524,8 @@ TEST_P(MainMenuLooksTest, EveryMenuFitsItsWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainMenuLooksTest, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "dialog_fixture.h"
 #include "model/game_options.h"
 #include "platform/preference_store.h"
-#include "ui/message_box_controller.h"
+#include "dialogs/message_box_controller.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "dialog_fixture.h"
 #include "model/game_manager.h"
 #include "platform/preference_store.h"
-#include "ui/number_input_controller.h"
+#include "dialogs/number_input_controller.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "platform/preference_store.h"
 #include "platform/scene.h"
 #include "screen/puzzle_controller.h"
-#include "ui/main_menu_controller.h"
-#include "ui/paste_input_controller.h"
+#include "menus/main_menu_controller.h"
+#include "dialogs/paste_input_controller.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -129,8 +129,8 @@ TEST_P(PasteInputTest, AReferenceNumberPlaysThatPuzzleAndCancelChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, PasteInputTest,
                          ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include "platform/memory_preference_store.h"
 #include "platform/preference_store.h"
 #include "platform/scene.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/progress_transfer.h"
-#include "ui/settings_controller.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "menus/progress_transfer.h"
+#include "menus/settings_controller.h"
 
 #include "../platform/temp_folder.h"
 
@@ -189,8 +189,8 @@ TEST_P(ProgressTransferTest, RestoreIsRefusedOnThePuzzleScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, ProgressTransferTest,
                          ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const auto& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

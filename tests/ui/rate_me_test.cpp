@@ -5,7 +5,7 @@
 #include "platform/system.h"
 #include "progress/statistics.h"
 #include "services/social_api.h"
-#include "ui/rate_me_controller.h"
+#include "dialogs/rate_me_controller.h"
 
 #include <gtest/gtest.h>
 

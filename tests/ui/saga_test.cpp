@@ -9,13 +9,13 @@
 #include "progress/saga_tables.h"
 #include "progress/statistics.h"
 #include "services/social_api.h"
-#include "ui/game_manager_controller.h"
-#include "ui/main_menu_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/saga_menu_controller.h"
-#include "ui/saga_stats_controller.h"
-#include "ui/saga_tower_controller.h"
-#include "ui/tower_brick_controller.h"
+#include "dialogs/game_manager_controller.h"
+#include "menus/main_menu_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "menus/saga_menu_controller.h"
+#include "menus/saga_stats_controller.h"
+#include "menus/saga_tower_controller.h"
+#include "menus/tower_brick_controller.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -529,8 +529,8 @@ TEST_P(SagaLooksTest, EveryPyramidScreenFitsItsWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SagaLooksTest,
                          ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                             return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+                         [](const ::testing::TestParamInfo<QSize>& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
                          });
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include "model/game_manager.h"
 #include "model/packer.h"
 #include "platform/failing_preference_store.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
 
 #include <QQuickWindow>
 #include <gtest/gtest.h>

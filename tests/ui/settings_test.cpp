@@ -4,9 +4,9 @@
 #include "platform/preference_store.h"
 #include "platform/sqlite_preference_store.h"
 #include "screen/cell_controller.h"
-#include "ui/selectable_thumb.h"
-#include "ui/settings_controller.h"
-#include "ui/ui_utils.h"
+#include "menus/selectable_thumb.h"
+#include "menus/settings_controller.h"
+#include "dialogs/ui_utils.h"
 #include "platform/memory_preference_store.h"
 
 #include "../platform/temp_folder.h"
@@ -77,7 +77,7 @@ TEST_F(SettingsTest, OpeningAndReopeningNeverCountAsAChange) {
 
 TEST_F(SettingsTest, ListsKeepTheirDisplayOrderAndNames) {
     ASSERT_EQ(panel->tables.size(), 20);
-    ASSERT_EQ(panel->cells.size(), 12);
+    ASSERT_EQ(panel->cells.size(), 14);
     ASSERT_EQ(panel->effects.size(), 8);
     const std::vector<int> tableOrder = {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 1, 2, 3, 6, 7, 8, 4, 5};
     for (int i = 0; i < 20; ++i) EXPECT_EQ(panel->tables[i]->Number(), tableOrder[i]);
@@ -87,6 +87,10 @@ TEST_F(SettingsTest, ListsKeepTheirDisplayOrderAndNames) {
     EXPECT_EQ(Thumb("Table5")->Label(), "Black");
     EXPECT_EQ(Thumb("Effect6")->Label(), "Down");
     EXPECT_EQ(Thumb("Cells12")->Label(), "Dawn");
+    // The two styles for players who need them come after the twelve, keeping their numbers.
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(panel->cells[i]->Number(), i + 1);
+    EXPECT_EQ(Thumb("Cells13")->Label(), "High contrast");
+    EXPECT_EQ(Thumb("Cells14")->Label(), "Colour-blind safe");
     EXPECT_TRUE(Thumb("Table9")->Image().endsWith("pine.png"));
     EXPECT_TRUE(Thumb("Effect1")->Image().isEmpty());
     EXPECT_TRUE(Thumb("Effect2")->Image().endsWith("silver.png"));

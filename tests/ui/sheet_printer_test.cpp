@@ -1,10 +1,10 @@
 #include "harness/app_harness.h"
 #include "model/game_manager.h"
 #include "platform/preference_store.h"
-#include "ui/game_manager_controller.h"
-#include "ui/main_menu_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/sheet_printer.h"
+#include "dialogs/game_manager_controller.h"
+#include "menus/main_menu_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/sheet_printer.h"
 
 #include "../platform/temp_folder.h"
 

@@ -1,5 +1,5 @@
 #include "dialog_fixture.h"
-#include "ui/slot_input_controller.h"
+#include "dialogs/slot_input_controller.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

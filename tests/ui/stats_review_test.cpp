@@ -8,7 +8,7 @@
 #include "platform/memory_preference_store.h"
 #include "platform/preference_store.h"
 #include "services/social_api.h"
-#include "ui/review_controller.h"
+#include "dialogs/review_controller.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -123,7 +123,7 @@ const StatsCase CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Modes, StatsReview, ::testing::ValuesIn(CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A damaged record is no record: no button, no crash.
 TEST(LastSolvedRecord, ReadsOnlyWholeRecords) {

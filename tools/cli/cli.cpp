@@ -5,6 +5,7 @@
 #include "data_commands.h"
 #include "engine/sudoku_utils.h"
 #include "engine_commands.h"
+#include "numerella_version.h"
 #include "platform/random.h"
 #include "puzzle_commands.h"
 #ifdef NUMERELLA_CLI_PRINT
@@ -81,6 +82,7 @@ constexpr const char* USAGE =
     "                   QR code; --solutions adds their solutions at the end. Prints\n"
     "                   <seed> <level> <code> for each\n"
     "  help, --help     this text\n"
+    "  --version        the program's version\n"
     "\n"
     "Levels are None, Simple, Easy, Medium, Hard and Master (Simple is shown to players\n"
     "as Gentle; --level also takes 1-5); None means the puzzle has\n"
@@ -100,6 +102,10 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     const std::string& command = args[0];
     if (command == "help" || command == "--help" || command == "-h") {
         out << USAGE;
+        return 0;
+    }
+    if (command == "--version") {
+        out << "numerella-cli " << NUMERELLA_VERSION << "\n";
         return 0;
     }
     if (command == "solve") return EngineCommands::Solve(args, in, out, err);

@@ -8,11 +8,12 @@
 #include "platform/screen.h"
 #include "services/ads_consent.h"
 #include "services/views/ad_view_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/safe_area_checker.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/safe_area_checker.h"
+#include "dialogs/ui_utils.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
@@ -36,7 +37,7 @@ SafeAreaChecker::BannerFraction& PreviousBannerSource() {
 // A view (or any object) that asked for a rewarded advert.
 class ViewTarget : public AdManager::RewardTarget {
 public:
-    explicit ViewTarget(QObject* object) : object(object) {}
+    explicit ViewTarget(QObject* target) : object(target) {}
     bool Exists() const override {
         const auto* view = qobject_cast<const View*>(object.data());
         return object && !(view && view->IsDestroyed());
@@ -222,14 +223,14 @@ void AdManagerController::RemoveLoadIcon() {
 }
 
 void AdManagerController::ReportFailed() {
-    MessageBoxController* box = GameManagerController::ShowMessage(QString::fromLatin1(AdManager::NO_ADVERT_MSG));
+    MessageBoxController* box = GameManagerController::ShowMessage(QCoreApplication::translate("AdManager", AdManager::NO_ADVERT_MSG));
     // Without a screen to tell it on, the asker hears at once.
     if (!box) {
         AdManager::NotifyFailed();
         return;
     }
     box->SetMsgObj(this);
-    box->SetClose(QString::fromLatin1(AdManager::NO_ADVERT_CLOSE), QStringLiteral("NotifyFailed"));
+    box->SetClose(QCoreApplication::translate("AdManager", AdManager::NO_ADVERT_CLOSE), QStringLiteral("NotifyFailed"));
 }
 
 void AdManagerController::NotifyFailed() { AdManager::NotifyFailed(); }

@@ -1,9 +1,17 @@
 #include "ad_view_controller.h"
 
-#include "ui/game_manager_controller.h"
+#include "dialogs/game_manager_controller.h"
+
+#include <QCoreApplication>
+
+#include <string>
 
 namespace {
 QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// A text of the house adverts in the player's language.
+QString Translated(std::string_view text) {
+    return QCoreApplication::translate("HouseAds", std::string(text).c_str());
+}
 }  // namespace
 
 AdViewController::AdViewController(QQuickItem* parent) : View(parent) {}
@@ -12,13 +20,13 @@ void AdViewController::Start() { Refresh(); }
 
 QString AdViewController::AdId() const { return shown && shown->ad ? FromView(shown->ad->id) : QString(); }
 
-QString AdViewController::Title() const { return shown && shown->ad ? FromView(shown->ad->title) : QString(); }
+QString AdViewController::Title() const { return shown && shown->ad ? Translated(shown->ad->title) : QString(); }
 
-QString AdViewController::Tagline() const { return shown && shown->ad ? FromView(shown->ad->tagline) : QString(); }
+QString AdViewController::Tagline() const { return shown && shown->ad ? Translated(shown->ad->tagline) : QString(); }
 
-QString AdViewController::Text() const { return shown && shown->ad ? FromView(shown->ad->text) : QString(); }
+QString AdViewController::Text() const { return shown && shown->ad ? Translated(shown->ad->text) : QString(); }
 
-QString AdViewController::ActionText() const { return shown && shown->ad ? FromView(shown->ad->action) : QString(); }
+QString AdViewController::ActionText() const { return shown && shown->ad ? Translated(shown->ad->action) : QString(); }
 
 bool AdViewController::Promotion() const { return shown && shown->ad && shown->ad->IsPromotion(); }
 
@@ -31,7 +39,7 @@ QColor AdViewController::Accent() const { return shown && shown->ad ? QColor::fr
 
 QString AdViewController::Sponsor() const {
     if (!shown) return {};
-    return Promotion() ? QStringLiteral("From the makers of Numerella") : QStringLiteral("A tip from Numerella");
+    return Promotion() ? tr("From the makers of Numerella") : tr("A tip from Numerella");
 }
 
 void AdViewController::Refresh() {

@@ -49,8 +49,8 @@ void FullScreenAdController::UpdateReward() {
 }
 
 QString FullScreenAdController::RewardText() const {
-    if (RewardEarned()) return QStringLiteral("Reward earned");
-    return QStringLiteral("Reward in %1 s").arg(rewardSecondsLeft);
+    if (RewardEarned()) return tr("Reward earned");
+    return tr("Reward in %1 s").arg(rewardSecondsLeft);
 }
 
 void FullScreenAdController::UpdateSafeArea() {

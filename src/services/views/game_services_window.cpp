@@ -2,9 +2,10 @@
 
 #include "services/social_api.h"
 #include "services/views/local_leaderboard_controller.h"
-#include "ui/game_manager_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/ui_utils.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -15,7 +16,9 @@
 void GameServicesWindow::Install() {
     static GameServicesWindow window;
     LocalGameServices::Instance().SetScreens(&window);
-    SocialAPI::showMessage = [](const std::string& msg) { GameManagerController::ShowMessage(QString::fromStdString(msg)); };
+    SocialAPI::showMessage = [](const std::string& msg) {
+        GameManagerController::ShowMessage(QCoreApplication::translate("SocialAPI", msg.c_str()));
+    };
 }
 
 LocalLeaderboardController* GameServicesWindow::MakeScreen() {

@@ -4,8 +4,8 @@
 #include "progress/statistics.h"
 #include "services/local_game_services.h"
 #include "services/social_api.h"
-#include "ui/game_manager_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/ui_utils.h"
 
 #include <QPointer>
 
@@ -13,7 +13,7 @@ LeaderPanelController::LeaderPanelController(QQuickItem* parent) : WindowPanel(p
 
 QStringList LeaderPanelController::BoardNames() const {
     QStringList names;
-    for (const char* name : BOARD_NAMES) names << QString::fromLatin1(name);
+    for (const char* name : BOARD_NAMES) names << tr(name);
     return names;
 }
 
@@ -38,7 +38,7 @@ void LeaderPanelController::GoogleSignin() {
     const QPointer<LeaderPanelController> self(this);
     SocialAPI::Login([self](bool succeeded) {
         if (!succeeded) {
-            GameManagerController::ShowMessage(QString::fromLatin1(SIGN_IN_FAILED_MSG));
+            GameManagerController::ShowMessage(tr(SIGN_IN_FAILED_MSG));
             return;
         }
         if (self) self->SetIntroShown(false);

@@ -22,9 +22,17 @@ class LeaderPanelController : public WindowPanel {
     Q_PROPERTY(bool onGoogle READ OnGoogle CONSTANT)
 
 public:
-    static constexpr const char* SIGN_IN_FAILED_MSG = "Failed to sign in to\nGoogle Play Game Services";
+    static constexpr const char* SIGN_IN_FAILED_MSG =
+        QT_TRANSLATE_NOOP("LeaderPanelController", "Failed to sign in to\nGoogle Play Game Services");
     static constexpr std::array<const char*, 8> BOARD_NAMES = {
-        "Gentle", "Easy", "Medium", "Hard", "Master", "Daily puzzles", "Pyramids built", "Pyramid blocks",
+        QT_TRANSLATE_NOOP("LeaderPanelController", "Gentle"),
+        QT_TRANSLATE_NOOP("LeaderPanelController", "Easy"),
+        QT_TRANSLATE_NOOP("LeaderPanelController", "Medium"),
+        QT_TRANSLATE_NOOP("LeaderPanelController", "Hard"),
+        QT_TRANSLATE_NOOP("LeaderPanelController", "Master"),
+        QT_TRANSLATE_NOOP("LeaderPanelController", "Daily puzzles"),
+        QT_TRANSLATE_NOOP("LeaderPanelController", "Pyramids built"),
+        QT_TRANSLATE_NOOP("LeaderPanelController", "Pyramid blocks"),
     };
 
     QQuickItem* intro = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/input.h"
 #include "progress/achievements.h"
+#include "services/social_api.h"
 #include "services/local_game_services.h"
 
 #include <QVariantMap>
@@ -11,7 +12,7 @@
 namespace {
 
 std::optional<int64_t> BestOf(int num) {
-    return LocalGameServices::Instance().BestScore(Achievements::GetLeaderId(num));
+    return LocalGameServices::Instance().BestScore(SocialAPI::GetLeaderId(num));
 }
 
 QString ScoreLabel(const std::optional<int64_t>& score) {
@@ -24,13 +25,13 @@ LocalLeaderboardController::LocalLeaderboardController(QQuickItem* parent) : Vie
 
 void LocalLeaderboardController::ShowList() {
     listMode = true;
-    title = QStringLiteral("Leaderboards");
+    title = tr("Leaderboards");
     boards.clear();
     for (int num = 0; num < Achievements::NUM_LEADERBOARDS; ++num) {
         const std::optional<int64_t> best = BestOf(num);
         boards.append(QVariantMap{
             {QStringLiteral("board"), num},
-            {QStringLiteral("name"), QString::fromLatin1(BOARD_TITLES[static_cast<size_t>(num)])},
+            {QStringLiteral("name"), tr(BOARD_TITLES[static_cast<size_t>(num)])},
             {QStringLiteral("score"), ScoreLabel(best)},
             {QStringLiteral("scored"), best.has_value()},
         });
@@ -40,7 +41,7 @@ void LocalLeaderboardController::ShowList() {
 
 std::optional<int> LocalLeaderboardController::BoardOf(const std::string& leaderId) {
     for (int num = 0; num < Achievements::NUM_LEADERBOARDS; ++num) {
-        if (Achievements::GetLeaderId(num) == leaderId) return num;
+        if (SocialAPI::GetLeaderId(num) == leaderId) return num;
     }
     return std::nullopt;
 }
@@ -49,7 +50,7 @@ void LocalLeaderboardController::OpenBoard(int num) {
     if (num < 0 || num >= Achievements::NUM_LEADERBOARDS) return;
     const std::optional<int64_t> best = BestOf(num);
     listMode = false;
-    title = QString::fromLatin1(BOARD_TITLES[static_cast<size_t>(num)]);
+    title = tr(BOARD_TITLES[static_cast<size_t>(num)]);
     scoreText = ScoreLabel(best);
     hasScore = best.has_value();
     emit contentChanged();

@@ -28,8 +28,14 @@ class LocalLeaderboardController : public View {
 public:
     // The boards' titles on the service, by leaderboard number.
     static constexpr std::array<const char*, 8> BOARD_TITLES = {
-        "Gentle puzzles solved", "Easy puzzles solved", "Medium puzzles solved", "Hard puzzles solved",
-        "Master puzzles solved", "Daily puzzles solved", "Pyramids built", "Pyramid blocks",
+        QT_TRANSLATE_NOOP("LocalLeaderboardController", "Gentle puzzles solved"),
+        QT_TRANSLATE_NOOP("LocalLeaderboardController", "Easy puzzles solved"),
+        QT_TRANSLATE_NOOP("LocalLeaderboardController", "Medium puzzles solved"),
+        QT_TRANSLATE_NOOP("LocalLeaderboardController", "Hard puzzles solved"),
+        QT_TRANSLATE_NOOP("LocalLeaderboardController", "Master puzzles solved"),
+        QT_TRANSLATE_NOOP("LocalLeaderboardController", "Daily puzzles solved"),
+        QT_TRANSLATE_NOOP("LocalLeaderboardController", "Pyramids built"),
+        QT_TRANSLATE_NOOP("LocalLeaderboardController", "Pyramid blocks"),
     };
     static constexpr const char* NO_SCORE = "\u2013";
 

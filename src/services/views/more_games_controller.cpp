@@ -3,7 +3,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/screen.h"
-#include "ui/game_manager_controller.h"
+#include "dialogs/game_manager_controller.h"
 
 #include <string>
 

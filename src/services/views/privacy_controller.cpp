@@ -2,9 +2,11 @@
 
 #include "platform/log.h"
 #include "platform/system.h"
-#include "ui/game_manager_controller.h"
-#include "ui/message_box_controller.h"
-#include "ui/ui_utils.h"
+#include "dialogs/game_manager_controller.h"
+#include "dialogs/message_box_controller.h"
+#include "dialogs/ui_utils.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -16,26 +18,26 @@ namespace {
 
 // One section of the policy: its heading in bold, a blank line, its body.
 QString Section(const char* heading, const QString& body) {
-    return QStringLiteral("<b>%1</b>\n\n%2").arg(QString::fromUtf8(heading), body);
+    return QStringLiteral("<b>%1</b>\n\n%2").arg(QCoreApplication::translate("PrivacyController", heading), body);
 }
 
 QString BuildPolicy(const QString& webLink) {
     const QStringList sections = {
-        Section("Privacy Policy",
-                QStringLiteral("This game uses third-party software that may collect and use the "
+        Section(QT_TRANSLATE_NOOP("PrivacyController", "Privacy Policy"),
+                QCoreApplication::translate("PrivacyController", "This game uses third-party software that may collect and use the "
                                "personal data described below.")),
-        Section("Personalized Adverts",
-                QStringLiteral("For personalized adverts, mobile identifiers along with previously collected or "
+        Section(QT_TRANSLATE_NOOP("PrivacyController", "Personalized Adverts"),
+                QCoreApplication::translate("PrivacyController", "For personalized adverts, mobile identifiers along with previously collected or "
                                "historical data are used to determine or influence the advert selection.")),
-        Section("Game Analytics",
-                QStringLiteral("Game Analytics collects gameplay and device data to improve the game by providing "
+        Section(QT_TRANSLATE_NOOP("PrivacyController", "Game Analytics"),
+                QCoreApplication::translate("PrivacyController", "Game Analytics collects gameplay and device data to improve the game by providing "
                                "analytics, diagnostic, and usage information to developers.")),
-        Section("Game Services",
-                QStringLiteral("If game services are enabled, then the win information will be recorded against "
+        Section(QT_TRANSLATE_NOOP("PrivacyController", "Game Services"),
+                QCoreApplication::translate("PrivacyController", "If game services are enabled, then the win information will be recorded against "
                                "the user to show the win in the leaderboards.")),
-        Section("Third-Party Services Used",
+        Section(QT_TRANSLATE_NOOP("PrivacyController", "Third-Party Services Used"),
                 QString::fromUtf8("\u2022 Google AdMob\n\u2022 GameAnalytics\n\u2022 Google Play Games Services")),
-        Section("Further Information:", QStringLiteral("<color=#6699FF>%1</color>").arg(webLink)),
+        Section(QT_TRANSLATE_NOOP("PrivacyController", "Further Information:"), QStringLiteral("<color=#6699FF>%1</color>").arg(webLink)),
     };
     return sections.join(QStringLiteral("\n\n"));
 }
@@ -48,9 +50,7 @@ const QString PrivacyController::policyMsg = BuildPolicy(PrivacyController::poli
 PrivacyController::PrivacyController(QQuickItem* parent) : View(parent) {}
 
 bool PrivacyController::TreatAsEU() {
-    const QString region = System::RegionCode();
-    return std::any_of(eeaCountries.begin(), eeaCountries.end(),
-                       [&region](const char* code) { return region == QLatin1String(code); });
+    return PrivacyRegion::TreatAsEU(System::RegionCode().toStdString());
 }
 
 void PrivacyController::CheckInit() {

@@ -3,12 +3,11 @@
 #include "platform/routine.h"
 
 #include "platform/view.h"
+#include "services/privacy_region.h"
 
 #include <QPointer>
 #include <QQmlComponent>
 #include <QString>
-
-#include <array>
 
 class MessageBoxController;
 
@@ -21,12 +20,7 @@ class PrivacyController : public View {
     Q_PROPERTY(QQmlComponent* msgBoxTemplate MEMBER msgBoxTemplate NOTIFY templatesChanged)
 
 public:
-    // The member states of the European Union, the other members of the European Economic Area
-    // (IS, LI, NO) and the United Kingdom.
-    static constexpr std::array<const char*, 31> eeaCountries = {
-        "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IS", "IE", "IT",
-        "LV", "LI", "LT", "LU", "MT", "NL", "NO", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "GB",
-    };
+    static constexpr const auto& eeaCountries = PrivacyRegion::eeaCountries;
     // The full policy on the web (a build setting).
     static const QString policyWebLink;
     // The policy in the game's text markup: six sections, each a bold heading and its body.

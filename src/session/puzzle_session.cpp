@@ -1,0 +1,286 @@
+#include "puzzle_session.h"
+
+#include "engine/sudoku_info.h"
+#include "model/game_manager.h"
+#include "model/game_options.h"
+#include "platform/preference_store.h"
+#include "progress/achievements.h"
+#include "progress/saga_state.h"
+#include "progress/statistics.h"
+#include "services/ad_manager.h"
+
+#include <algorithm>
+
+namespace {
+using GameMode = GameManager::GameMode;
+using CellState = Puzzle::CellState;
+
+// The wait for the next hint advert is told in minutes above this many seconds, else in
+// seconds rounded up to tens.
+constexpr int64_t SECONDS_SHOWN_LIMIT = 90;
+constexpr int64_t SECS_PER_MINUTE = 60;
+constexpr int64_t SECONDS_STEP = 10;
+
+// value / divisor to the nearest whole number, a half going to the even one.
+int64_t RoundHalfEven(int64_t value, int64_t divisor) {
+    const int64_t quotient = value / divisor;
+    const int64_t twice = 2 * (value % divisor);
+    if (twice > divisor || (twice == divisor && quotient % 2 != 0)) return quotient + 1;
+    return quotient;
+}
+}  // namespace
+
+bool PuzzleSession::IsPlay() { return !GameManager::editMode && !GameManager::solveOnly; }
+
+bool PuzzleSession::PlaysSavedCustom() {
+    return GameManager::mode == GameMode::Custom && GameManager::puzzleSlot >= 1 && !GameManager::editMode;
+}
+
+// ---- Selection and entry ----------------------------------------------------------------------
+
+bool PuzzleSession::IsFixedCell(int cell) const {
+    return puzzle->cellStates[cell] != CellState::Normal && puzzle->cellValues[cell] == puzzle->solution[cell];
+}
+
+bool PuzzleSession::Select(int cell) {
+    if (!puzzle || cell < -1 || cell >= NUM_CELLS) return false;
+    if (cell >= 0) {
+        if (IsFixedCell(cell)) return false;
+        selected = cell;
+    } else if (GameManager::editMode) {
+        if (puzzle->clueInfo.numSolutions > 0) selected = (selected + 1) % NUM_CELLS;
+    } else {
+        selected = -1;
+    }
+    showDigit = -1;
+    return true;
+}
+
+std::optional<PuzzleSession::Shown> PuzzleSession::Enter(int keyNum, bool noteMode) {
+    if (!puzzle || keyNum < 0 || keyNum > 9 || puzzle->solved) return std::nullopt;
+    if (selected < 0 || selected >= NUM_CELLS) {
+        if (keyNum == 0 || GameManager::editMode) return std::nullopt;
+        showDigit = keyNum;
+        return Shown{};
+    }
+    const CellState state = puzzle->cellStates[selected];
+    if ((state == CellState::Clue || state == CellState::Reveal) &&
+        puzzle->cellValues[selected] == puzzle->solution[selected]) {
+        return std::nullopt;
+    }
+    const bool empty = puzzle->cellValues[selected] <= 0;
+    if (noteMode && keyNum > 0) {
+        if (!empty) return std::nullopt;
+        CheckStarted();
+        puzzle->RecordUndo(selected, true);
+        puzzle->noteMasks[selected] ^= 1 << (keyNum - 1);
+        needSave = true;
+        return Shown{.digits = true};
+    }
+    if (noteMode && empty) return std::nullopt;
+
+    CheckStarted();
+    if (keyNum != puzzle->cellValues[selected]) puzzle->RecordUndo(selected, true);
+    puzzle->cellValues[selected] = keyNum;
+    puzzle->usedTicket = false;
+    puzzle->hint = -1;
+    Shown shown{.digits = true};
+    if (GameManager::editMode) {
+        EditSolver();
+        shown.status = true;
+    }
+    puzzle->Check(true);
+    if (!noteMode) Select(-1);
+    if (!GameManager::editMode) showDigit = keyNum;
+    needSave = true;
+    shown.solved = puzzle->solved;
+    return shown;
+}
+
+PuzzleSession::Shown PuzzleSession::Undo() {
+    selected = puzzle->PerformUndo();
+    Shown shown{.digits = true};
+    if (GameManager::editMode) {
+        EditSolver();
+        shown.status = true;
+    }
+    puzzle->Check(false);
+    needSave = true;
+    return shown;
+}
+
+PuzzleSession::Shown PuzzleSession::Clear() {
+    puzzle->Clear(GameManager::editMode);
+    Shown shown{.digits = true};
+    if (GameManager::editMode) {
+        puzzle->seed = -1;
+        EditSolver();
+        shown.status = true;
+    }
+    return shown;
+}
+
+void PuzzleSession::CheckStarted() {
+    if (!puzzle || puzzle->started || GameManager::editMode) return;
+    puzzle->started = true;
+    if (Statistics::HasStats()) {
+        // The start is counted with the puzzle marked as started, so that it counts once.
+        Statistics::RecordStart(*puzzle);
+        GameManager::SavePuzzle(*puzzle);
+        GameManager::SaveState();
+    }
+    if (GameManager::mode != GameMode::Daily) GameManager::showAdvert = true;
+}
+
+void PuzzleSession::EditSolver() {
+    if (!puzzle || !GameManager::editMode) return;
+    puzzle->seed = -1;
+    puzzle->SolveAgain();
+}
+
+// ---- Hints, adverts and tickets -----------------------------------------------------------------
+
+PuzzleSession::AssistStep PuzzleSession::PlayAssist() {
+    if (GameManager::solveOnly) return {Assist::SolveTicket};
+    if (puzzle->solved) return {Assist::Notice, Notice::Solved};
+    if (std::any_of(puzzle->cellClashes.begin(), puzzle->cellClashes.end(), [](bool clash) { return clash; })) {
+        return {Assist::Notice, Notice::Clash};
+    }
+    if (puzzle->clueInfo.numSolutions == 0) return {Assist::Notice, Notice::NoSolution};
+    if (puzzle->hint == -1) hintLevel = 0;
+    if (GameManager::hintPoints <= 0) return {Assist::NoHintPoints};
+    if (!GameOptions::confirmHints) return {Assist::GiveHint};
+    return {Assist::AskHint};
+}
+
+PuzzleSession::HintStep PuzzleSession::TakeHint() {
+    HintStep step;
+    // The player's digits may leave no step to take even without a clash; that costs no point.
+    if (hintLevel == 0) {
+        hintInfo = puzzle->Hint();
+        if (!hintInfo) return step;
+    }
+    step.given = true;
+    step.level = ++hintLevel;
+    CheckStarted();
+    GameManager::hintPoints = std::max(0, GameManager::hintPoints - 1);
+    GameManager::SaveState();
+    if (Achievements::Achieved(Achievements::AchType::Solver, 1)) GameManager::SaveState();
+
+    switch (hintLevel) {
+        case 2:
+            if (!hintInfo) {
+                step.level = 0;
+                return step;
+            }
+            if (hintInfo->reason == Hinter::Reason::NakedSingle && puzzle->hint >= 0) {
+                selected = puzzle->hint;
+                showDigit = -1;
+                step.selectHint = true;
+            }
+            step.message = hintInfo->Explain(&*puzzle);
+            return step;
+        case 3:
+            puzzle->Reveal(puzzle->hint);
+            selected = -1;
+            showDigit = -1;
+            needSave = true;
+            step.shown = {.digits = true, .solved = puzzle->solved};
+            return step;
+        default: return step;
+    }
+}
+
+PuzzleSession::AdvertWait PuzzleSession::HintAdvertWait(int64_t now) {
+    // A time further ahead than one delay (a changed clock) never makes the player wait longer.
+    if (GameManager::hintAdTime > now + AdManager::AD_HINT_DELAY) {
+        GameManager::hintAdTime = now + AdManager::AD_HINT_DELAY;
+        GameManager::SaveState();
+    }
+    const int64_t wait = GameManager::hintAdTime - now;
+    if (wait < 1) return {true};
+    if (wait > SECONDS_SHOWN_LIMIT) return {false, RoundHalfEven(wait, SECS_PER_MINUTE), true};
+    return {false, (wait + SECONDS_STEP - 1) / SECONDS_STEP * SECONDS_STEP, false};
+}
+
+PuzzleSession::Reward PuzzleSession::RewardAd(int result, int64_t now) {
+    using Result = AdManager::Result;
+    const auto value = static_cast<Result>(result);
+    if (value == Result::Skipped) return Reward::Skipped;
+    // An advert that could not be shown is rewarded like a watched one.
+    if (value != Result::Finished && value != Result::Failed) return Reward::Nothing;
+    GameManager::hintAdTime = now + AdManager::AD_HINT_DELAY;
+    GameManager::hintPoints += AdManager::AD_HINT_POINTS;
+    GameManager::SaveState();
+    const SudokuInfo::Level level = puzzle ? puzzle->clueInfo.level : SudokuInfo::Level::None;
+    GameManager::LogEvent("reward_ad_complete", {{"reward_context", std::string("puzzle_hints")},
+                                                 {"game_mode", std::string(GameManager::ModeName(GameManager::mode))},
+                                                 {"puzzle_level", std::string(SudokuInfo::LevelEnumName(level))}});
+    return Reward::Points;
+}
+
+PuzzleSession::Ticket PuzzleSession::CheckSolveTicket() const {
+    if (GameManager::mode != GameMode::Solver || puzzle->usedTicket) return Ticket::Solve;
+    return GameManager::solveTickets <= 0 ? Ticket::NoTickets : Ticket::Ask;
+}
+
+void PuzzleSession::Solve() {
+    const bool solver = GameManager::mode == GameMode::Solver;
+    if (solver && !puzzle->usedTicket) {
+        puzzle->usedTicket = true;
+        GameManager::SavePuzzle(*puzzle);
+        --GameManager::solveTickets;
+        GameManager::SaveState();
+        const int32_t slot = GameManager::puzzleSlot;
+        const char* context = slot == GameManager::SEED_PUZZLE_SLOT ? "solve_standard"
+                              : slot >= 1                           ? "solve_custom"
+                                                                    : "solve_entered";
+        GameManager::LogEvent("item_spent", {{"item_id", std::string("solver_ticket")},
+                                             {"transaction_context", std::string(context)},
+                                             {"amount", int64_t{1}}});
+    }
+    if (GameManager::editMode) puzzle->SetClueStates();
+    puzzle->Clear(false);
+    puzzle->SolveAgain();
+    // One undo step that empties the player's cells again.
+    puzzle->RecordUndo(Puzzle::UNDO_SOLVE, true);
+    puzzle->cellValues = puzzle->solution;
+    puzzle->solved = true;
+    selected = -1;
+    showDigit = -1;
+    if (solver) {
+        const int goal = GameManager::puzzleSlot == GameManager::SEED_PUZZLE_SLOT ? 2 : 3;
+        if (Achievements::Achieved(Achievements::AchType::Solver, goal)) GameManager::SaveState();
+    }
+}
+
+// ---- Win ------------------------------------------------------------------------------------------
+
+bool PuzzleSession::RecordWin() {
+    switch (GameManager::mode) {
+        case GameMode::Sagas: SagaState::SolvedPuzzle(*puzzle); return false;
+        case GameMode::Daily:
+            if (!GameManager::yesterday && puzzle->dayNum != Statistics::GetStats(*puzzle).latestDayNum) {
+                PreferenceStore::Instance().SetInt(GameManager::DAILY_WHEEL_KEY, puzzle->dayNum);
+                Statistics::RecordFinish(*puzzle);
+                GameManager::SaveState();
+                return true;
+            }
+            return false;
+        default:
+            if (PlaysSavedCustom()) {
+                Achievements::Achieved(Achievements::AchType::Custom, 3);
+            } else if (Statistics::HasStats()) {
+                Statistics::RecordFinish(*puzzle);
+                GameManager::SaveState();
+            }
+            return false;
+    }
+}
+
+void PuzzleSession::LogWin() const {
+    const SudokuInfo::Level level = puzzle->clueInfo.level;
+    GameManager::LogEvent("puzzle_complete", {{"level_index", static_cast<int64_t>(level)},
+                                              {"level_name", std::string(SudokuInfo::LevelEnumName(level))},
+                                              {"game_mode", std::string(GameManager::ModeName(GameManager::mode))}});
+}

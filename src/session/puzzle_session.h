@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/hinter.h"
+#include "model/puzzle.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// One puzzle on the puzzle screen, played, typed in or shown solved, with the screen's state
+// (selection, highlighted digit, hint step, pending save) and the rules of play: digits and
+// notes, counting the start, the hint ladder paid with hint points, the wait for the next hint
+// advert and its reward, solve tickets, and recording a win. It changes the puzzle and the
+// player's progress and says what the screen is to show; it draws nothing.
+class PuzzleSession {
+public:
+    static constexpr int NUM_CELLS = 81;
+
+    // What a change leaves for the screen to show.
+    struct Shown {
+        bool digits = false;  // digits or notes changed (else only selection and highlights)
+        bool status = false;  // the typed-in puzzle was solved again: status line and id
+        bool solved = false;  // the player has just solved the puzzle
+    };
+
+    // What the Assist tool does in play.
+    enum class Assist { SolveTicket, Notice, NoHintPoints, GiveHint, AskHint };
+    // Why no hint is given.
+    enum class Notice { None, Solved, Clash, NoSolution };
+    struct AssistStep {
+        Assist what = Assist::Notice;
+        Notice notice = Notice::None;  // with Assist::Notice
+    };
+
+    // One step of the hint ladder taken.
+    struct HintStep {
+        bool given = false;       // false: the puzzle has no step to take, and nothing was spent
+        int level = 0;            // 1 where to look, 2 what to look for, 3 the digit revealed
+        std::string message;      // level 2: the explanation
+        bool selectHint = false;  // level 2: the hinted cell is selected
+        Shown shown;              // level 3
+    };
+
+    // With no hint points: the advert is offered once the wait is over, else the wait is told.
+    struct AdvertWait {
+        bool offer = false;
+        int64_t amount = 0;    // the wait to tell, in
+        bool minutes = false;  // minutes, else seconds (rounded up to tens)
+    };
+
+    // What the rewarded advert's result earns.
+    enum class Reward { Nothing, Skipped, Points };
+
+    // What the Assist tool does with a solve ticket.
+    enum class Ticket { Solve, NoTickets, Ask };
+
+    std::optional<Puzzle> puzzle;
+    int selected = -1;
+    int showDigit = -1;
+    int hintLevel = 0;
+    std::optional<Hinter::HintInfo> hintInfo;
+    bool needSave = false;
+
+    // A puzzle is played (not typed in, not shown solved): its time runs.
+    static bool IsPlay();
+    // A saved custom puzzle is played; a puzzle being typed in is none, whatever slot the menu
+    // left behind: it lives in the edit buffer.
+    static bool PlaysSavedCustom();
+
+    // A given or revealed cell that holds its solution: it cannot be selected or changed.
+    bool IsFixedCell(int cell) const;
+    // A tap on `cell`, or -1 for a tap beside the grid (the next cell while typing in); false
+    // when the cell cannot be selected and nothing changed.
+    bool Select(int cell);
+    // Key 1-9 or 0 (erase) on the selected cell, as a note when `noteMode`; with no cell
+    // selected a digit is highlighted. Nothing happens when the key changes nothing.
+    std::optional<Shown> Enter(int keyNum, bool noteMode);
+    // The last change undone.
+    Shown Undo();
+    // Every digit and note of the player emptied (the clues too while typing in).
+    Shown Clear();
+    // Marks the puzzle started on the player's first entry or hint, counting the start.
+    void CheckStarted();
+    // Solves the typed-in puzzle again after each change, for the status line.
+    void EditSolver();
+
+    // The Assist tool in play.
+    AssistStep PlayAssist();
+    // The next step of the hint ladder, paid with a hint point.
+    HintStep TakeHint();
+    // With no hint points at `now` (Unix seconds).
+    AdvertWait HintAdvertWait(int64_t now);
+    // The result of the rewarded advert (AdManager::Result) at `now`.
+    Reward RewardAd(int result, int64_t now);
+    Ticket CheckSolveTicket() const;
+    // Shows the solution, spending a solve ticket in the Solver mode.
+    void Solve();
+    // Counts the win of the puzzle just solved; true when it earns the daily reward wheel.
+    bool RecordWin();
+    // Logs the win.
+    void LogWin() const;
+};
