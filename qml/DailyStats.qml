@@ -15,7 +15,7 @@ DailyStatsController {
     statsText: Array(6).fill(qsTr("No stars yet"))
 
     // The cards' text: at least 14.5 pixels on the window whatever the canvas's scale.
-    readonly property real textSize: Window.width > 0 ? Math.max(16, 14.5 * width / Window.width) : 18
+    readonly property real textSize: Window.width > 0 ? Math.max(13, 14.5 * width / Window.width) : 18
     readonly property var titles: [qsTr("Gentle"), qsTr("Easy"), qsTr("Medium"), qsTr("Hard"), qsTr("Master"), qsTr("All Levels")]
     // On a phone held upright the cards stand one above another, wide enough for their row.
     readonly property int gridColumns: columns === 3 ? 3 : 1

@@ -13,7 +13,7 @@ PlainStatsController {
     reviewTemplate: Component { Review {} }
 
     // The cards' text: at least 14.5 pixels on the window whatever the canvas's scale.
-    readonly property real textSize: Window.width > 0 ? Math.max(16, 14.5 * width / Window.width) : 18
+    readonly property real textSize: Window.width > 0 ? Math.max(13, 14.5 * width / Window.width) : 18
     readonly property var titles: [qsTr("Gentle"), qsTr("Easy"), qsTr("Medium"), qsTr("Hard"), qsTr("Master"), qsTr("All Levels")]
     readonly property real blockWidth: columns === 3 ? 240 : 204
 

@@ -15,7 +15,7 @@ SagaStatsController {
 
     readonly property real cardWidth: columns === 3 ? 240 : 204
     // The cards' text: at least 14.5 pixels on the window whatever the canvas's scale.
-    readonly property real textSize: Window.width > 0 ? Math.max(16, 14.5 * width / Window.width) : 18
+    readonly property real textSize: Window.width > 0 ? Math.max(13, 14.5 * width / Window.width) : 18
 
     // "Name: value" as a label and its value.
     function split(text) {

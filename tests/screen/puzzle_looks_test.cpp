@@ -231,7 +231,7 @@ TEST_P(DarkKeypad, NightStyleDarkensTheEraseAndNoteKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DarkKeypad, ::testing::Values(SHAPES[0], SHAPES[1], SHAPES[2]),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Screens, PuzzleBanner, ::testing::Values(SHAPES[0], SHAPES[1], SHAPES[2]),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.name); });

@@ -66,9 +66,9 @@ TEST_P(SlotTileLooks, NumbersStandBelowTheirGrids) {
 INSTANTIATE_TEST_SUITE_P(Menus, SlotTileLooks,
                          ::testing::Combine(::testing::Values(GameMode::Custom, GameMode::Solver),
                                             ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800))),
-                         [](const auto& info) {
-                             const QSize s = std::get<1>(info.param);
-                             return std::string(std::get<0>(info.param) == GameMode::Custom ? "Custom" : "Solver") + "_" +
+                         [](const auto& paramInfo) {
+                             const QSize s = std::get<1>(paramInfo.param);
+                             return std::string(std::get<0>(paramInfo.param) == GameMode::Custom ? "Custom" : "Solver") + "_" +
                                     std::to_string(s.width()) + "x" + std::to_string(s.height());
                          });
 

@@ -170,9 +170,9 @@ TEST_P(StatsLooks, CardsAreLegibleTablesThatFitTheWindow) {
 INSTANTIATE_TEST_SUITE_P(Windows, StatsLooks,
                          ::testing::Combine(::testing::ValuesIn(WINDOWS),
                                             ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800))),
-                         [](const auto& info) {
-                             const QSize s = std::get<1>(info.param);
-                             return std::string(std::get<0>(info.param).name) + "_" + std::to_string(s.width()) + "x" +
+                         [](const auto& paramInfo) {
+                             const QSize s = std::get<1>(paramInfo.param);
+                             return std::string(std::get<0>(paramInfo.param).name) + "_" + std::to_string(s.width()) + "x" +
                                     std::to_string(s.height());
                          });
 
