@@ -36,6 +36,8 @@ Item {
             labelColor: grid.keypad.keyLabelColor
             labelSize: grid.keypad.keyLabelSize
             text: key >= 1 && key <= 9 ? String(key) : ""
+            count: grid.keypad.keyCounts[key]
+            chosen: key >= 1 && key === grid.keypad.chosenKey
             Accessible.name: key === 0 ? qsTr("Erase") : key === 10 ? qsTr("Notes")
                            : qsTr("%1, %2 left").arg(key).arg(grid.keypad.keyLeft[key])
             Accessible.checkable: key === 10

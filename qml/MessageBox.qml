@@ -27,10 +27,12 @@ MessageBoxController {
         anchorMin: dialog.boxAnchor
         anchorMax: dialog.boxAnchor
         sizeDelta: Qt.point(dialog.cardWidth, content.implicitHeight + 2 * card.padding)
-        // A low box still stays inside the screen.
+        // A low or high box still stays inside the screen.
         // (From the card's height, not from sizeDelta: both notify through one signal.)
-        anchoredPosition: Qt.point(0, Math.max(0, (content.implicitHeight + 2 * card.padding) / 2 + Theme.margin
-                                                  + dialog.bannerSpace - dialog.boxAnchor.y * dialog.height))
+        readonly property real halfHeight: (content.implicitHeight + 2 * card.padding) / 2
+        anchoredPosition: Qt.point(0, Math.min(Math.max(0, halfHeight + Theme.margin + dialog.bannerSpace
+                                                             - dialog.boxAnchor.y * dialog.height),
+                                               dialog.height - halfHeight - Theme.margin - dialog.boxAnchor.y * dialog.height))
 
         DialogCard {
             id: card

@@ -15,6 +15,10 @@ Item {
     // The icon drawn instead on a dark face.
     property url lightIconSource: iconSource
     readonly property bool darkFace: face.r * 0.3 + face.g * 0.59 + face.b * 0.11 < 0.5
+    // Small in the corner: how many of the key's digit are still to place ("" for none).
+    property string count
+    // The key's digit is chosen for placing on tapped cells: a ring round the face.
+    property bool chosen: false
     readonly property bool down: touch.pressed
     readonly property real depth: Math.max(3, Math.round(height * 0.06))
     readonly property real cornerRadius: Math.min(width, height) * 0.2
@@ -52,6 +56,29 @@ Item {
         font.bold: true
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+    }
+    Text {
+        objectName: "KeyCount"
+        x: key.width - width - key.cornerRadius * 0.45
+        y: (key.down ? key.depth : 0) + key.cornerRadius * 0.25
+        visible: key.count.length > 0
+        text: key.count
+        color: key.labelColor
+        opacity: 0.75
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.max(10, (key.height - key.depth) * 0.26)
+        font.bold: true
+    }
+    Rectangle {
+        objectName: "KeyChosenRing"
+        anchors.fill: parent
+        anchors.topMargin: key.down ? key.depth : 0
+        anchors.bottomMargin: key.down ? 0 : key.depth
+        visible: key.chosen
+        radius: key.cornerRadius
+        color: "transparent"
+        border.color: Theme.keyChosenRing
+        border.width: Math.max(3, Math.round(key.height * 0.07))
     }
     Image {
         visible: key.iconSource.toString().length > 0

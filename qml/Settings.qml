@@ -15,7 +15,8 @@ SettingsController {
     cellTemplate: Component { Cell { Accessible.ignored: true } }
     optionsScroll: scroller
     optionToggles: [rightHanded, highlightClash, highlightGroup, highlightDigits, hideDoneDigits,
-                    autoFillNotes, autoClearNotes, winAnim, confirmHints, showTimer, largeNotes]
+                    autoFillNotes, autoClearNotes, winAnim, confirmHints, showTimer, largeNotes,
+                    boardCheck, showMistakes, digitFirst, digitsLeft]
     thumbTemplate: Component { SelectableThumb {} }
     cellsGrid: cellsFlow
     cellsGroup: ButtonGroup {}
@@ -178,6 +179,12 @@ SettingsController {
             Option { id: confirmHints; objectName: "OptConfirmHints"; text: qsTr("Confirm hints") }
             Option { id: showTimer; objectName: "OptShowTimer"; text: qsTr("Show timer") }
             Option { id: largeNotes; objectName: "OptLargeNotes"; text: qsTr("Large notes") }
+
+            Heading { objectName: "SettingsAidsHeader"; text: qsTr("Player aids") }
+            Option { id: boardCheck; objectName: "OptBoardCheck"; text: qsTr("Check the board before hints") }
+            Option { id: showMistakes; objectName: "OptShowMistakes"; text: qsTr("Show mistakes") }
+            Option { id: digitFirst; objectName: "OptDigitFirst"; text: qsTr("Digit first") }
+            Option { id: digitsLeft; objectName: "OptDigitsLeft"; text: qsTr("Digits left on keys") }
 
             Heading { text: qsTr("Cells") }
             ThumbFlow { id: cellsFlow; objectName: "SettingsCellsGrid" }

@@ -36,6 +36,9 @@ QtObject {
     readonly property color glowWarm: "#ff7eb3"
     readonly property color glowCool: "#4fc3ff"
 
+    // The puzzle keypad: the ring round the digit chosen for placing
+    readonly property color keyChosenRing: "#ff8a00"
+
     // Text on the background
     readonly property color textOnBackground: "#ffffff"
     readonly property color textOnBackgroundMuted: "#b9bdf0"

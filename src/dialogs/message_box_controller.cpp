@@ -21,8 +21,10 @@ MessageBoxController::MessageBoxController(QQuickItem* parent) : DialogControlle
     btnText = {tr("OK"), tr("OK"), tr("Cancel")};
 }
 
-void MessageBoxController::SetBoxLow() {
-    boxAnchor = BOX_LOW;
+void MessageBoxController::SetBoxLow() { SetBoxAnchor(BOX_LOW); }
+
+void MessageBoxController::SetBoxAnchor(QPointF anchor) {
+    boxAnchor = anchor;
     emit boxAnchorChanged();
 }
 

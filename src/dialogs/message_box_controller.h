@@ -32,11 +32,15 @@ public:
     // Where the box sits in the dialog: its anchors (both alike), centred or low.
     static constexpr QPointF BOX_CENTRE{0.5, 0.5};
     static constexpr QPointF BOX_LOW{0.5, 0.25};
+    // At the bottom or the top of the dialog, as far as the box fits inside it.
+    static constexpr QPointF BOX_BOTTOM{0.5, 0.0};
+    static constexpr QPointF BOX_TOP{0.5, 1.0};
 
     explicit MessageBoxController(QQuickItem* parent = nullptr);
 
     void SetMessage(const QString& msg) { ShowText(msg); }
     void SetBoxLow();
+    void SetBoxAnchor(QPointF anchor);
     void AddButton(const QString& label, const QString& method, bool keep);
     // The close button, set after any AddButton: button 3 once an answer button is there, else
     // button 2. An empty method only closes.

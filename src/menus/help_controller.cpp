@@ -13,6 +13,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -138,7 +139,8 @@ void HelpController::KeepTopInView(QQuickItem* item) {
     if (itemTop >= barHeight) return;
     const double origin = scrollRect->property("originY").toDouble();
     const double contentY = scrollRect->property("contentY").toDouble() - (barHeight - itemTop);
-    scrollRect->setProperty("contentY", std::max(origin, contentY));
+    // Down to a whole unit, so the header never sits a fraction under the bar.
+    scrollRect->setProperty("contentY", std::max(origin, std::floor(contentY)));
 }
 
 void HelpController::Update() {

@@ -14,7 +14,8 @@ const std::array<bool*, SettingsController::NUM_OPTIONS> OPTIONS = {
     &GameOptions::rightHanded,   &GameOptions::highlightClash, &GameOptions::highlightGroup,
     &GameOptions::highlightDigits, &GameOptions::hideDoneDigits, &GameOptions::autoFillNotes,
     &GameOptions::autoClearNotes, &GameOptions::winAnim,       &GameOptions::confirmHints,
-    &GameOptions::showTimer,     &GameOptions::largeNotes,
+    &GameOptions::showTimer,     &GameOptions::largeNotes,     &GameOptions::boardCheck,
+    &GameOptions::showMistakes,  &GameOptions::digitFirst,     &GameOptions::digitsLeft,
 };
 
 QColor TableColor(int tableNum) {

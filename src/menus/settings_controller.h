@@ -17,8 +17,9 @@ class CellController;
 class SelectableThumb;
 class QQmlComponent;
 
-// The settings panel: the on/off options, the cells style, the table and its effect, with a
-// live preview of nine cells on the chosen table. Every change is stored at once.
+// The settings panel: the on/off options (the player aids among them), the cells style, the
+// table and its effect, with a live preview of nine cells on the chosen table. Every change is
+// stored at once.
 class SettingsController : public View {
     Q_OBJECT
     QML_ELEMENT
@@ -43,7 +44,7 @@ class SettingsController : public View {
     Q_PROPERTY(bool effectsShown READ EffectsShown NOTIFY previewChanged)
 
 public:
-    static constexpr int NUM_OPTIONS = 11;
+    static constexpr int NUM_OPTIONS = 15;
     static const QStringList CELLS_NAMES;
     static const std::vector<int> CELLS_ORDER;
     static const QStringList TABLE_NAMES;

@@ -26,7 +26,7 @@ constexpr int32_t CELL_STYLES = 12;
 constexpr int32_t SWIRL_EFFECTS_MAX = 99;
 
 // In the order they are read and written.
-const std::array<BoolOption, 10> BOOL_OPTIONS = {{
+const std::array<BoolOption, 14> BOOL_OPTIONS = {{
     {GameOptions::OPT_RIGHT_HANDED, &GameOptions::rightHanded, 1},
     {GameOptions::OPT_HIGHLIGHT_CLASH, &GameOptions::highlightClash, 1},
     {GameOptions::OPT_HIGHLIGHT_GROUP, &GameOptions::highlightGroup, 1},
@@ -37,6 +37,10 @@ const std::array<BoolOption, 10> BOOL_OPTIONS = {{
     {GameOptions::OPT_WIN_ANIM, &GameOptions::winAnim, 1},
     {GameOptions::OPT_CONFIRM_HINTS, &GameOptions::confirmHints, 1},
     {GameOptions::OPT_SHOW_TIMER, &GameOptions::showTimer, 1},
+    {GameOptions::OPT_BOARD_CHECK, &GameOptions::boardCheck, 1},
+    {GameOptions::OPT_SHOW_MISTAKES, &GameOptions::showMistakes, 0},
+    {GameOptions::OPT_DIGIT_FIRST, &GameOptions::digitFirst, 0},
+    {GameOptions::OPT_DIGITS_LEFT, &GameOptions::digitsLeft, 1},
 }};
 
 const std::array<IntOption, 4> INT_OPTIONS = {{
@@ -81,6 +85,10 @@ void GameOptions::ResetProcessState() {
     winAnim = true;
     confirmHints = true;
     showTimer = true;
+    boardCheck = true;
+    showMistakes = false;
+    digitFirst = false;
+    digitsLeft = true;
     privPolState = -1;
     cellsNum = 1;
     tableNum = 2;

@@ -20,6 +20,10 @@ public:
     static constexpr std::string_view OPT_WIN_ANIM = "WinAnim";
     static constexpr std::string_view OPT_CONFIRM_HINTS = "ConfirmHints";
     static constexpr std::string_view OPT_SHOW_TIMER = "ShowTimer";
+    static constexpr std::string_view OPT_BOARD_CHECK = "BoardCheck";
+    static constexpr std::string_view OPT_SHOW_MISTAKES = "ShowMistakes";
+    static constexpr std::string_view OPT_DIGIT_FIRST = "DigitFirst";
+    static constexpr std::string_view OPT_DIGITS_LEFT = "DigitsLeft";
     static constexpr std::string_view OPT_PRIV_POL_STATE = "PpState";
     static constexpr std::string_view OPT_CELLS_NUM = "CellsNum";
     static constexpr std::string_view OPT_TABLE_NUM = "TableNum";
@@ -42,6 +46,13 @@ public:
     static inline bool winAnim = true;
     static inline bool confirmHints = true;
     static inline bool showTimer = true;
+    // Player aids: a hint first checks the board against the solution; digits that differ from
+    // it show as clashes; a chosen digit key places its digit on each tapped cell; each digit
+    // key shows how many of its digit are still to place.
+    static inline bool boardCheck = true;
+    static inline bool showMistakes = false;
+    static inline bool digitFirst = false;
+    static inline bool digitsLeft = true;
     static inline int32_t privPolState = -1;
     // Cell style, 1-based.
     static inline int32_t cellsNum = 1;

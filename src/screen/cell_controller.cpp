@@ -13,6 +13,10 @@ namespace {
 constexpr Color Rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
 constexpr Color RED_CLASH = Rgb(1, 0.2f, 0.2f);
 constexpr Color DARK_CLASH = Rgb(0.8f, 0.2f, 0.2f);
+// The cell the board check marks: orange beside the red of clashes, teal on the orange style.
+constexpr Color ORANGE_CHECK = Rgb(1, 0.55f, 0);
+constexpr Color TEAL_CHECK = Rgb(0, 0.75f, 0.75f);
+constexpr Color DARK_CHECK = Rgb(0.6f, 0.32f, 0);
 constexpr Color WHITE = Rgb(1, 1, 1);
 constexpr Color BLACK = Rgb(0, 0, 0);
 // The board colour the twelve first styles show between their cells.
@@ -32,24 +36,24 @@ int StateIndex(Puzzle::CellState st) {
 // The twelve first styles show a cell holding the digit asked for (Same) like the selected one.
 const std::array<std::array<Color, CellController::NUM_HIGHLIGHTS>, CellController::NUM_STYLES>
     CellController::CELL_COLORS = {{
-    //  Normal                 Selected                Group                   Hint                    Clash        Same
-    {{WHITE,                  Rgb(0.2f, 0.6f, 1),     Rgb(0.6f, 0.8f, 1),     Rgb(0.4f, 0.4f, 1),     RED_CLASH,   Rgb(0.2f, 0.6f, 1)}},   // Classic
-    {{Rgb(0.1f, 0.1f, 0.1f),  WHITE,                  Rgb(0.6f, 0.6f, 0.6f),  Rgb(0.9f, 0.9f, 0.9f),  RED_CLASH,   WHITE}},                // Pastel
-    {{Rgb(0.6f, 0.6f, 0.6f),  WHITE,                  Rgb(0.8f, 0.8f, 0.8f),  Rgb(0.2f, 0.2f, 0.2f),  RED_CLASH,   WHITE}},                // Vivid
-    {{WHITE,                  Rgb(0.2f, 0.7f, 0.9f),  Rgb(0.6f, 0.9f, 1),     Rgb(0.2f, 1, 0.2f),     RED_CLASH,   Rgb(0.2f, 0.7f, 0.9f)}}, // Pink
-    {{WHITE,                  Rgb(0.4f, 1, 0),        Rgb(0.8f, 1, 0.3f),     Rgb(0.2f, 0.7f, 0.9f),  RED_CLASH,   Rgb(0.4f, 1, 0)}},      // Purple
-    {{WHITE,                  Rgb(1, 1, 0),           Rgb(1, 1, 0.6f),        Rgb(0.6f, 0.4f, 0),     RED_CLASH,   Rgb(1, 1, 0)}},         // Blue
-    {{WHITE,                  Rgb(0.4f, 1, 0),        Rgb(0.8f, 1, 0.3f),     Rgb(0.3f, 0.5f, 0.9f),  RED_CLASH,   Rgb(0.4f, 1, 0)}},      // Amber
-    {{WHITE,                  Rgb(0.6f, 0.4f, 1),     Rgb(0.8f, 0.6f, 1),     Rgb(1, 1, 0),           RED_CLASH,   Rgb(0.6f, 0.4f, 1)}},   // Moss
-    {{WHITE,                  Rgb(0.8f, 0.5f, 0.8f),  Rgb(1, 0.7f, 1),        Rgb(0.6f, 0.2f, 0.8f),  RED_CLASH,   Rgb(0.8f, 0.5f, 0.8f)}}, // Green
-    {{WHITE,                  Rgb(0.6f, 0.4f, 1),     Rgb(0.8f, 0.6f, 1),     Rgb(0.6f, 1, 0),        RED_CLASH,   Rgb(0.6f, 0.4f, 1)}},   // Yellow
-    {{Rgb(0.1f, 0.1f, 0.1f),  Rgb(0, 0.5f, 0),        Rgb(0, 0.3f, 0),        Rgb(0.4f, 0.4f, 0.8f),  DARK_CLASH,  Rgb(0, 0.5f, 0)}},      // Night
-    {{Rgb(0.1f, 0.2f, 0.3f),  Rgb(0.6f, 0, 0.6f),     Rgb(0.3f, 0, 0.3f),     Rgb(0, 0, 0.6f),        DARK_CLASH,  Rgb(0.6f, 0, 0.6f)}},   // Dawn
+    //  Normal                 Selected                Group                   Hint                    Clash        Same         Check
+    {{WHITE,                  Rgb(0.2f, 0.6f, 1),     Rgb(0.6f, 0.8f, 1),     Rgb(0.4f, 0.4f, 1),     RED_CLASH,   Rgb(0.2f, 0.6f, 1), ORANGE_CHECK}},   // Classic
+    {{Rgb(0.1f, 0.1f, 0.1f),  WHITE,                  Rgb(0.6f, 0.6f, 0.6f),  Rgb(0.9f, 0.9f, 0.9f),  RED_CLASH,   WHITE, ORANGE_CHECK}},                // Pastel
+    {{Rgb(0.6f, 0.6f, 0.6f),  WHITE,                  Rgb(0.8f, 0.8f, 0.8f),  Rgb(0.2f, 0.2f, 0.2f),  RED_CLASH,   WHITE, ORANGE_CHECK}},                // Vivid
+    {{WHITE,                  Rgb(0.2f, 0.7f, 0.9f),  Rgb(0.6f, 0.9f, 1),     Rgb(0.2f, 1, 0.2f),     RED_CLASH,   Rgb(0.2f, 0.7f, 0.9f), ORANGE_CHECK}}, // Pink
+    {{WHITE,                  Rgb(0.4f, 1, 0),        Rgb(0.8f, 1, 0.3f),     Rgb(0.2f, 0.7f, 0.9f),  RED_CLASH,   Rgb(0.4f, 1, 0), ORANGE_CHECK}},      // Purple
+    {{WHITE,                  Rgb(1, 1, 0),           Rgb(1, 1, 0.6f),        Rgb(0.6f, 0.4f, 0),     RED_CLASH,   Rgb(1, 1, 0), ORANGE_CHECK}},         // Blue
+    {{WHITE,                  Rgb(0.4f, 1, 0),        Rgb(0.8f, 1, 0.3f),     Rgb(0.3f, 0.5f, 0.9f),  RED_CLASH,   Rgb(0.4f, 1, 0), TEAL_CHECK}},      // Amber
+    {{WHITE,                  Rgb(0.6f, 0.4f, 1),     Rgb(0.8f, 0.6f, 1),     Rgb(1, 1, 0),           RED_CLASH,   Rgb(0.6f, 0.4f, 1), ORANGE_CHECK}},   // Moss
+    {{WHITE,                  Rgb(0.8f, 0.5f, 0.8f),  Rgb(1, 0.7f, 1),        Rgb(0.6f, 0.2f, 0.8f),  RED_CLASH,   Rgb(0.8f, 0.5f, 0.8f), ORANGE_CHECK}}, // Green
+    {{WHITE,                  Rgb(0.6f, 0.4f, 1),     Rgb(0.8f, 0.6f, 1),     Rgb(0.6f, 1, 0),        RED_CLASH,   Rgb(0.6f, 0.4f, 1), ORANGE_CHECK}},   // Yellow
+    {{Rgb(0.1f, 0.1f, 0.1f),  Rgb(0, 0.5f, 0),        Rgb(0, 0.3f, 0),        Rgb(0.4f, 0.4f, 0.8f),  DARK_CLASH,  Rgb(0, 0.5f, 0), DARK_CHECK}},      // Night
+    {{Rgb(0.1f, 0.2f, 0.3f),  Rgb(0.6f, 0, 0.6f),     Rgb(0.3f, 0, 0.3f),     Rgb(0, 0, 0.6f),        DARK_CLASH,  Rgb(0.6f, 0, 0.6f), DARK_CHECK}},   // Dawn
     // High contrast: black on white, light tints for the highlights.
-    {{WHITE,                  Rgb(1, 0.8f, 0.1f),     Rgb(0.88f, 0.88f, 0.88f), Rgb(0.45f, 0.85f, 0.45f), Rgb(1, 0.62f, 0.62f), Rgb(0.6f, 0.8f, 1)}},
+    {{WHITE,                  Rgb(1, 0.8f, 0.1f),     Rgb(0.88f, 0.88f, 0.88f), Rgb(0.45f, 0.85f, 0.45f), Rgb(1, 0.62f, 0.62f), Rgb(0.6f, 0.8f, 1), Rgb(0.8f, 0.65f, 1)}},
     // Colour-blind safe: the highlights differ in lightness and along the blue-yellow axis,
     // which protanopes and deuteranopes still see.
-    {{WHITE,                  Rgb(0.3f, 0.7f, 1),     Rgb(0.8f, 0.85f, 0.95f), Rgb(0.05f, 0.75f, 0.6f), Rgb(1, 0.5f, 0.3f), Rgb(1, 0.9f, 0.45f)}},
+    {{WHITE,                  Rgb(0.3f, 0.7f, 1),     Rgb(0.8f, 0.85f, 0.95f), Rgb(0.05f, 0.75f, 0.6f), Rgb(1, 0.5f, 0.3f), Rgb(1, 0.9f, 0.45f), Rgb(0.78f, 0.66f, 1)}},
 }};
 
 const std::array<std::array<Color, 3>, CellController::NUM_STYLES> CellController::DIGIT_COLORS = {{

@@ -52,15 +52,16 @@ class CellController : public View {
     Q_PROPERTY(bool selected READ IsSelected NOTIFY highlightShown)
 
 public:
-    // Same: a cell holding the digit the player asked to see.
-    enum class Highlight : int { Normal = 0, Selected = 1, Group = 2, Hint = 3, Clash = 4, Same = 5 };
+    // Same: a cell holding the digit the player asked to see. Check: the cell the board check
+    // marks.
+    enum class Highlight : int { Normal = 0, Selected = 1, Group = 2, Hint = 3, Clash = 4, Same = 5, Check = 6 };
     Q_ENUM(Highlight)
 
     // Twelve styles, then "High contrast" (13) and "Colour-blind safe" (14).
     static constexpr int NUM_STYLES = 14;
     static constexpr int HIGH_CONTRAST = 13;
     static constexpr int COLOUR_BLIND_SAFE = 14;
-    static constexpr int NUM_HIGHLIGHTS = 6;
+    static constexpr int NUM_HIGHLIGHTS = 7;
     static constexpr int NUM_NOTES = 9;
 
     // Cell background by style and highlight (Normal: an empty cell in an unshaded box).

@@ -196,6 +196,23 @@ QVariantList KeypadController::KeyVisibles() const {
     return list;
 }
 
+void KeypadController::ShowAids(const std::optional<std::array<int, 10>>& counts, int chosen) {
+    std::array<QString, NUM_KEYS> shown;
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (counts && (*counts)[digit] > 0) shown[digit] = QString::number((*counts)[digit]);
+    }
+    if (shown == keyCount && chosen == chosenKey) return;
+    keyCount = shown;
+    chosenKey = chosen;
+    emit keysChanged();
+}
+
+QVariantList KeypadController::KeyCounts() const {
+    QVariantList list;
+    for (const QString& count : keyCount) list.append(count);
+    return list;
+}
+
 QVariantList KeypadController::KeyLeft() const {
     QVariantList list;
     for (int left : keyLeft) list.append(left);

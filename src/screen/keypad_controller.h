@@ -29,6 +29,10 @@ class KeypadController : public View {
     // Per key, [0] erase, [1]-[9] digits, [10] the note-mode toggle.
     Q_PROPERTY(QVariantList keyVisibles READ KeyVisibles NOTIFY keysChanged)
     Q_PROPERTY(QVariantList keyColors READ KeyColors NOTIFY keysChanged)
+    // Per key, the small count of digits still to place ("" for none), and the digit chosen
+    // to place on tapped cells (-1: none).
+    Q_PROPERTY(QVariantList keyCounts READ KeyCounts NOTIFY keysChanged)
+    Q_PROPERTY(int chosenKey READ ChosenKey NOTIFY keysChanged)
     // Per digit key [1]-[9], how many of the digit are still to be placed.
     Q_PROPERTY(QVariantList keyLeft READ KeyLeft NOTIFY keysChanged)
     // Colour and size of the digit keys' labels.
@@ -65,6 +69,9 @@ public:
     void UpdateKeys(const Puzzle* puzzle, int selected);
     void UpdateKeys(const std::optional<Puzzle>& puzzle, int selected);
     void ShowKeys(VisibleKeys vis);
+    // The player aids on the digit keys: the counts of digits still to place (when
+    // `counts` holds them) and the chosen digit (-1: none).
+    void ShowAids(const std::optional<std::array<int, 10>>& counts, int chosen);
     void ShowStatus(const Puzzle* puzzle);
     void ShowStatus(const std::optional<Puzzle>& puzzle);
     void ShowPuzzleId(const Puzzle* puzzle);
@@ -85,6 +92,9 @@ public:
     QColor KeyColor(int key) const { return keyColor[key]; }
     QVariantList KeyVisibles() const;
     QVariantList KeyColors() const;
+    QVariantList KeyCounts() const;
+    int ChosenKey() const { return chosenKey; }
+    QString KeyCount(int key) const { return keyCount[key]; }
     QVariantList KeyLeft() const;
     QColor KeyLabelColor() const { return keyLabelColor; }
     int KeyLabelSize() const { return keyLabelSize; }
@@ -113,6 +123,8 @@ private:
     QColor textColor;
     std::array<bool, NUM_KEYS> keyVisible;
     std::array<QColor, NUM_KEYS> keyColor;
+    std::array<QString, NUM_KEYS> keyCount;
+    int chosenKey = -1;
     // Index 1-9: digits still to be placed (all nine before the first refresh).
     std::array<int, NUM_KEYS> keyLeft{0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 0};
     QColor keyLabelColor;

@@ -174,6 +174,9 @@ void PuzzleController::NewGame() {
     EndWinSequence();
     selected = -1;
     showDigit = -1;
+    // A new puzzle starts with cells first and no mark of the last one's check.
+    session.EndDigitFirst();
+    session.checkCell = -1;
     NewPuzzle();
     if (GameManager::editMode) ShowStatus();
     ShowPuzzleId();
@@ -292,7 +295,12 @@ void PuzzleController::UpdateDisplay(bool updateDigits) {
         canUndo = puzzle->CheckCanUndo() && (!puzzle->solved || GameManager::solveOnly);
         if (GameManager::mode == GameMode::Daily && GameManager::solveOnly) canClear = false;
     }
-    if (keypad) keypad->UpdateKeys(CurrentPuzzle(), selected);
+    if (keypad) {
+        keypad->UpdateKeys(CurrentPuzzle(), selected);
+        std::optional<std::array<int, 10>> counts;
+        if (puzzle && GameOptions::digitsLeft && IsPlay()) counts = PuzzleSession::DigitsLeft(*puzzle);
+        keypad->ShowAids(counts, session.chosenDigit);
+    }
     if (toolbar) toolbar->UpdateButtons(canUndo, canClear);
 }
 
@@ -304,7 +312,9 @@ void PuzzleController::CalcHighlights() {
             highlights[i] = Highlight::Same;
         }
         if (puzzle->cellClashes[i] && GameOptions::highlightClash) highlights[i] = Highlight::Clash;
+        if (session.ShowsMistake(i)) highlights[i] = Highlight::Clash;
         if (i == puzzle->hint) highlights[i] = Highlight::Hint;
+        if (i == session.checkCell) highlights[i] = Highlight::Check;
     }
     if (selected < 0 || selected >= NUM_CELLS) return;
     if (GameOptions::highlightGroup && !GameManager::editMode) {
@@ -326,6 +336,13 @@ void PuzzleController::ShowPuzzleId() {
 // ---- Selection and keys ---------------------------------------------------------------------------
 
 void PuzzleController::CellSelected(int cell) {
+    if (!puzzle) return;
+    if (const std::optional<PuzzleSession::Shown> shown = session.Tap(cell, keypad && keypad->noteMode)) Show(*shown);
+}
+
+void PuzzleController::SelectCell(int cell) {
+    // The keyboard's selection is for entry: a chosen digit ends.
+    session.EndDigitFirst();
     if (session.Select(cell)) UpdateDisplay(false);
 }
 
@@ -343,6 +360,11 @@ void PuzzleController::Update() {
     using Key = Input::KeyCode;
     if (Input::GetKeyDown(Key::Escape)) {
         Input::Use(Key::Escape);
+        // Escape first ends digit first.
+        if (session.EndDigitFirst()) {
+            UpdateDisplay(false);
+            return;
+        }
         // After the frame: leaving replaces the scene whose views are being updated.
         QMetaObject::invokeMethod(
             this, [this] { ToolClicked(static_cast<int>(ToolbarController::Tool::Exit)); }, Qt::QueuedConnection);
@@ -360,7 +382,7 @@ void PuzzleController::Update() {
         for (int k = 0; k < 9; ++k) {
             const int cell = rowStart + (home ? k : 8 - k);
             if (!IsFixedCell(cell)) {
-                CellSelected(cell);
+                SelectCell(cell);
                 break;
             }
         }
@@ -371,7 +393,7 @@ void PuzzleController::MoveSelection(int step) {
     if (selected < 0 || selected >= NUM_CELLS) {
         for (int cell = 0; cell < NUM_CELLS; ++cell) {
             if (!IsFixedCell(cell)) {
-                CellSelected(cell);
+                SelectCell(cell);
                 return;
             }
         }
@@ -387,7 +409,7 @@ void PuzzleController::MoveSelection(int step) {
             row = (row + step / 9 + 9) % 9;
         }
         if (!IsFixedCell(row * 9 + col)) {
-            CellSelected(row * 9 + col);
+            SelectCell(row * 9 + col);
             return;
         }
     }
@@ -671,6 +693,7 @@ void PuzzleController::PauseChanged() {
 void PuzzleController::SettingsChanged() {
     CheckLayout();
     if (!puzzle) return;
+    if (!GameOptions::digitFirst) session.EndDigitFirst();
     puzzle->Check(true);
     UpdateDisplay(true);
     ShowStatus();
@@ -713,7 +736,31 @@ void PuzzleController::PlayAssist() {
             if (MessageBoxController* box = AskYesNo(question, "GiveHint")) box->ShowAskOption();
             return;
         }
+        case Assist::BoardCheck:
+            ShowFinding(step);
+            return;
     }
+}
+
+void PuzzleController::ShowFinding(const PuzzleSession::AssistStep& step) {
+    UpdateDisplay(false);
+    const BoardCheck::Finding& found = *step.finding;
+    const QString words = found.kind == BoardCheck::Kind::WrongNotes
+                              ? tr("The notes in this cell leave out\nthe digit that belongs here.")
+                              : tr("This %1 does not fit the solution.").arg(found.digit);
+    MessageBoxController* box = GameManagerController::ShowMessage(words);
+    if (!box) return;
+    box->SetMsgObj(this);
+    box->AddButton(found.Undoes() ? tr("Undo to before it") : tr("Remove it"), Text("FixFinding"), false);
+    box->SetClose(tr("Close"), QString());
+    // The marked cell stays in sight: the box sits at the other end of the screen.
+    const bool topHalf = found.cell / 9 <= 4;
+    box->SetBoxAnchor(topHalf ? MessageBoxController::BOX_BOTTOM : MessageBoxController::BOX_TOP);
+}
+
+void PuzzleController::FixFinding() {
+    if (!puzzle) return;
+    Show(session.FixFinding());
 }
 
 void PuzzleController::NoHintPoints() {

@@ -107,6 +107,8 @@ public:
     // The hint ladder, the advert for hint points and the solution.
     Q_INVOKABLE void GiveHint();
     Q_INVOKABLE void HintAdvert();
+    // The answer to the board check: undo to before the wrong digit, or remove it.
+    Q_INVOKABLE void FixFinding();
     Q_INVOKABLE void RewardAdResult(int result);
     Q_INVOKABLE void CheckSolveTicket();
     Q_INVOKABLE void ShowSolve();
@@ -206,6 +208,10 @@ private:
     void Show(const PuzzleSession::Shown& shown);
     // A plain notice.
     void Notice(const QString& msg);
+    // A cell selected from the keyboard (not a tap: no digit is placed).
+    void SelectCell(int cell);
+    // The board check's finding, with the answer that puts it right.
+    void ShowFinding(const PuzzleSession::AssistStep& step);
     // No hint points: the advert offer once the wait is over, else how long it still is.
     void NoHintPoints();
     // The toolbar's count of hint points or solve tickets.

@@ -10,6 +10,7 @@
 #include "services/ad_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 using GameMode = GameManager::GameMode;
@@ -56,10 +57,61 @@ bool PuzzleSession::Select(int cell) {
     return true;
 }
 
+std::optional<PuzzleSession::Shown> PuzzleSession::Tap(int cell, bool noteMode) {
+    if (!puzzle || cell < -1 || cell >= NUM_CELLS) return std::nullopt;
+    if (chosenDigit > 0 && !puzzle->solved) {
+        if (cell < 0) return std::nullopt;
+        const bool empty = puzzle->cellValues[cell] <= 0;
+        const bool holdsChosen = puzzle->cellValues[cell] == chosenDigit;
+        if (IsFixedCell(cell) || !(empty || holdsChosen)) return std::nullopt;
+        // The chosen digit on an empty cell, or erase on a cell that holds it.
+        selected = cell;
+        std::optional<Shown> shown = Enter(empty ? chosenDigit : 0, noteMode && empty);
+        selected = -1;
+        if (puzzle->solved) chosenDigit = -1;
+        showDigit = chosenDigit;
+        return shown;
+    }
+    if (cell >= 0 && IsFixedCell(cell)) {
+        // The selection, if any, stays for entry.
+        if (puzzle->cellValues[cell] <= 0 || GameManager::editMode) return std::nullopt;
+        showDigit = puzzle->cellValues[cell];
+        return Shown{};
+    }
+    if (!Select(cell)) return std::nullopt;
+    return Shown{};
+}
+
+bool PuzzleSession::EndDigitFirst() {
+    if (chosenDigit < 0) return false;
+    chosenDigit = -1;
+    showDigit = -1;
+    return true;
+}
+
+std::array<int, 10> PuzzleSession::DigitsLeft(const Puzzle& puzzle) {
+    std::array<int, 10> left{};
+    left.fill(9);
+    left[0] = 0;
+    for (const int value : puzzle.cellValues) {
+        if (value >= 1 && value <= 9 && left[value] > 0) --left[value];
+    }
+    return left;
+}
+
+bool PuzzleSession::ShowsMistake(int cell) const {
+    return puzzle && GameOptions::showMistakes && IsPlay() && BoardCheck::IsMistake(*puzzle, cell);
+}
+
 std::optional<PuzzleSession::Shown> PuzzleSession::Enter(int keyNum, bool noteMode) {
     if (!puzzle || keyNum < 0 || keyNum > 9 || puzzle->solved) return std::nullopt;
     if (selected < 0 || selected >= NUM_CELLS) {
         if (keyNum == 0 || GameManager::editMode) return std::nullopt;
+        if (GameOptions::digitFirst && IsPlay()) {
+            chosenDigit = chosenDigit == keyNum ? -1 : keyNum;
+            showDigit = chosenDigit;
+            return Shown{};
+        }
         showDigit = keyNum;
         return Shown{};
     }
@@ -72,6 +124,7 @@ std::optional<PuzzleSession::Shown> PuzzleSession::Enter(int keyNum, bool noteMo
     if (noteMode && keyNum > 0) {
         if (!empty) return std::nullopt;
         CheckStarted();
+        checkCell = -1;
         puzzle->RecordUndo(selected, true);
         puzzle->noteMasks[selected] ^= 1 << (keyNum - 1);
         needSave = true;
@@ -80,6 +133,7 @@ std::optional<PuzzleSession::Shown> PuzzleSession::Enter(int keyNum, bool noteMo
     if (noteMode && empty) return std::nullopt;
 
     CheckStarted();
+    checkCell = -1;
     if (keyNum != puzzle->cellValues[selected]) puzzle->RecordUndo(selected, true);
     puzzle->cellValues[selected] = keyNum;
     puzzle->usedTicket = false;
@@ -98,7 +152,13 @@ std::optional<PuzzleSession::Shown> PuzzleSession::Enter(int keyNum, bool noteMo
 }
 
 PuzzleSession::Shown PuzzleSession::Undo() {
+    checkCell = -1;
     selected = puzzle->PerformUndo();
+    // With a digit chosen no cell is selected: the next key chooses again.
+    if (chosenDigit > 0) {
+        selected = -1;
+        showDigit = chosenDigit;
+    }
     Shown shown{.digits = true};
     if (GameManager::editMode) {
         EditSolver();
@@ -110,6 +170,7 @@ PuzzleSession::Shown PuzzleSession::Undo() {
 }
 
 PuzzleSession::Shown PuzzleSession::Clear() {
+    checkCell = -1;
     puzzle->Clear(GameManager::editMode);
     Shown shown{.digits = true};
     if (GameManager::editMode) {
@@ -147,6 +208,17 @@ PuzzleSession::AssistStep PuzzleSession::PlayAssist() {
         return {Assist::Notice, Notice::Clash};
     }
     if (puzzle->clueInfo.numSolutions == 0) return {Assist::Notice, Notice::NoSolution};
+    // After the clashes, which show already, the board check comes first and is free: a hint
+    // on a board with a wrong digit could rest on that digit.
+    if (GameOptions::boardCheck) {
+        finding = BoardCheck::Find(*puzzle);
+        if (finding) {
+            // The mark shows on no selected cell.
+            checkCell = finding->cell;
+            selected = -1;
+            return {Assist::BoardCheck, Notice::None, finding};
+        }
+    }
     if (puzzle->hint == -1) hintLevel = 0;
     if (GameManager::hintPoints <= 0) return {Assist::NoHintPoints};
     if (!GameOptions::confirmHints) return {Assist::GiveHint};
@@ -189,6 +261,33 @@ PuzzleSession::HintStep PuzzleSession::TakeHint() {
             return step;
         default: return step;
     }
+}
+
+PuzzleSession::Shown PuzzleSession::FixFinding() {
+    checkCell = -1;
+    if (!puzzle || !finding || puzzle->solved) return {};
+    const BoardCheck::Finding found = *std::exchange(finding, std::nullopt);
+    const int cell = found.cell;
+    if (found.kind == BoardCheck::Kind::WrongDigit && puzzle->cellValues[cell] != found.digit) return {};
+    if (found.kind == BoardCheck::Kind::WrongDigit && found.undoSteps > 0) {
+        for (int i = 0; i < found.undoSteps && puzzle->cellValues[cell] == found.digit && puzzle->CheckCanUndo(); ++i) {
+            Undo();
+        }
+        selected = -1;
+        showDigit = chosenDigit;
+        return {.digits = true};
+    }
+    if (puzzle->cellStates[cell] != CellState::Normal) return {};
+    puzzle->RecordUndo(cell, true);
+    if (found.kind == BoardCheck::Kind::WrongDigit) {
+        puzzle->cellValues[cell] = 0;
+    } else {
+        puzzle->noteMasks[cell] = 0;
+    }
+    puzzle->hint = -1;
+    puzzle->Check(true);
+    needSave = true;
+    return {.digits = true};
 }
 
 PuzzleSession::AdvertWait PuzzleSession::HintAdvertWait(int64_t now) {

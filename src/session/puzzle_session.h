@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/hinter.h"
+#include "model/board_check.h"
 #include "model/puzzle.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 // One puzzle on the puzzle screen, played, typed in or shown solved, with the screen's state
 // (selection, highlighted digit, hint step, pending save) and the rules of play: digits and
@@ -24,12 +27,15 @@ public:
     };
 
     // What the Assist tool does in play.
-    enum class Assist { SolveTicket, Notice, NoHintPoints, GiveHint, AskHint };
+    enum class Assist { SolveTicket, Notice, NoHintPoints, GiveHint, AskHint, BoardCheck };
     // Why no hint is given.
     enum class Notice { None, Solved, Clash, NoSolution };
     struct AssistStep {
         Assist what = Assist::Notice;
         Notice notice = Notice::None;  // with Assist::Notice
+        // With Assist::BoardCheck: the cell that differs from the solution, marked in
+        // `checkCell`; no point is spent.
+        std::optional<BoardCheck::Finding> finding{};
     };
 
     // One step of the hint ladder taken.
@@ -60,6 +66,11 @@ public:
     int hintLevel = 0;
     std::optional<Hinter::HintInfo> hintInfo;
     bool needSave = false;
+    // The cell the board check marked, until the board changes; -1 for none.
+    int checkCell = -1;
+    std::optional<BoardCheck::Finding> finding;
+    // Digit first: the chosen digit 1-9, placed on each tapped cell; -1 while cells come first.
+    int chosenDigit = -1;
 
     // A puzzle is played (not typed in, not shown solved): its time runs.
     static bool IsPlay();
@@ -72,9 +83,23 @@ public:
     // A tap on `cell`, or -1 for a tap beside the grid (the next cell while typing in); false
     // when the cell cannot be selected and nothing changed.
     bool Select(int cell);
+    // A tap of the player on `cell` (-1 beside the grid). With a digit chosen it places that
+    // digit on an empty cell (a note in `noteMode`) or takes it off a cell holding it; a given
+    // lights up its digit across the grid and leaves the selection as it was; else as
+    // Select. Nothing when nothing changed.
+    std::optional<Shown> Tap(int cell, bool noteMode);
     // Key 1-9 or 0 (erase) on the selected cell, as a note when `noteMode`; with no cell
-    // selected a digit is highlighted. Nothing happens when the key changes nothing.
+    // selected a digit is highlighted, or chosen (and chosen again, unchosen) with digit first
+    // on. Nothing happens when the key changes nothing.
     std::optional<Shown> Enter(int keyNum, bool noteMode);
+    // Digit first ends; false when no digit was chosen.
+    bool EndDigitFirst();
+    // Per digit 1-9, how many of it are still to place ([0] unused): 9 less those on the board,
+    // never below 0.
+    static std::array<int, 10> DigitsLeft(const Puzzle& puzzle);
+    // The cell holds a digit of the player that differs from the solution and mistakes are
+    // shown.
+    bool ShowsMistake(int cell) const;
     // The last change undone.
     Shown Undo();
     // Every digit and note of the player emptied (the clues too while typing in).
@@ -88,6 +113,9 @@ public:
     AssistStep PlayAssist();
     // The next step of the hint ladder, paid with a hint point.
     HintStep TakeHint();
+    // Puts right what the board check found: undoes back to before the wrong digit when the
+    // history reaches it, else removes the digit or the cell's notes.
+    Shown FixFinding();
     // With no hint points at `now` (Unix seconds).
     AdvertWait HintAdvertWait(int64_t now);
     // The result of the rewarded advert (AdManager::Result) at `now`.

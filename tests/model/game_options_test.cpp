@@ -43,6 +43,10 @@ const BoolField BOOL_FIELDS[] = {
     {GameOptions::OPT_WIN_ANIM, &GameOptions::winAnim},
     {GameOptions::OPT_CONFIRM_HINTS, &GameOptions::confirmHints},
     {GameOptions::OPT_SHOW_TIMER, &GameOptions::showTimer},
+    {GameOptions::OPT_BOARD_CHECK, &GameOptions::boardCheck},
+    {GameOptions::OPT_SHOW_MISTAKES, &GameOptions::showMistakes},
+    {GameOptions::OPT_DIGIT_FIRST, &GameOptions::digitFirst},
+    {GameOptions::OPT_DIGITS_LEFT, &GameOptions::digitsLeft},
 };
 
 class GameOptionsTest : public ::testing::Test {
@@ -70,6 +74,10 @@ TEST_F(GameOptionsTest, FirstStartGivesTheDefaults) {
     EXPECT_TRUE(GameOptions::winAnim);
     EXPECT_TRUE(GameOptions::confirmHints);
     EXPECT_TRUE(GameOptions::showTimer);
+    EXPECT_TRUE(GameOptions::boardCheck);
+    EXPECT_FALSE(GameOptions::showMistakes);
+    EXPECT_FALSE(GameOptions::digitFirst);
+    EXPECT_TRUE(GameOptions::digitsLeft);
     EXPECT_EQ(GameOptions::cellsNum, 1);
     EXPECT_EQ(GameOptions::tableNum, 2);
     EXPECT_EQ(GameOptions::swirlNum, 1);
@@ -89,6 +97,21 @@ TEST_F(GameOptionsTest, OnlyTheValueOneReadsAsOn) {
             EXPECT_EQ(*option.field, expected) << option.key << " stored as " << stored;
         }
     }
+}
+
+// Options stored before the player aids existed keep their values; the aids take their defaults.
+TEST_F(GameOptionsTest, OlderStoredOptionsLeaveTheAidsAtTheirDefaults) {
+    for (const BoolField& option : BOOL_FIELDS) {
+        if (option.key == GameOptions::OPT_BOARD_CHECK) break;
+        store->SetInt(option.key, 0);
+    }
+    GameOptions::Sync();
+    EXPECT_FALSE(GameOptions::rightHanded);
+    EXPECT_FALSE(GameOptions::showTimer);
+    EXPECT_TRUE(GameOptions::boardCheck);
+    EXPECT_FALSE(GameOptions::showMistakes);
+    EXPECT_FALSE(GameOptions::digitFirst);
+    EXPECT_TRUE(GameOptions::digitsLeft);
 }
 
 TEST_F(GameOptionsTest, AutomaticNotesNeverSurviveARestart) {
@@ -170,7 +193,8 @@ TEST_F(GameOptionsTest, FlushWritesEveryKeyInOrderThenFlushesTheStore) {
     GameOptions::Flush();
     EXPECT_THAT(store->events,
                 ElementsAreArray({"RightHanded", "HighlightClash", "HighlightGroup", "HighlightDigits", "HideDoneDigits",
-                                  "AutoFillNotes", "AutoClearNotes", "WinAnim", "ConfirmHints", "ShowTimer", "PpState",
+                                  "AutoFillNotes", "AutoClearNotes", "WinAnim", "ConfirmHints", "ShowTimer", "BoardCheck",
+                                  "ShowMistakes", "DigitFirst", "DigitsLeft", "PpState",
                                   "CellsNum", "TableNum", "SwirlNum", "LargeNotes", "flush"}));
 }
 

@@ -169,7 +169,8 @@ using CC = CellController;
 constexpr double DIGIT_BAR = 4.5;
 constexpr double NON_TEXT_BAR = 3.0;
 
-const char* const HIGHLIGHT_NAMES[CC::NUM_HIGHLIGHTS] = {"empty", "selected", "group", "hint", "clash", "same digit"};
+const char* const HIGHLIGHT_NAMES[CC::NUM_HIGHLIGHTS] = {"empty", "selected", "group", "hint", "clash", "same digit",
+                                                          "board check"};
 const char* const STATE_NAMES[3] = {"entry", "given", "revealed"};
 
 struct Pair {

@@ -268,9 +268,18 @@ TEST_F(HelpPanelTest, OpensAtTheEntryOfTheModeAndScrollsToIt) {
         ASSERT_TRUE(panel);
         EXPECT_THAT(Expanded(*panel), ElementsAre(c.title));
         EXPECT_EQ(IndexOf(*panel, c.title), c.index);
-        // The scroll waits for the list's layout, one frame.
+        // The scroll waits for the list's layout, one frame. It goes to the entry's position, or
+        // less far where that would put the entry's header under the top bar.
         harness.Frame();
-        EXPECT_NEAR(panel->VerticalPosition(), c.position, 1e-6);
+        EXPECT_GE(panel->VerticalPosition(), c.position - 1e-6);
+        if (panel->VerticalPosition() > c.position + 1e-6) {
+            const QQuickItem* header = harness.Find(QStringLiteral("HelpItem%1Header").arg(c.index));
+            ASSERT_NE(header, nullptr);
+            EXPECT_NEAR(panel->scrollRect->mapFromItem(header, QPointF(0, 0)).y(),
+                        panel->listContainer->property("topPadding").toDouble() -
+                            panel->listContainer->property("spacing").toDouble(),
+                        0.5);
+        }
         panel->ExitHelp();
         harness.Frame();
         EXPECT_FALSE(panel);
@@ -470,6 +479,18 @@ TEST_P(HelpPanelShapeTest, Screenshots) {
     panel->SetVerticalPosition(0.0);
     harness.Frame();
     EXPECT_TRUE(harness.SaveScreenshot(QStringLiteral("%1/help-settings-%2.png").arg(out, size)));
+    panel->allItems.last()->ShowDesc(false);
+    const int aids = IndexOf(*panel, "Player Aids");
+    ASSERT_GE(aids, 0);
+    panel->allItems[aids]->ShowDesc(true);
+    harness.Frame();
+    QQuickItem* header = harness.Find(QStringLiteral("HelpItem%1Header").arg(aids));
+    ASSERT_NE(header, nullptr);
+    const double top = panel->scrollRect->mapFromItem(header, QPointF(0, 0)).y();
+    panel->scrollRect->setProperty("contentY", panel->scrollRect->property("contentY").toDouble() + top -
+                                                   panel->listContainer->property("topPadding").toDouble());
+    harness.Frame();
+    EXPECT_TRUE(harness.SaveScreenshot(QStringLiteral("%1/help-aids-%2.png").arg(out, size)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HelpPanelShapeTest, ::testing::Values(PHONE, PHONE_LANDSCAPE, TABLET),

@@ -156,6 +156,49 @@ TEST_F(SettingsTest, OptionsAreWrittenAtOnceAndReadBackAfterARestart) {
     PreferenceStore::Install(nullptr);
 }
 
+// The "Player aids" group after the options: each switch shows its option and a tap on it turns
+// it over and stores it under its own key.
+TEST_F(SettingsTest, ThePlayerAidsGroupSwitchesEachAidByATap) {
+    auto store = std::make_shared<MemoryPreferenceStore>();
+    PreferenceStore::Install(store);
+    GameOptions::Sync();
+    panel->UpdateOptions();
+    harness.Frame();
+    ASSERT_NE(harness.Find("SettingsAidsHeader"), nullptr);
+    EXPECT_EQ(harness.Text("SettingsAidsHeader"), "Player aids");
+    struct Case {
+        const char* toggle;
+        std::string_view key;
+        bool* field;
+        bool initial;
+    };
+    const Case cases[] = {
+        {"OptBoardCheck", GameOptions::OPT_BOARD_CHECK, &GameOptions::boardCheck, true},
+        {"OptShowMistakes", GameOptions::OPT_SHOW_MISTAKES, &GameOptions::showMistakes, false},
+        {"OptDigitFirst", GameOptions::OPT_DIGIT_FIRST, &GameOptions::digitFirst, false},
+        {"OptDigitsLeft", GameOptions::OPT_DIGITS_LEFT, &GameOptions::digitsLeft, true},
+    };
+    QQuickItem* scroller = panel->optionsScroll;
+    ASSERT_NE(scroller, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toggle);
+        QQuickItem* toggle = harness.Find(c.toggle);
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->property("checked").toBool(), c.initial);
+        // Scrolled into the list's view, the way the player drags it there.
+        for (double value = 1.0; value >= 0.0; value -= 0.05) {
+            panel->SetScrollValue(value);
+            const QRectF shown = scroller->mapRectToScene(QRectF(0, 0, scroller->width(), scroller->height()));
+            if (shown.contains(toggle->mapRectToScene(QRectF(0, 0, toggle->width(), toggle->height())))) break;
+        }
+        harness.Frame();
+        ASSERT_TRUE(harness.Tap(c.toggle));
+        EXPECT_EQ(*c.field, !c.initial);
+        EXPECT_EQ(store->GetInt(c.key, -1), c.initial ? 0 : 1);
+    }
+    PreferenceStore::Install(nullptr);
+}
+
 TEST_F(SettingsTest, ClosingTellsTheScreenOfAChangeEveryTimeAfterIt) {
     auto* listener = new ClosingListener(UIUtils::FindCanvas());
     panel->setParentItem(listener);
