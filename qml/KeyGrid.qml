@@ -43,6 +43,7 @@ Item {
             Accessible.checkable: key === 10
             Accessible.checked: key === 10 && grid.keypad.noteMode
             iconSource: key === 0 ? "qrc:/assets/puzzle/erase.svg" : key === 10 ? "qrc:/assets/puzzle/note.svg" : ""
+            lightIconSource: key === 0 ? "qrc:/assets/puzzle/erase-light.svg" : key === 10 ? "qrc:/assets/puzzle/note-light.svg" : ""
             onClicked: grid.keypad.KeySelected(key)
         }
     }

@@ -12,6 +12,9 @@ Item {
     property color labelColor: "#000000"
     property real labelSize: 40
     property url iconSource
+    // The icon drawn instead on a dark face.
+    property url lightIconSource: iconSource
+    readonly property bool darkFace: face.r * 0.3 + face.g * 0.59 + face.b * 0.11 < 0.5
     // Small in the corner: how many of the key's digit are still to place ("" for none).
     property string count
     // The key's digit is chosen for placing on tapped cells: a ring round the face.
@@ -83,7 +86,7 @@ Item {
         y: (key.down ? key.depth : 0) + (key.height - key.depth - height) / 2
         height: Math.min(key.height - key.depth, key.width) * 0.62
         width: height
-        source: key.iconSource
+        source: key.darkFace ? key.lightIconSource : key.iconSource
         sourceSize: Qt.size(width * 3, height * 3)
         smooth: true
     }

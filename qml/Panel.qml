@@ -8,7 +8,8 @@ Item {
 
     property string title
     default property alias content: body.data
-    readonly property real padding: Theme.spacingLarge + 4
+    // Room between the card's edge and what it holds.
+    property real padding: Theme.spacingLarge + 4
 
     implicitWidth: 400
     implicitHeight: (title.length ? heading.implicitHeight + Theme.spacing : 0) + body.childrenRect.height + 2 * padding

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Numerella
 
 // The Plain statistics window: a card per level and one for all levels, three to a row when
@@ -11,8 +12,10 @@ PlainStatsController {
     reviewMode: 1
     reviewTemplate: Component { Review {} }
 
+    // The cards' text: at least 14.5 pixels on the window whatever the canvas's scale.
+    readonly property real textSize: Window.width > 0 ? Math.max(13, 14.5 * width / Window.width) : 18
     readonly property var titles: [qsTr("Gentle"), qsTr("Easy"), qsTr("Medium"), qsTr("Hard"), qsTr("Master"), qsTr("All Levels")]
-    readonly property real blockWidth: columns === 3 ? 220 : 196
+    readonly property real blockWidth: columns === 3 ? 240 : 204
 
     MouseArea { anchors.fill: parent }
     Rectangle { anchors.fill: parent; color: Qt.rgba(0.04, 0.05, 0.16, 0.55) }
@@ -20,44 +23,47 @@ PlainStatsController {
     Panel {
         anchors.centerIn: parent
         width: statsGrid.width + 2 * padding
+        objectName: "StatsPanel"
+        // The cards take nearly all of a phone's width, or height when it lies on its side.
+        padding: Theme.spacing
         // Wide windows are short: the blocks take the room of the heading.
         title: window.columns === 3 ? "" : qsTr("Random Sudoku")
 
         Column {
-            spacing: Theme.spacing
+            // A phone on its side is short: the buttons come closer to the cards.
+            spacing: window.columns === 3 ? Theme.spacingSmall : Theme.spacing
             Grid {
                 id: statsGrid
                 objectName: "StatsGrid"
                 columns: window.columns
-                spacing: 12
+                spacing: window.columns === 3 ? 12 : 8
                 Repeater {
                     model: 6
                     RoundedBox {
                         required property int index
                         width: window.blockWidth
-                        height: blockText.implicitHeight + blockTitle.implicitHeight + 28
+                        height: blockTitle.implicitHeight + table.implicitHeight + 20
                         radius: 16
                         color: index === 5 ? "#fff3cf" : "#eeecfb"
                         Text {
                             id: blockTitle
-                            x: 12; y: 8
+                            x: 10; y: 6
                             text: window.titles[index]
                             font.family: Theme.fontFamily
-                            font.pixelSize: Theme.textSmall + 2
+                            font.pixelSize: Theme.textSmall + 4
                             font.bold: true
                             color: Theme.textOnSurface
                         }
-                        Text {
-                            id: blockText
-                            objectName: "StatsText" + index
-                            x: 12
+                        StatsTable {
+                            id: table
+                            x: 10
                             anchors.top: blockTitle.bottom
-                            anchors.topMargin: 4
-                            width: parent.width - 24
-                            text: window.statsText.length > index ? window.statsText[index] : ""
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 15
-                            color: Theme.textOnSurfaceMuted
+                            anchors.topMargin: 2
+                            width: parent.width - 20
+                            textSize: window.textSize
+                            card: index
+                            labels: window.statsLabels
+                            values: window.statsValues.length > index ? window.statsValues[index] : []
                         }
                     }
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import Numerella
 
 // The pyramid statistics window: a card per tower with its emblem, the bricks solved of those
@@ -12,31 +13,43 @@ SagaStatsController {
     reviewMode: 4
     reviewTemplate: Component { Review {} }
 
-    readonly property real cardWidth: columns === 3 ? 224 : 200
+    readonly property real cardWidth: columns === 3 ? 240 : 204
+    // The cards' text: at least 14.5 pixels on the window whatever the canvas's scale.
+    readonly property real textSize: Window.width > 0 ? Math.max(13, 14.5 * width / Window.width) : 18
+
+    // "Name: value" as a label and its value.
+    function split(text) {
+        const at = text.indexOf(": ")
+        return at < 0 ? ["", text] : [text.substring(0, at), text.substring(at + 2)]
+    }
 
     MouseArea { anchors.fill: parent }
     Rectangle { anchors.fill: parent; color: Qt.rgba(0.04, 0.05, 0.16, 0.55) }
 
     Panel {
         anchors.centerIn: parent
+        objectName: "StatsPanel"
         width: statsGrid.width + 2 * padding
+        // The cards take nearly all of a phone's width, or height when it lies on its side.
+        padding: Theme.spacing
         // Wide windows are short: the cards take the room of the heading.
         title: window.columns === 3 ? "" : qsTr("Sudoku Pyramids")
 
         Column {
-            spacing: Theme.spacing
+            // A phone on its side is short: the buttons come closer to the cards.
+            spacing: window.columns === 3 ? Theme.spacingSmall : Theme.spacing
             Grid {
                 id: statsGrid
                 objectName: "StatsGrid"
                 columns: window.columns
-                spacing: 12
+                spacing: window.columns === 3 ? 12 : 8
                 Repeater {
                     model: 6
                     RoundedBox {
                         id: card
                         required property int index
                         width: window.cardWidth
-                        height: 124
+                        height: 44 + table.implicitHeight + 32
                         radius: 16
                         color: "#eeecfb"
 
@@ -57,20 +70,24 @@ SagaStatsController {
                             color: Theme.textOnSurface
                             elide: Text.ElideRight
                         }
-                        Text {
-                            objectName: "Solved" + (card.index + 1)
-                            x: 12
+                        readonly property var solved: window.split(window.solvedText.length > card.index ? window.solvedText[card.index] : "")
+                        readonly property var time: window.split(window.timeText.length > card.index ? window.timeText[card.index] : "")
+                        StatsTable {
+                            id: table
+                            x: 10
                             y: 44
-                            text: window.solvedText.length > card.index ? window.solvedText[card.index] : ""
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 16
-                            color: Theme.textOnSurfaceMuted
+                            width: parent.width - 20
+                            card: card.index
+                            textSize: window.textSize
+                            labels: [card.solved[0], card.time[0]]
+                            values: [card.solved[1], card.time[1]]
                         }
                         RoundedBox {
                             // The bar's track and its fill.
-                            x: 12
-                            y: 70
-                            width: parent.width - 24
+                            x: 10
+                            anchors.top: table.bottom
+                            anchors.topMargin: 8
+                            width: parent.width - 20
                             height: 14
                             radius: 7
                             color: "#d8d5ee"
@@ -85,15 +102,6 @@ SagaStatsController {
                                 borderColor: Qt.darker(window.towerColors[card.index], 1.5)
                                 borderWidth: 1
                             }
-                        }
-                        Text {
-                            objectName: "Time" + (card.index + 1)
-                            x: 12
-                            y: 92
-                            text: window.timeText.length > card.index ? window.timeText[card.index] : ""
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 16
-                            color: Theme.textOnSurfaceMuted
                         }
                     }
                 }

@@ -47,13 +47,13 @@ SelectableThumbController {
             color: thumb.backShown ? thumb.backColor : Theme.secondaryEdge
             clip: true
 
-            Image {
+            RoundedImage {
+                // Within the face's rounded corners: nothing of a square picture outside them.
+                objectName: "ThumbImage"
                 anchors.fill: parent
                 visible: thumb.image !== ""
                 source: thumb.image
-                sourceSize: Qt.size(256, 256)
-                fillMode: Image.PreserveAspectCrop
-                smooth: true
+                radius: face.radius
             }
 
             Grid {
@@ -66,7 +66,8 @@ SelectableThumbController {
                 readonly property real cellSize: (face.width - 16) / 3
                 Repeater {
                     model: thumb.cellsShown ? 9 : 0
-                    Rectangle {
+                    // Painted boxes: a rounded Rectangle at a fractional place shows seams.
+                    RoundedBox {
                         required property int index
                         width: cellGrid.cellSize
                         height: width

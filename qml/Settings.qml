@@ -51,12 +51,12 @@ SettingsController {
         anchors.fill: parent
     }
 
-    // The preview: the right 40 % in landscape, the top 40 % in portrait.
+    // The preview: the right 40 % below the bar in landscape, the top 40 % in portrait.
     Item {
         id: previewArea
         objectName: "SettingsPreviewArea"
         x: panel.landscape ? panel.width * 0.6 : 0
-        y: panel.landscape ? 0 : 0
+        y: 0
         width: panel.landscape ? panel.width * 0.4 : panel.width
         height: panel.landscape ? panel.height : panel.height * 0.4
         // Above the list, which scrolls under it in portrait.
@@ -83,7 +83,7 @@ SettingsController {
         Item {
             // The square the cells are laid on, centred in the area below the bar.
             id: previewSquare
-            readonly property real barTop: panel.landscape ? panel.safeTop : topBar.height
+            readonly property real barTop: topBar.height
             readonly property real side: Math.min(previewArea.width, previewArea.height - barTop) - 2 * Theme.spacing
             x: (previewArea.width - side) / 2
             y: barTop + (previewArea.height - barTop - side) / 2
@@ -100,14 +100,14 @@ SettingsController {
                 border.width: 2
                 clip: true
 
-                Image {
+                RoundedImage {
                     objectName: "SettingsPreviewImage"
                     anchors.fill: parent
                     anchors.margins: 2
                     visible: panel.previewPicture !== ""
                     source: panel.previewPicture
-                    fillMode: panel.previewTiled ? Image.Tile : Image.Stretch
-                    smooth: true
+                    tiled: panel.previewTiled
+                    radius: previewBackItem.radius - 2
                 }
             }
             MouseArea {
@@ -212,7 +212,8 @@ SettingsController {
         id: topBar
         objectName: "SettingsTopBar"
         z: 3
-        width: panel.landscape ? panel.width * 0.6 : panel.width
+        // Across the whole window, so that the heading stands in its middle.
+        width: panel.width
         height: panel.safeTop + Theme.controlHeight + 2 * Theme.spacingSmall
         color: Theme.backgroundTop
 

@@ -35,27 +35,31 @@ Item {
         color: Qt.rgba(Theme.surface.r * slot.color.r, Theme.surface.g * slot.color.g, Theme.surface.b * slot.color.b, 1)
 
         Grid {
+            id: grid
+            objectName: "SlotGrid"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 10
+            y: 8
             columns: 3
             spacing: 3
             Repeater {
                 model: 9
-                Rectangle {
-                    width: 13
-                    height: 13
+                // Painted boxes: a rounded Rectangle at a fractional place shows seams.
+                RoundedBox {
+                    width: 12
+                    height: 12
                     radius: 3
                     color: Qt.rgba(0.55 * slot.color.r, 0.6 * slot.color.g, 0.95 * slot.color.b, 0.35 + 0.3 * (index % 2))
                 }
             }
         }
         Text {
+            // Below the mini-grid, not over it.
+            objectName: "SlotNumber"
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 4
+            anchors.top: grid.bottom
             text: slot.number
             font.family: Theme.fontFamily
-            font.pixelSize: Theme.textSmall + 2
+            font.pixelSize: Theme.textSmall
             font.bold: true
             color: slot.color.r < 0.9 ? Theme.textOnSurfaceMuted : Theme.textOnSurface
         }

@@ -12,12 +12,10 @@ QString TimeText(int64_t secs, int32_t solves) {
     return solves >= 1 ? QString::fromStdString(FormatNum::FormatSecs(secs, 60)) : QString("-");
 }
 
-QString BlockText(const Statistics::Stats& s) {
+QStringList RowValues(const Statistics::Stats& s) {
     const int32_t n = s.numSolves;
     const int64_t average = n >= 1 ? s.totalTime / n : 0;
-    return QString("Total Solved:    %1\nAverage Time:  %2\nFastest Time:    %3\nLatest Time:      %4")
-        .arg(n)
-        .arg(TimeText(average, n), TimeText(s.fastestTime, n), TimeText(s.latestTime, n));
+    return {QString::number(n), TimeText(average, n), TimeText(s.fastestTime, n), TimeText(s.latestTime, n)};
 }
 }  // namespace
 
@@ -30,13 +28,20 @@ void PlainStatsController::Start() {
 
 void PlainStatsController::FillStats() {
     Statistics::Stats total;
-    QStringList texts;
+    values.clear();
     for (int index = 0; index < NUM_BLOCKS - 1; ++index) {
         const Statistics::Stats& s = Statistics::GetStats(index);
         total.Add(s);
-        texts << BlockText(s);
+        values << RowValues(s);
     }
-    texts << BlockText(total);
-    statsText = texts;
+    values << RowValues(total);
     emit statsChanged();
+}
+
+QStringList PlainStatsController::StatsLabels() { return {"Total Solved", "Average Time", "Fastest Time", "Latest Time"}; }
+
+QVariantList PlainStatsController::StatsValues() const {
+    QVariantList list;
+    for (const QStringList& block : values) list << QVariant(block);
+    return list;
 }

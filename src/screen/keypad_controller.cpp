@@ -21,6 +21,14 @@ namespace {
 constexpr Color NOTE_MODE_ON{0.4f, 1.0f, 0.4f, 1.0f};
 constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
+// The erase key and the note key while note mode is off: white, unless the style's digit keys
+// share a dark face, which they then take too so that the keypad stays one piece.
+Color ToolKeyColor(int styleRow) {
+    if (CellController::IsDigitColoured(styleRow)) return WHITE;
+    const Color& face = CellController::DIGIT_BACKS[styleRow][1];
+    return face.r * 0.3f + face.g * 0.59f + face.b * 0.11f < 0.5f ? face : WHITE;
+}
+
 // The key colour of digit d outside note mode.
 const Color& BaseColor(int styleRow, int d) {
     const std::vector<Color>& backs = CellController::DIGIT_BACKS[styleRow];
@@ -72,7 +80,7 @@ QString PuzzleIdText(const Puzzle& puzzle) {
 KeypadController::KeypadController(QQuickItem* parent) : View(parent) {
     const int row = CellController::StyleRow();
     keyVisible.fill(true);
-    keyColor.fill(CellController::ToQColor(WHITE));
+    keyColor.fill(CellController::ToQColor(ToolKeyColor(row)));
     for (int digit = 1; digit <= 9; ++digit) keyColor[digit] = CellController::ToQColor(BaseColor(row, digit));
     keyLabelColor = CellController::ToQColor(CellController::DIGIT_COLORS[row][0]);
     textColor = ToolbarController::ToolTextColor();
@@ -96,7 +104,7 @@ void KeypadController::KeySelected(int keyNum) {
     if (GameManager::manualPause) return;
     if (keyNum == NOTE_KEY && !GameManager::editMode) {
         noteMode = !noteMode;
-        keyColor[NOTE_KEY] = CellController::ToQColor(noteMode ? NOTE_MODE_ON : WHITE);
+        keyColor[NOTE_KEY] = CellController::ToQColor(noteMode ? NOTE_MODE_ON : ToolKeyColor(CellController::StyleRow()));
         SetKeyLabelSize();
         emit keysChanged();
     }

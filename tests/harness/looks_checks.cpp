@@ -12,6 +12,8 @@
 
 namespace {
 void ExpectControlsFitNow(AppHarness& harness, QSize window, const LooksRule& rule) {
+    // Positioners place their children when the window is next drawn.
+    harness.Grab();
     const QRectF bounds = QRectF(QPointF(0, 0), QSizeF(window)).adjusted(-rule.slack, -rule.slack, rule.slack, rule.slack);
     for (QQuickItem* item : harness.Window()->contentItem()->findChildren<QQuickItem*>()) {
         bool checked = false;
@@ -22,7 +24,7 @@ void ExpectControlsFitNow(AppHarness& harness, QSize window, const LooksRule& ru
         if (!shown) continue;
         const std::string name = item->objectName().toStdString();
         const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        EXPECT_TRUE(bounds.contains(r)) << name;
+        EXPECT_TRUE(bounds.contains(r)) << name << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
         EXPECT_GE(r.height(), rule.minHeight ? rule.minHeight(item) : 48.0) << name;
         if (auto* content = item->property("contentItem").value<QQuickItem*>()) {
             EXPECT_LE(content->implicitWidth(), content->width() + 0.5) << name;

@@ -188,6 +188,51 @@ TEST_P(PuzzleBanner, SlidesInAboveDialogsAndOutAgain) {
     EXPECT_TRUE(banner.isNull());
 }
 
+// On a dark cell style the erase and note keys are as dark as the digit keys, with light icons;
+// note mode still lights the note key up, and switching it off darkens it again.
+class DarkKeypad : public PuzzleScreenTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    // The colour drawn near the top of a key's face, above its label or icon.
+    QColor FaceOnScreen(const char* key) {
+        QQuickItem* item = harness.Find(key);
+        EXPECT_NE(item, nullptr) << key;
+        if (!item) return {};
+        const QRectF r = item->mapRectToScene(QRectF(QPointF(), item->size()));
+        const QImage shot = harness.Grab();
+        const qreal ratio = shot.devicePixelRatio();
+        return shot.pixelColor(QPoint(qRound(r.center().x() * ratio), qRound((r.top() + r.height() * 0.1) * ratio)));
+    }
+};
+
+TEST_P(DarkKeypad, NightStyleDarkensTheEraseAndNoteKeys) {
+    harness.Resize(GetParam().window);
+    GameOptions::cellsNum = 11;  // Night
+    ASSERT_NE(Resume(Puzzle(int32_t{123456782})), nullptr);
+    harness.Frame();
+    const QColor digit = FaceOnScreen("Key1");
+    EXPECT_LT(digit.lightnessF(), 0.5) << digit.name().toStdString();
+    for (const char* key : {"Key0", "Key10"}) {
+        SCOPED_TRACE(key);
+        const QColor face = FaceOnScreen(key);
+        EXPECT_NEAR(face.lightnessF(), digit.lightnessF(), 0.03) << face.name().toStdString();
+        EXPECT_TRUE(harness.Find(key)->property("darkFace").toBool()) << "dark icon on a dark key";
+    }
+    ASSERT_TRUE(harness.Tap("Key10"));
+    harness.Frame();
+    EXPECT_GT(FaceOnScreen("Key10").lightnessF(), 0.6) << "note mode on";
+    ASSERT_TRUE(harness.Tap("Key10"));
+    harness.Frame();
+    EXPECT_NEAR(FaceOnScreen("Key10").lightnessF(), digit.lightnessF(), 0.03) << "note mode off";
+    if (const QByteArray dir = qgetenv("NUMERELLA_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        const QString file = QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("night-keys-%1.png").arg(GetParam().name));
+        EXPECT_TRUE(harness.SaveScreenshot(file)) << file.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DarkKeypad, ::testing::Values(SHAPES[0], SHAPES[1], SHAPES[2]),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Screens, PuzzleBanner, ::testing::Values(SHAPES[0], SHAPES[1], SHAPES[2]),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 

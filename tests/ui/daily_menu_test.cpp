@@ -375,7 +375,11 @@ TEST_F(DailyMenuTest, TheStatisticsWindowCountsStarsPerLevelAndInAll) {
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(harness.Text(QString("CountText%1").arg(i)).toStdString(), expected[i].first);
-        EXPECT_EQ(harness.Text(QString("StatsText%1").arg(i)).toStdString(), expected[i].second);
+        // A solved level shows "Last solved" beside when; an unsolved one the template's text.
+        const QString shown = harness.Find(QString("StatsText%1").arg(i))->isVisible()
+                                  ? harness.Text(QString("StatsText%1").arg(i))
+                                  : harness.Text(QString("Label%1_0").arg(i)) + "\n" + harness.Text(QString("Value%1_0").arg(i));
+        EXPECT_EQ(shown.toStdString(), expected[i].second);
     }
     EXPECT_EQ(stats->Columns(), 2);
 

@@ -431,16 +431,18 @@ TEST_F(MainMenuTest, TheStatisticsWindowShowsEachLevelAndTheTotal) {
     ASSERT_NE(stats, nullptr);
     EXPECT_FALSE(main->menu->isVisible());
     EXPECT_FALSE(harness.Find("HintImage")->isVisible());
-    const std::vector<std::string> expected = {
-        "Total Solved:    2\nAverage Time:  1:02\nFastest Time:    0:50\nLatest Time:      1:15",
-        "Total Solved:    0\nAverage Time:  -\nFastest Time:    -\nLatest Time:      -",
-        "Total Solved:    0\nAverage Time:  -\nFastest Time:    -\nLatest Time:      -",
-        "Total Solved:    1\nAverage Time:  0:40\nFastest Time:    0:40\nLatest Time:      0:40",
-        "Total Solved:    0\nAverage Time:  -\nFastest Time:    -\nLatest Time:      -",
-        "Total Solved:    3\nAverage Time:  0:55\nFastest Time:    0:40\nLatest Time:      0:40",
+    // Each block's values beside its labels: total solved, average, fastest and latest time.
+    const std::vector<QStringList> expected = {
+        {"2", "1:02", "0:50", "1:15"}, {"0", "-", "-", "-"}, {"0", "-", "-", "-"},
+        {"1", "0:40", "0:40", "0:40"}, {"0", "-", "-", "-"}, {"3", "0:55", "0:40", "0:40"},
     };
-    ASSERT_EQ(stats->StatsText().size(), 6);
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(stats->StatsText()[i].toStdString(), expected[i]) << i;
+    for (int i = 0; i < 6; ++i) {
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_EQ(harness.Text(QString("Value%1_%2").arg(i).arg(row)), expected[i][row]) << i << " " << row;
+        }
+    }
+    EXPECT_EQ(harness.Text("Label0_0"), "Total Solved");
+    EXPECT_EQ(harness.Text("Label5_3"), "Latest Time");
     EXPECT_EQ(stats->Columns(), 2);
 
     // The back key closes it and the menu comes back.

@@ -13,6 +13,7 @@
 
 #include <QTest>
 #include <QPointer>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -274,6 +275,16 @@ TEST_P(SettingsLooksTest, PanelFitsTheWindow) {
     QTest::qWait(300);  // the switches slide to their places
     harness.Frame();
     for (const auto& t : panel->tables) EXPECT_LE(t->width() * 4, panel->width()) << t->Number();
+    // The heading stands in the middle of the window, clear of the back button; the preview
+    // lies below the bar that holds them.
+    harness.Grab();
+    const QRectF heading = WindowRect("SettingsHeading");
+    EXPECT_NEAR(heading.center().x(), size.width() / 2.0, 1.0);
+    EXPECT_FALSE(heading.intersects(WindowRect("SettingsClose")));
+    const QRectF bar = WindowRect("SettingsTopBar");
+    const QRectF preview = WindowRect("SettingsPreviewBack");
+    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(preview));
+    EXPECT_GE(preview.top(), bar.bottom() - 0.5);
     const QString out = qEnvironmentVariable("NUMERELLA_SCREENSHOT_DIR");
     if (!out.isEmpty()) {
         const QString file = QStringLiteral("%1/settings-%2x%3-%4.png")
@@ -285,6 +296,37 @@ TEST_P(SettingsLooksTest, PanelFitsTheWindow) {
         panel->PreviewClick(0.0, 0.0);  // scrolled to the thumbnails
         harness.Settle();
         EXPECT_TRUE(harness.SaveScreenshot(QString(file).replace(".png", "-lists.png")));
+    }
+}
+
+// A square picture on a rounded thumbnail stays inside its corners: just inside the tile's
+// corner the window shows what lies beside the tile, not the picture.
+TEST_P(SettingsLooksTest, PicturesKeepInsideTheThumbnailsCorners) {
+    panel->SelectTable(6);  // a plain table: the effects show
+    harness.Settle();
+    auto* scroll = harness.Find("SettingsScroll");
+    ASSERT_NE(scroll, nullptr);
+    for (const char* name : {"Table12", "Table14", "Effect6", "Effect7"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* thumb = harness.Find(name);
+        ASSERT_NE(thumb, nullptr);
+        ASSERT_TRUE(thumb->isVisible());
+        // Scrolled to the middle of the list's view.
+        const double inList = thumb->mapToItem(harness.Find("SettingsList"), QPointF(0, 0)).y();
+        scroll->setProperty("contentY", std::max(0.0, inList - scroll->height() / 2));
+        harness.Frame();
+        const QImage shot = harness.Grab();
+        const qreal ratio = shot.devicePixelRatio();
+        const auto at = [&](double x, double y) {
+            const QPointF p = thumb->mapToScene(QPointF(x, y));
+            return shot.pixelColor(QPoint(qRound(p.x() * ratio), qRound(p.y() * ratio)));
+        };
+        // The tile starts 4 units in; its face is rounded by 10.
+        const QColor beside = at(1.0, 1.0);
+        const QColor corner = at(5.0, 5.0);
+        EXPECT_NEAR(corner.redF(), beside.redF(), 0.08) << corner.name().toStdString() << " " << beside.name().toStdString();
+        EXPECT_NEAR(corner.greenF(), beside.greenF(), 0.08) << corner.name().toStdString() << " " << beside.name().toStdString();
+        EXPECT_NEAR(corner.blueF(), beside.blueF(), 0.08) << corner.name().toStdString() << " " << beside.name().toStdString();
     }
 }
 

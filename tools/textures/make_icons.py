@@ -3,7 +3,8 @@
 
 Tool and button icons are round chips: a coloured disc with a soft top light and a white
 glyph, so that they read on every table, light or dark. Disabled tools get a grey chip with a
-faded glyph. Keypad glyphs (erase, note) are plain dark strokes for the light key tiles.
+faded glyph. Keypad glyphs (erase, note) are plain dark strokes for the light key tiles, with
+light twins (-light) for the dark tiles of the dark cell styles.
 
 Run from anywhere: python3 tools/textures/make_icons.py
 """
@@ -125,6 +126,7 @@ CHIPS = {
 }
 
 KEY_GLYPH = "#2b2e5c"
+KEY_GLYPH_LIGHT = "#f4f4ff"
 
 
 def main():
@@ -135,10 +137,11 @@ def main():
         glyph = GLYPHS[name].replace("#ffffff", GREY_GLYPH)
         chip(name + "_off", GREY_TOP, GREY_BOTTOM, glyph, glyph_opacity=0.85)
     # Keypad: erase (a tag pointing left with a cross) and note mode (a pencil).
-    plain("erase", stroke("M34 26 H76 V70 H34 L16 48 Z", KEY_GLYPH, 6.5)
-          + stroke("M46 38 L64 58 M64 38 L46 58", KEY_GLYPH, 6.5))
-    plain("note", stroke("M24 72 L28 56 L62 22 L74 34 L40 68 Z", KEY_GLYPH, 6.5)
-          + stroke("M54 30 L66 42", KEY_GLYPH, 6.5) + stroke("M24 72 L36 69", KEY_GLYPH, 5))
+    for suffix, ink in (("", KEY_GLYPH), ("-light", KEY_GLYPH_LIGHT)):
+        plain("erase" + suffix, stroke("M34 26 H76 V70 H34 L16 48 Z", ink, 6.5)
+              + stroke("M46 38 L64 58 M64 38 L46 58", ink, 6.5))
+        plain("note" + suffix, stroke("M24 72 L28 56 L62 22 L74 34 L40 68 Z", ink, 6.5)
+              + stroke("M54 30 L66 42", ink, 6.5) + stroke("M24 72 L36 69", ink, 5))
 
 
 if __name__ == "__main__":
