@@ -69,3 +69,20 @@ bool CliOptions::ReadLine(std::istream& in, std::string& line, size_t maxLength,
     }
     return any;
 }
+
+std::optional<SudokuInfo::Level> CliOptions::ParseLevel(std::string text) {
+    using Level = SudokuInfo::Level;
+    const auto lower = [](std::string& t) {
+        for (char& ch : t)
+            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    };
+    lower(text);
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '5') return static_cast<Level>(text[0] - '0');
+    if (text == "gentle") return Level::Simple;
+    for (int l = 1; l <= 5; ++l) {
+        std::string name = SudokuInfo::LevelEnumName(static_cast<Level>(l));
+        lower(name);
+        if (text == name) return static_cast<Level>(l);
+    }
+    return std::nullopt;
+}

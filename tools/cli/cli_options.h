@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/sudoku_info.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -38,6 +40,9 @@ public:
     // `maxLength` characters in memory: a longer line is skipped to its end and reported by its
     // `length`. False at the end of the input.
     static bool ReadLine(std::istream& in, std::string& line, size_t maxLength, size_t& length);
+
+    // A level by its enumeration name (any letter case), its display name, or its number 1-5.
+    static std::optional<SudokuInfo::Level> ParseLevel(std::string text);
 
 private:
     std::string command;

@@ -17,20 +17,6 @@ namespace {
 
 using Level = SudokuInfo::Level;
 
-std::optional<Level> ParseLevelName(std::string text) {
-    for (char& ch : text)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    if (text.size() == 1 && text[0] >= '1' && text[0] <= '5') return static_cast<Level>(text[0] - '0');
-    if (text == "gentle") return Level::Simple;
-    for (int l = 1; l <= 5; ++l) {
-        std::string name = SudokuInfo::LevelEnumName(static_cast<Level>(l));
-        for (char& ch : name)
-            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-        if (text == name) return static_cast<Level>(l);
-    }
-    return std::nullopt;
-}
-
 // The window system is needed for fonts only: the offscreen one unless another is chosen.
 std::unique_ptr<QGuiApplication> EnsureApplication() {
     if (QGuiApplication::instance()) return nullptr;
@@ -57,7 +43,7 @@ int PrintCommands::Print(const std::vector<std::string>& args, std::ostream& out
     std::optional<Level> level;
     if (options.Ok()) {
         if (!levelText || !file) options.Fail("give --level L [--count N] [--per-page K] [--solutions] -o FILE.pdf");
-        else if (!(level = ParseLevelName(*levelText)))
+        else if (!(level = CliOptions::ParseLevel(*levelText)))
             options.Fail("--level needs Simple, Easy, Medium, Hard or Master (or 1-5), not '" + *levelText + "'");
         else if (perPage && !PuzzleSheet::ValidPerPage(static_cast<int>(*perPage)))
             options.Fail("--per-page needs 1, 2, 4 or 6");

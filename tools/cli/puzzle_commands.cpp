@@ -17,25 +17,10 @@ namespace {
 
 using Level = SudokuInfo::Level;
 
-// A level by its enumeration name (any letter case), its display name, or its number 1-5.
-std::optional<Level> ParseLevel(std::string text) {
-    for (char& ch : text)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    if (text.size() == 1 && text[0] >= '1' && text[0] <= '5') return static_cast<Level>(text[0] - '0');
-    if (text == "gentle") return Level::Simple;
-    for (int l = 1; l <= 5; ++l) {
-        std::string name = SudokuInfo::LevelEnumName(static_cast<Level>(l));
-        for (char& ch : name)
-            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-        if (text == name) return static_cast<Level>(l);
-    }
-    return std::nullopt;
-}
-
 std::optional<Level> LevelOption(CliOptions& options) {
     const auto text = options.Text("--level");
     if (!text) return std::nullopt;
-    const auto level = ParseLevel(*text);
+    const auto level = CliOptions::ParseLevel(*text);
     if (!level) options.Fail("--level needs Simple, Easy, Medium, Hard or Master (or 1-5), not '" + *text + "'");
     return level;
 }
