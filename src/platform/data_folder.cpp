@@ -6,7 +6,7 @@
 namespace fs = std::filesystem;
 
 fs::path DataFolder::DataHome(const std::string& xdgDataHome, const std::string& home) {
-    // The base directory specification ignores relative values.
+    // XDG_DATA_HOME counts only when it is an absolute path; a relative one is ignored.
     if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome);
     if (!home.empty()) return fs::path(home) / ".local" / "share";
     return {};
