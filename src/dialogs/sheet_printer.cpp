@@ -38,15 +38,7 @@ QString SheetPrinter::Print(const std::vector<PuzzleSheet::Entry>& entries, cons
 
 QString SheetPrinter::PrintLevels() {
     std::vector<PuzzleSheet::Entry> entries;
-    for (int l = 1; l <= 5; ++l) {
-        const Puzzle p(static_cast<SudokuInfo::Level>(l));
-        PuzzleSheet::Entry e;
-        e.givens = p.cellValues;
-        e.solution = p.solution;
-        e.seed = p.seed;
-        e.level = QString::fromUtf8(SudokuInfo::levelNames[static_cast<size_t>(p.clueInfo.level)]);
-        entries.push_back(e);
-    }
+    for (int l = 1; l <= 5; ++l) entries.push_back(PuzzleSheet::Entry::Of(Puzzle(static_cast<SudokuInfo::Level>(l))));
     PuzzleSheet::Options options;
     options.page = LocalPageSize();
     options.perPage = 6;

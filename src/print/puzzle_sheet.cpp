@@ -126,6 +126,15 @@ void DrawPages(QPdfWriter& writer, QPainter& painter, const std::vector<PuzzleSh
 
 }  // namespace
 
+PuzzleSheet::Entry PuzzleSheet::Entry::Of(const Puzzle& puzzle) {
+    Entry e;
+    e.givens = puzzle.cellValues;
+    e.solution = puzzle.solution;
+    e.seed = puzzle.seed;
+    e.level = QString::fromUtf8(SudokuInfo::levelNames[static_cast<size_t>(puzzle.clueInfo.level)]);
+    return e;
+}
+
 bool PuzzleSheet::Write(const QString& file, const std::vector<Entry>& entries, const Options& options, QString& error) {
     if (entries.empty()) {
         error = QStringLiteral("no puzzles to print");

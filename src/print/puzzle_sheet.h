@@ -2,6 +2,8 @@
 
 #include "engine/sudoku_utils.h"
 
+#include "model/puzzle.h"
+
 #include <QPageSize>
 #include <QString>
 
@@ -18,6 +20,9 @@ public:
         Grid solution{};
         int32_t seed = -1;  // -1: a puzzle without a reference number
         QString level;
+
+        // A generated puzzle with its reference number and level name.
+        static Entry Of(const Puzzle& puzzle);
     };
     struct Options {
         QPageSize::PageSizeId page = QPageSize::A4;

@@ -56,12 +56,7 @@ int PrintCommands::Print(const std::vector<std::string>& args, std::ostream& out
     std::vector<PuzzleSheet::Entry> entries;
     for (int64_t i = 0; i < count.value_or(1); ++i) {
         const Puzzle p(*level);
-        PuzzleSheet::Entry e;
-        e.givens = p.cellValues;
-        e.solution = p.solution;
-        e.seed = p.seed;
-        e.level = QString::fromUtf8(SudokuInfo::levelNames[static_cast<size_t>(p.clueInfo.level)]);
-        entries.push_back(e);
+        const PuzzleSheet::Entry& e = entries.emplace_back(PuzzleSheet::Entry::Of(p));
         out << p.seed << ' ' << SudokuInfo::LevelEnumName(p.clueInfo.level) << ' ' << PuzzleCode::Encode(e.givens)
             << '\n';
     }
