@@ -3,6 +3,7 @@
 #include "bit_utils.h"
 #include "hinter.h"
 #include "solver.h"
+#include "sudoku_state.h"
 
 #include <algorithm>
 
@@ -278,17 +279,7 @@ bool StepExplainer::LockedCandidates() {
 
 bool StepExplainer::Guess() {
     int best = 10;
-    int bestCell = lastGuess;
-    int c = lastGuess;
-    for (int n = 0; n < NUM_CELLS; ++n) {
-        const int k = numBits[board[c]];
-        if (k >= 2 && k < best) {
-            best = k;
-            bestCell = c;
-            if (k == 2) break;
-        }
-        if (++c == NUM_CELLS) c = 0;
-    }
+    const int bestCell = SudokuState::GuessCell(board, lastGuess, best);
     if (best == 10 || board[bestCell] == 0) return false;
     lastGuess = bestCell;
     const int d = 1 << ((*target)[bestCell] - 1);

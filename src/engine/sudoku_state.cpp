@@ -380,19 +380,25 @@ void SudokuState::LockedCandidates(DigitQueue& queue) {
     }
 }
 
-void SudokuState::Guess(DigitQueue& queue) {
-    int best = 10;
-    int bestCell = lastGuess;
-    int c = lastGuess;
+int SudokuState::GuessCell(const std::array<int, NUM_CELLS>& board, int from, int& fewest) {
+    fewest = 10;
+    int bestCell = from;
+    int c = from;
     for (int n = 0; n < NUM_CELLS; ++n) {
         const int k = numBits[board[c]];
-        if (k >= 2 && k < best) {
-            best = k;
+        if (k >= 2 && k < fewest) {
+            fewest = k;
             bestCell = c;
             if (k == 2) break;
         }
         if (++c == NUM_CELLS) c = 0;
     }
+    return bestCell;
+}
+
+void SudokuState::Guess(DigitQueue& queue) {
+    int best = 10;
+    const int bestCell = GuessCell(board, lastGuess, best);
     const int cands = board[bestCell];
     if (best == 10 || cands == 0) {
         // No cell left to guess in: nothing can be tried from this snapshot.

@@ -49,6 +49,11 @@ public:
     // candidates, a two-candidate cell winning at once; tagged with that count.
     void Guess(DigitQueue& queue);
 
+    // The cell a guess is made in: the first cell from `from` on (wrapping) with the fewest
+    // candidates, two or more, a two-candidate cell winning at once. `fewest` gets that count:
+    // 10 when no cell has two or more candidates (the cell returned is then `from`).
+    static int GuessCell(const std::array<int, NUM_CELLS>& board, int from, int& fewest);
+
 private:
     std::array<int, NUM_CELLS> board{};
     // For each digit, exactly the cells whose candidates include it: the first two bands
