@@ -152,10 +152,30 @@ void ClueGenerator::SetClues() {
     for (int i = 0; i < NUM_CELLS; ++i) clues[i] = clueStates[i] == ClueState::Yes ? solution[i] : 0;
 }
 
+bool ClueGenerator::HarderThanTarget(SudokuInfo::Level graded) const {
+    return level >= Level::Simple && graded > level;
+}
+
+bool ClueGenerator::Accepts(Reflection reflect) {
+    if (reflect == Reflection::Center) {
+        // The last trial of a grid is solved in full as every trial once was: where that
+        // solve's guesses end is where the next hint's guess search starts.
+        return solver.Solve(clues, 10, solverInfo) && !HarderThanTarget(solverInfo.level);
+    }
+    trials.UseSolution(solution);
+    if (trials.KnownSecondSolution(clues)) return false;
+    switch (trials.SolveLogically(clues, solverInfo)) {
+        case TrialSolver::Logic::Solved: return !HarderThanTarget(solverInfo.level);
+        case TrialSolver::Logic::NoSolution: return false;
+        case TrialSolver::Logic::NeedsGuess: break;
+    }
+    // Any guess grades the trial Master, when it has one solution at all.
+    if (HarderThanTarget(Level::Master) || trials.HasSecondSolution()) return false;
+    return solver.Solve(clues, 2, solverInfo);
+}
+
 void ClueGenerator::SolveClues(Reflection reflect) {
-    const bool unique = solver.Solve(clues, 10, solverInfo);
-    const bool accepted =
-        unique && !(level >= Level::Simple && solverInfo.level > level);
+    const bool accepted = Accepts(reflect);
     if (accepted) {
         if (solverInfo.level == level) goodClues = true;
         const SudokuInfo::Reflection previous = clueInfo.reflection;
