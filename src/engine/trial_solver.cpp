@@ -51,15 +51,15 @@ TrialSolver::Logic TrialSolver::SolveLogically(const Grid& givens, SudokuInfo& i
     }
 }
 
-bool TrialSolver::HasSecondSolution() { return Search(0); }
+bool TrialSolver::HasSecondSolution() { return Search(0, false); }
 
-bool TrialSolver::Search(int depth) {
+bool TrialSolver::Search(int depth, bool differs) {
     for (;;) {
         if (StateAt(depth).remaining == 0) {
             Cells differing;
             for (int c = 0; c < NUM_CELLS; ++c)
                 if (placed[c] != solutionMasks[c]) differing.set(c);
-            // The grid's own digits come last everywhere: reaching the grid itself means
+            // Away from the grid, its own digits come last: reaching the grid itself means
             // everything else has been tried.
             if (differing.none()) return false;
             Remember(differing);
@@ -70,17 +70,26 @@ bool TrialSolver::Search(int depth) {
         // As in the solver: a snapshot with no cell to guess in is a dead end.
         if (fewest == 10) return false;
         const int candidates = StateAt(depth).Candidates(cell);
-        const int own = solutionMasks[cell];
-        for (int others = candidates & ~own; others != 0; others &= others - 1) {
+        const int own = solutionMasks[cell] & candidates;
+        // Once the search has left the grid, its own digits come first, so that the second
+        // solution found differs from the grid in few cells.
+        std::array<int, 9> tries;
+        int n = 0;
+        if (differs && own) tries[n++] = own;
+        for (int others = candidates & ~own; others != 0; others &= others - 1) tries[n++] = others & -others;
+        if (!differs && own) tries[n++] = own;
+        if (n == 0) return false;
+        for (int i = 0; i + 1 < n; ++i) {
             SudokuState& next = StateAt(depth + 1);
             next.CopyFrom(StateAt(depth));
             queue.Clear();
-            queue.Add(cell, others & -others, 0);
-            if (Propagate(next) && Search(depth + 1)) return true;
+            queue.Add(cell, tries[i], 0);
+            if (Propagate(next) && Search(depth + 1, differs || tries[i] != own)) return true;
         }
-        if ((candidates & own) == 0) return false;
+        // The last try goes on in this snapshot.
+        differs = differs || tries[n - 1] != own;
         queue.Clear();
-        queue.Add(cell, own, 0);
+        queue.Add(cell, tries[n - 1], 0);
         if (!Propagate(StateAt(depth))) return false;
     }
 }

@@ -33,13 +33,16 @@ public:
     // givens contradict each other.
     Logic SolveLogically(const Grid& givens, SudokuInfo& info);
     // After SolveLogically returned NeedsGuess: whether the trial has a solution other than the
-    // grid being dug. Each guess tries the grid's own digit last, so the first solution
-    // reached is another one when there is any. A second solution found is remembered.
+    // grid being dug. Until a guess has left the grid's digits, each guess tries the grid's own
+    // digit last, so the first solution reached is another one when there is any; past that,
+    // first, so that it differs from the grid in few cells. A second solution found is
+    // remembered.
     bool HasSecondSolution();
 
 private:
-    // Searches on from the snapshot at depth, which has taken every step short of a guess.
-    bool Search(int depth);
+    // Searches on from the snapshot at depth, which has taken every step short of a guess;
+    // differs: some guess on the way there left the grid's digits.
+    bool Search(int depth, bool differs);
     // Places the queued digits, then takes hidden singles and locked candidates until they
     // find nothing more; false on a contradiction.
     bool Propagate(SudokuState& state);
