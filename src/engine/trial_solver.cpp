@@ -102,9 +102,6 @@ bool TrialSolver::Propagate(SudokuState& state) {
         if (queue.count > 0) continue;
         state.HiddenSingles(queue);
         if (state.invalid) return false;
-        if (queue.count > 0) continue;
-        state.LockedCandidates(queue);
-        if (state.invalid) return false;
         if (queue.count == 0) return true;
     }
 }

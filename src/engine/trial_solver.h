@@ -43,8 +43,8 @@ private:
     // Searches on from the snapshot at depth, which has taken every step short of a guess;
     // differs: some guess on the way there left the grid's digits.
     bool Search(int depth, bool differs);
-    // Places the queued digits, then takes hidden singles and locked candidates until they
-    // find nothing more; false on a contradiction.
+    // Places the queued digits and takes hidden singles until they find nothing more; false
+    // on a contradiction. (Locked candidates cost the search more than the guesses they save.)
     bool Propagate(SudokuState& state);
     void Remember(const Cells& differing);
     // The snapshot at depth, made the first time a search reaches it. Deeper snapshots may
