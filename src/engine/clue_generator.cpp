@@ -164,9 +164,11 @@ bool ClueGenerator::Accepts(Reflection reflect) {
     }
     trials.UseSolution(solution);
     if (trials.KnownSecondSolution(clues)) return false;
-    switch (trials.SolveLogically(clues, solverInfo)) {
+    const Level ceiling = level >= Level::Simple ? level : Level::Master;
+    switch (trials.SolveLogically(clues, ceiling, solverInfo)) {
         case TrialSolver::Logic::Solved: return !HarderThanTarget(solverInfo.level);
-        case TrialSolver::Logic::NoSolution: return false;
+        case TrialSolver::Logic::NoSolution:
+        case TrialSolver::Logic::Harder: return false;
         case TrialSolver::Logic::NeedsGuess: break;
     }
     // Any guess grades the trial Master, when it has one solution at all.

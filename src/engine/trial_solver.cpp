@@ -19,7 +19,17 @@ bool TrialSolver::KnownSecondSolution(const Grid& givens) const {
     return false;
 }
 
-TrialSolver::Logic TrialSolver::SolveLogically(const Grid& givens, SudokuInfo& info) {
+namespace {
+// The counts so far already grade above the ceiling: more steps only ever raise the grade.
+// Without a guess nothing grades above Hard.
+bool GradedAbove(SudokuInfo& info, SudokuInfo::Level ceiling) {
+    if (ceiling >= SudokuInfo::Level::Hard) return false;
+    info.CalcLevel();
+    return info.level > ceiling;
+}
+}  // namespace
+
+TrialSolver::Logic TrialSolver::SolveLogically(const Grid& givens, SudokuInfo::Level ceiling, SudokuInfo& info) {
     SudokuState& state = StateAt(0);
     state.Clear();
     queue.Clear();
@@ -27,6 +37,7 @@ TrialSolver::Logic TrialSolver::SolveLogically(const Grid& givens, SudokuInfo& i
     for (int c = 0; c < NUM_CELLS; ++c)
         if (givens[c] >= 1 && givens[c] <= 9) queue.Add(c, 1 << (givens[c] - 1), 0);
     info.numClues = queue.count;
+    if (GradedAbove(info, ceiling)) return Logic::Harder;
 
     // The solver's loop while its stack holds the first snapshot only.
     for (;;) {
@@ -36,10 +47,14 @@ TrialSolver::Logic TrialSolver::SolveLogically(const Grid& givens, SudokuInfo& i
             if (queue.count > 0) {
                 ++info.numHidden;
                 if (queue.count == 1) ++info.numOneHidden;
+                if (GradedAbove(info, ceiling)) return Logic::Harder;
             }
             if (queue.count == 0 && !state.invalid) {
                 state.LockedCandidates(queue);
-                if (queue.count > 0) ++info.numLocked;
+                if (queue.count > 0) {
+                    ++info.numLocked;
+                    if (GradedAbove(info, ceiling)) return Logic::Harder;
+                }
             }
             if (queue.count == 0 && !state.invalid) return Logic::NeedsGuess;
         }

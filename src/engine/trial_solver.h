@@ -17,7 +17,7 @@
 class TrialSolver {
 public:
     using Cells = std::bitset<SudokuUtils::NUM_CELLS>;
-    enum class Logic { Solved, NeedsGuess, NoSolution };
+    enum class Logic { Solved, NeedsGuess, NoSolution, Harder };
 
     static constexpr int NUM_CELLS = 81;
     // Differences kept per grid; the oldest makes room for a new one.
@@ -30,8 +30,9 @@ public:
     bool KnownSecondSolution(const Grid& givens) const;
     // The solver's steps from the givens until it would guess. Solved: info holds what
     // Solver::Solve leaves there for a puzzle it solves without a guess. NoSolution: the
-    // givens contradict each other.
-    Logic SolveLogically(const Grid& givens, SudokuInfo& info);
+    // givens contradict each other. Harder: the counts so far grade above the ceiling (never
+    // for a ceiling of Master), so the trial cannot be kept whatever the rest would show.
+    Logic SolveLogically(const Grid& givens, SudokuInfo::Level ceiling, SudokuInfo& info);
     // After SolveLogically returned NeedsGuess: whether the trial has a solution other than the
     // grid being dug. Until a guess has left the grid's digits, each guess tries the grid's own
     // digit last, so the first solution reached is another one when there is any; past that,

@@ -13,6 +13,7 @@
 
 namespace {
 
+using Level = SudokuInfo::Level;
 using Logic = TrialSolver::Logic;
 
 const std::string kSolved =
@@ -30,14 +31,15 @@ void ExpectSameGrading(const SudokuInfo& got, const SudokuInfo& want) {
 
 // Trials dug out of generated grids as the generator digs, one random cell at a time, a
 // removal kept while the puzzle has one solution, each settled both ways: the logical steps
-// must grade as the solver does whenever the solver needs no guess and stop exactly when it
-// would guess; the search must find a second solution exactly when the solver counts two;
-// a remembered second solution must never be claimed for a trial the solver finds unique.
+// must grade as the solver does whenever the solver needs no guess, stop exactly when it
+// would guess, and stop early only for a trial graded above the ceiling; the search must find
+// a second solution exactly when the solver counts two; a remembered second solution must
+// never be claimed for a trial the solver finds unique.
 TEST(TrialSolver, SettlesTrialsAsTheSolverDoes) {
     SeededRandom random;
     Solver solver;
     TrialSolver trials;
-    int solved = 0, uniqueGuessing = 0, several = 0, known = 0;
+    int tried = 0, solved = 0, harder = 0, uniqueGuessing = 0, several = 0, known = 0;
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         random.rnd.Seed(seed * 104729);
         GridGenerator grids;
@@ -61,11 +63,20 @@ TEST(TrialSolver, SettlesTrialsAsTheSolverDoes) {
                     EXPECT_FALSE(unique);
                     ++known;
                 }
+                // Every other trial with no ceiling, the rest with one of the four below.
+                ++tried;
+                const Level ceiling = tried % 2 ? Level::Master : static_cast<Level>(1 + tried / 2 % 4);
                 SudokuInfo got;
-                const Logic logic = trials.SolveLogically(givens, got);
+                const Logic logic = trials.SolveLogically(givens, ceiling, got);
                 ASSERT_NE(logic, Logic::NoSolution);
+                if (logic == Logic::Harder) {
+                    EXPECT_TRUE(!unique || want.level > ceiling);
+                    ++harder;
+                    continue;
+                }
                 if (want.numGuesses == 0) {
                     ASSERT_EQ(logic, Logic::Solved);
+                    EXPECT_LE(want.level, ceiling);
                     ExpectSameGrading(got, want);
                     ++solved;
                     continue;
@@ -79,7 +90,8 @@ TEST(TrialSolver, SettlesTrialsAsTheSolverDoes) {
         }
     }
     // Every regime was met often.
-    EXPECT_GT(solved, 2000);
+    EXPECT_GT(solved, 3000);
+    EXPECT_GT(harder, 1000);
     EXPECT_GT(uniqueGuessing, 50);
     EXPECT_GT(several, 1000);
     EXPECT_GT(known, 50);
@@ -92,7 +104,7 @@ TEST(TrialSolver, ClashingGivensHaveNoSolution) {
     TrialSolver trials;
     trials.UseSolution(SudokuUtils::Unpack(kSolved));
     SudokuInfo info;
-    EXPECT_EQ(trials.SolveLogically(SudokuUtils::Unpack(text), info), Logic::NoSolution);
+    EXPECT_EQ(trials.SolveLogically(SudokuUtils::Unpack(text), Level::Master, info), Logic::NoSolution);
 }
 
 // The grid holds 6 7 / 7 6 at rows 0 and 3, columns 3 and 4 (two boxes): without those four
@@ -107,7 +119,7 @@ TEST(TrialSolver, RemembersWhereASecondSolutionDiffers) {
     trials.UseSolution(solution);
     EXPECT_FALSE(trials.KnownSecondSolution(givens));
     SudokuInfo info;
-    ASSERT_EQ(trials.SolveLogically(givens, info), Logic::NeedsGuess);
+    ASSERT_EQ(trials.SolveLogically(givens, Level::Master, info), Logic::NeedsGuess);
     ASSERT_TRUE(trials.HasSecondSolution());
 
     struct Case {
