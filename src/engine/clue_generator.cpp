@@ -158,8 +158,8 @@ bool ClueGenerator::HarderThanTarget(SudokuInfo::Level graded) const {
 
 bool ClueGenerator::Accepts(Reflection reflect) {
     if (reflect == Reflection::Center) {
-        // The last trial of a grid is solved in full as every trial once was: where that
-        // solve's guesses end is where the next hint's guess search starts.
+        // The last trial of a grid goes through the full solver, limit and all: where its
+        // guesses end (SudokuState::lastGuess) is where the next hint's guess search starts.
         return solver.Solve(clues, 10, solverInfo) && !HarderThanTarget(solverInfo.level);
     }
     trials.UseSolution(solution);

@@ -35,9 +35,9 @@ public:
     Logic SolveLogically(const Grid& givens, SudokuInfo::Level ceiling, SudokuInfo& info);
     // After SolveLogically returned NeedsGuess: whether the trial has a solution other than the
     // grid being dug. Until a guess has left the grid's digits, each guess tries the grid's own
-    // digit last, so the first solution reached is another one when there is any; past that,
-    // first, so that it differs from the grid in few cells. A second solution found is
-    // remembered.
+    // digit last, so the first solution reached is another one when there is any; after that,
+    // it tries the grid's digit first, so that the solution found differs from the grid in few
+    // cells. A second solution found is remembered.
     bool HasSecondSolution();
 
 private:

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 #include <numeric>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
