@@ -30,13 +30,13 @@ class AchievementsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Achievements::Reset();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         GameManager::inst = &instance;
         SocialAPI::platform = Platform::Unset;
     }
     void TearDown() override {
         Achievements::Reset();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         SocialAPI::platform = Platform::Unset;
     }
 

@@ -31,7 +31,7 @@ protected:
         SagaState::Reset();
         Statistics::Reset();
         Achievements::Reset();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         PreferenceStore::Install(nullptr);
     }
 

@@ -27,14 +27,14 @@ protected:
     void SetUp() override {
         Statistics::Reset();
         Achievements::Reset();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         previousClock = WallClock::Install(clock);
     }
     void TearDown() override {
         WallClock::Install(previousClock);
         Statistics::Reset();
         Achievements::Reset();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
     }
 
     // An empty puzzle carrying just what the statistics read.

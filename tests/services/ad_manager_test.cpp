@@ -78,7 +78,7 @@ protected:
     }
     void Clear() {
         AdManager::ResetProcessState();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         AdNetwork::Install(nullptr);
         AndroidBridge::Install(nullptr);
         SocialAPI::platform = SocialAPI::Platform::Unset;

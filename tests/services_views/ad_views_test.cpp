@@ -68,7 +68,7 @@ protected:
 
     void Boot(const std::string& setting, QSize size = {}) {
         AdManager::ResetProcessState();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         AdNetwork::Install(nullptr);
         std::string error;
         const std::optional<HouseAdNetwork::Settings> settings = HouseAdNetwork::Settings::FromSetting(setting, error);

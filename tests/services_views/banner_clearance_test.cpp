@@ -24,7 +24,7 @@ protected:
 
     void SetUp() override {
         AdManager::ResetProcessState();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         GameManager::lastPlayDay = 20000;  // no first-run message
         AdNetwork::Install(nullptr);
         std::string error;
@@ -47,7 +47,7 @@ protected:
         harness.Settle();
         AdManager::ResetProcessState();
         AdNetwork::Install(nullptr);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
     }
 
     // Scrolls a flickable to its end, as far as the player can swipe.

@@ -15,7 +15,7 @@ namespace {
 
 // As at the start of a run, on the bridge of a platform that is none of the stores.
 void FreshRun() {
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     SocialAPI::platform = SocialAPI::Platform::Unset;
     LocalGameServices::Instance().Restart();
     AndroidBridge::Install(nullptr);

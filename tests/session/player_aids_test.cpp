@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
         previousClock = WallClock::Install(std::make_shared<FixedWallClock>(NOW_SECS * 1000, 0));
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         GameOptions::ResetProcessState();
         GameManager::mode = GameMode::Plain;
         GameOptions::confirmHints = false;
@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override {
         GameOptions::ResetProcessState();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         WallClock::Install(previousClock);
         PreferenceStore::Install(nullptr);
     }

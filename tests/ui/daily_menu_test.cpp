@@ -51,7 +51,7 @@ protected:
     }
 
     static void Reset() {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         SocialAPI::platform = SocialAPI::Platform::Unset;
         // A player who has played before: no first-run message over the menus.
         GameManager::lastPlayDay = DAY - 10;

@@ -38,7 +38,7 @@ struct ProcessReset {
     ProcessReset() { Reset(); }
     ~ProcessReset() { Reset(); }
     static void Reset() {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         SocialAPI::platform = SocialAPI::Platform::Unset;
         AndroidBridge::Install(nullptr);
         System::SetLinkHandler({});
@@ -123,7 +123,7 @@ TEST_F(GameManagerControllerTest, StartUpReadsTheOptionsAndTheStateThenTurnsOnAn
     GameManager::solveTickets = 3;
     GameManager::SaveState();
     const int32_t savedDay = GameManager::lastPlayDay;
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     ASSERT_EQ(GameManager::hintPoints, 0);
 
     OpenMainMenu();

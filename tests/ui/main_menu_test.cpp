@@ -41,7 +41,7 @@ protected:
     ~MainMenuTest() override { Reset(); }
 
     static void Reset() {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         SocialAPI::platform = SocialAPI::Platform::Unset;
     }
 

@@ -22,7 +22,7 @@ protected:
     ~MenuAccessTest() override { Reset(); }
 
     static void Reset() {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         SocialAPI::platform = SocialAPI::Platform::Unset;
         GameManager::lastPlayDay = 20000;  // no first-start message
     }

@@ -29,7 +29,7 @@ public:
 class RateMeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         PreferenceStore::Install(store);
         System::SetLanguageOverride(QStringLiteral("en"));
         Install("installer=com.android.vending");
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override {
         Log::SetSink(std::move(previousSink));
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         PreferenceStore::Install(nullptr);
         System::SetLanguageOverride(std::nullopt);
         AndroidBridge::Install(nullptr);

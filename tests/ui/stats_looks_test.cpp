@@ -48,7 +48,7 @@ protected:
 
     static void Reset() {
         PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         SocialAPI::platform = SocialAPI::Platform::Unset;
         GameManager::lastPlayDay = 20000;
     }
