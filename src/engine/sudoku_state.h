@@ -80,4 +80,3 @@ private:
 inline SudokuState::ProcessFields SudokuState::processFields;
 // A reset of the process starts the guess search from the first cell again.
 inline const bool sudokuStateResetAdded = ProcessState::AddReset("SudokuState", [] { SudokuState::processFields = {}; });
-

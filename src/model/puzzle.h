@@ -116,4 +116,3 @@ private:
 inline Puzzle::ProcessFields Puzzle::processFields;
 // A reset of the process numbers clock-seeded puzzles from the start again.
 inline const bool puzzleResetAdded = ProcessState::AddReset("Puzzle", [] { Puzzle::processFields = {}; });
-

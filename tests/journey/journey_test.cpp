@@ -97,7 +97,6 @@ protected:
         if (dir.isEmpty()) GTEST_SKIP() << "runs as a phase of Journey.FirstSessionThenRestart";
         harness = std::make_unique<AppHarness>(QSize(390, 844));
         ProcessState::ResetAll();
-        SocialAPI::platform = SocialAPI::Platform::Unset;
         PreferenceStore::Install(std::make_shared<SqlitePreferenceStore>(dir.toStdString()));
     }
     void TearDown() override {

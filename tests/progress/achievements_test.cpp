@@ -29,15 +29,11 @@ public:
 class AchievementsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Achievements::Reset();
         ProcessState::ResetAll();
         GameManager::inst = &instance;
-        SocialAPI::platform = Platform::Unset;
     }
     void TearDown() override {
-        Achievements::Reset();
         ProcessState::ResetAll();
-        SocialAPI::platform = Platform::Unset;
     }
 
     static const Item& Named(const std::string& name) {

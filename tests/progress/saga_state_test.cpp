@@ -28,9 +28,6 @@ protected:
     void TearDown() override { ResetAll(); }
 
     static void ResetAll() {
-        SagaState::Reset();
-        Statistics::Reset();
-        Achievements::Reset();
         ProcessState::ResetAll();
         PreferenceStore::Install(nullptr);
     }

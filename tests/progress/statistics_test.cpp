@@ -25,15 +25,11 @@ constexpr int64_t NOW_SECS = 1700000000;
 class StatisticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Statistics::Reset();
-        Achievements::Reset();
         ProcessState::ResetAll();
         previousClock = WallClock::Install(clock);
     }
     void TearDown() override {
         WallClock::Install(previousClock);
-        Statistics::Reset();
-        Achievements::Reset();
         ProcessState::ResetAll();
     }
 

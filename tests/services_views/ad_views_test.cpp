@@ -67,7 +67,6 @@ protected:
     void TearDown() override { Shutdown(); }
 
     void Boot(const std::string& setting, QSize size = {}) {
-        AdManager::ResetProcessState();
         ProcessState::ResetAll();
         AdNetwork::Install(nullptr);
         std::string error;

@@ -23,7 +23,6 @@ protected:
     BannerClearance() : harness(GetParam()) {}
 
     void SetUp() override {
-        AdManager::ResetProcessState();
         ProcessState::ResetAll();
         GameManager::lastPlayDay = 20000;  // no first-run message
         AdNetwork::Install(nullptr);

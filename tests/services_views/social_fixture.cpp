@@ -16,7 +16,6 @@ namespace {
 // As at the start of a run, on the bridge of a platform that is none of the stores.
 void FreshRun() {
     ProcessState::ResetAll();
-    SocialAPI::platform = SocialAPI::Platform::Unset;
     LocalGameServices::Instance().Restart();
     AndroidBridge::Install(nullptr);
     System::SetRegionOverride(std::nullopt);

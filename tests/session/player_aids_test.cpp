@@ -36,13 +36,11 @@ protected:
         PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
         previousClock = WallClock::Install(std::make_shared<FixedWallClock>(NOW_SECS * 1000, 0));
         ProcessState::ResetAll();
-        GameOptions::ResetProcessState();
         GameManager::mode = GameMode::Plain;
         GameOptions::confirmHints = false;
         session.puzzle.emplace(int32_t{12347});
     }
     void TearDown() override {
-        GameOptions::ResetProcessState();
         ProcessState::ResetAll();
         WallClock::Install(previousClock);
         PreferenceStore::Install(nullptr);

@@ -52,7 +52,6 @@ protected:
 
     static void Reset() {
         ProcessState::ResetAll();
-        SocialAPI::platform = SocialAPI::Platform::Unset;
         // A player who has played before: no first-run message over the menus.
         GameManager::lastPlayDay = DAY - 10;
         GameOptions::winAnim = false;

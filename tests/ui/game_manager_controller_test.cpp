@@ -39,7 +39,6 @@ struct ProcessReset {
     ~ProcessReset() { Reset(); }
     static void Reset() {
         ProcessState::ResetAll();
-        SocialAPI::platform = SocialAPI::Platform::Unset;
         AndroidBridge::Install(nullptr);
         System::SetLinkHandler({});
         Analytics::SetCollectionEnabled(false);

@@ -42,7 +42,6 @@ protected:
 
     static void Reset() {
         ProcessState::ResetAll();
-        SocialAPI::platform = SocialAPI::Platform::Unset;
     }
 
     void Open() {

@@ -23,7 +23,6 @@ protected:
 
     static void Reset() {
         ProcessState::ResetAll();
-        SocialAPI::platform = SocialAPI::Platform::Unset;
         GameManager::lastPlayDay = 20000;  // no first-start message
     }
     // The main menu with menu `menuNum` shown.

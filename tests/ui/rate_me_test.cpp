@@ -41,7 +41,6 @@ protected:
         PreferenceStore::Install(nullptr);
         System::SetLanguageOverride(std::nullopt);
         AndroidBridge::Install(nullptr);
-        SocialAPI::platform = SocialAPI::Platform::Unset;
     }
     static void Install(const std::string& setting) {
         std::string error;

@@ -43,7 +43,6 @@ protected:
     static void Reset() {
         PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
         ProcessState::ResetAll();
-        SocialAPI::platform = SocialAPI::Platform::Unset;
         GameManager::lastPlayDay = 20000;
         GameManager::hintPoints = 10;
     }
