@@ -12,6 +12,7 @@
 #include "services/ad_manager.h"
 #include "services/social_api.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -160,21 +161,43 @@ TEST(ProcessStateTest, ResetAllPutsEveryOwnerBackToAFreshProcess) {
 }
 
 // A field of one run lives in its owner's ProcessFields, so that the owner's reset cannot miss
-// it. The headers of every library without a window are read for static data members: each is
-// a constant, the owner's processFields itself, a reference into it, or one of the links below,
-// which the game installs once and a reset must keep (or, for the pending saver, clears).
-struct Field {
-    std::string owner;
-    std::string name;
-    std::string header;
-    bool bound = false;  // a reference bound to the owner's processFields
-};
-
+// it. The libraries' headers are read for static data members: each is a constant, the owner's
+// processFields itself, a reference into it, a live view, or one of the links below, which are
+// installed once and which a reset keeps (or, for the pending saver, clears).
 const std::set<std::string> LINKS = {
     "Achievements::allItems",     // the table itself; the reset puts back its items' states
     "GameManager::pendingSaver",  // the screen that saves on exit; the game manager's reset clears it
     "SocialAPI::showMessage",     // the message box the window installs
     "Statistics::reportScore",    // the leaderboards, installed by the game services
+    // Where tests have sheets and backups written, and whether a sheet opens in a viewer:
+    // set by the tests themselves, like the store and the clock they install.
+    "SheetPrinter::folderOverride",
+    "SheetPrinter::openWithViewer",
+    "ProgressTransfer::folderOverride",
+};
+
+// The libraries without a window, whose owners this program links, and those above them.
+constexpr const char* WINDOWLESS_LIBRARIES[] = {"engine", "platform", "model", "progress", "services", "session"};
+constexpr const char* WINDOW_LIBRARIES[] = {"print", "dialogs", "services/views", "screen", "menus", "app"};
+
+struct Field {
+    std::string owner;
+    std::string type;
+    std::string name;
+    std::string header;
+    bool bound = false;  // a reference bound to the owner's processFields
+
+    // Whether the field may hold state outside an owner's ProcessFields: a link, or a live view
+    // of the window layer (a QPointer forgets its view when the view goes).
+    bool Permitted() const {
+        return name == "processFields" || bound || LINKS.contains(owner + "::" + name) || type.starts_with("QPointer<");
+    }
+};
+
+struct HeaderScan {
+    std::vector<Field> fields;
+    std::set<std::string> owners;  // the classes that keep a processFields
+    int headers = 0;
 };
 
 // Whether a declaration's text before its name opens a parameter list: a function.
@@ -188,18 +211,19 @@ bool DeclaresFunction(const std::string& beforeName) {
     return false;
 }
 
-// The static data members of the headers of every library without a window, and (in `owners`)
-// the classes that keep a processFields.
-std::vector<Field> StaticFields(std::vector<std::string>& owners) {
+// The static data members of the headers of `libraries`.
+template <class Libraries>
+HeaderScan ReadHeaders(const Libraries& libraries) {
     static const std::regex topLevelClass(R"(^(?:class|struct)\s+(\w+)[^;]*$)");
     static const std::regex staticMember(R"(^\s+static\s+(?:inline\s+)?(.*?)\b(\w+)\s*(?:=[^;]*|\{\})?;\s*(?://.*)?$)");
-    std::vector<Field> fields;
+    HeaderScan scan;
     const std::filesystem::path src = NUMERELLA_SOURCE_DIR;
-    for (const char* library : {"engine", "platform", "model", "progress", "services", "session"}) {
+    for (const char* library : libraries) {
         for (const auto& entry : std::filesystem::directory_iterator(src / library)) {
             if (entry.path().extension() != ".h") continue;
+            ++scan.headers;
             const std::string header = std::string(library) + "/" + entry.path().filename().string();
-            const size_t first = fields.size();
+            const size_t first = scan.fields.size();
             std::ifstream in(entry.path());
             std::string owner;
             std::string text;
@@ -210,30 +234,38 @@ std::vector<Field> StaticFields(std::vector<std::string>& owners) {
                 if (!std::regex_match(line, m, staticMember)) continue;
                 const std::string type = m[1];
                 if (type.starts_with("constexpr") || type.starts_with("const ") || DeclaresFunction(type)) continue;
-                fields.push_back({owner, m[2], header});
+                scan.fields.push_back({owner, type, m[2], header});
             }
             // A reference counts when its definition, in the class or after it, binds it to the
             // owner's processFields.
-            for (size_t f = first; f < fields.size(); ++f)
-                fields[f].bound = text.find("processFields." + fields[f].name + ";") != std::string::npos;
-            if (text.find("static ProcessFields processFields;") != std::string::npos) owners.push_back(owner);
+            for (size_t f = first; f < scan.fields.size(); ++f)
+                scan.fields[f].bound = text.find("processFields." + scan.fields[f].name + ";") != std::string::npos;
+            if (text.find("static ProcessFields processFields;") != std::string::npos) scan.owners.insert(owner);
         }
     }
-    return fields;
+    return scan;
 }
 
 TEST(ProcessStateTest, EveryProcessWideFieldIsInItsOwnersResetFields) {
-    std::vector<std::string> owners;
-    const std::vector<Field> fields = StaticFields(owners);
-    for (const Field& field : fields) {
-        const std::string name = field.owner + "::" + field.name;
-        if (field.name == "processFields" || field.bound || LINKS.contains(name)) continue;
-        ADD_FAILURE() << name << " (" << field.header << ") holds process-wide state outside "
-                      << field.owner << "::ProcessFields";
+    const HeaderScan below = ReadHeaders(WINDOWLESS_LIBRARIES);
+    EXPECT_GT(below.headers, 50) << "the libraries' headers were not found";
+    for (const Field& field : below.fields) {
+        if (!field.Permitted())
+            ADD_FAILURE() << field.owner << "::" << field.name << " (" << field.header
+                          << ") holds process-wide state outside " << field.owner << "::ProcessFields";
     }
-    // Each owner found is one that ResetAll resets; nor is the read of the sources empty.
-    EXPECT_EQ(std::set<std::string>(owners.begin(), owners.end()), AddedOwners());
-    EXPECT_EQ(owners.size(), std::size(OWNERS));
+    // Every owner found is reset by ResetAll.
+    EXPECT_EQ(below.owners, AddedOwners());
+
+    // The window's libraries keep no state of a run: it belongs to an owner below them.
+    const HeaderScan window = ReadHeaders(WINDOW_LIBRARIES);
+    EXPECT_GT(window.headers, 50) << "the libraries' headers were not found";
+    for (const Field& field : window.fields) {
+        if (!field.Permitted())
+            ADD_FAILURE() << field.owner << "::" << field.name << " (" << field.header
+                          << ") holds process-wide state in the window's libraries";
+    }
+    EXPECT_THAT(window.owners, ::testing::IsEmpty());
 }
 
 }  // namespace
