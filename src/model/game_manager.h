@@ -170,8 +170,9 @@ public:
     using SaveLine = std::string& (*)(std::string& text);
     using LoadLine = void (*)(std::string_view line);
     static bool AddStateRecord(size_t line, SaveLine save, LoadLine load);
-    // Puts the game manager's own fields back to their values at process start, and forgets the
-    // lines kept for absent records (ProcessState::ResetAll resets every owner).
+    // Puts the game manager's own fields back to their values at process start, lets go of the
+    // pending saver and forgets the lines kept for absent records (ProcessState::ResetAll resets
+    // every owner).
     static void ResetFields();
 };
 
