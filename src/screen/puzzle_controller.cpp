@@ -92,6 +92,20 @@ constexpr const char* NO_SOLUTION_MSG =
 
 static_assert(SlotInputController::NUM_SLOTS == PuzzleSession::NUM_CUSTOM_SLOTS);
 
+Highlight CellHighlightOf(PuzzleSession::Mark mark) {
+    using Mark = PuzzleSession::Mark;
+    switch (mark) {
+        case Mark::Selected: return Highlight::Selected;
+        case Mark::Group: return Highlight::Group;
+        case Mark::Hint: return Highlight::Hint;
+        case Mark::Clash: return Highlight::Clash;
+        case Mark::Same: return Highlight::Same;
+        case Mark::Check: return Highlight::Check;
+        case Mark::Normal: break;
+    }
+    return Highlight::Normal;
+}
+
 }  // namespace
 
 PuzzleController::PuzzleController(QQuickItem* parent) : View(parent) { highlights.fill(Highlight::Normal); }
@@ -273,24 +287,8 @@ void PuzzleController::UpdateDisplay(bool updateDigits) {
 }
 
 void PuzzleController::CalcHighlights() {
-    highlights.fill(Highlight::Normal);
-    if (!puzzle) return;
-    for (int i = 0; i < NUM_CELLS; ++i) {
-        if (showDigit > 0 && puzzle->cellValues[i] == showDigit && GameOptions::highlightDigits) {
-            highlights[i] = Highlight::Same;
-        }
-        if (puzzle->cellClashes[i] && GameOptions::highlightClash) highlights[i] = Highlight::Clash;
-        if (session.ShowsMistake(i)) highlights[i] = Highlight::Clash;
-        if (i == puzzle->hint) highlights[i] = Highlight::Hint;
-        if (i == session.checkCell) highlights[i] = Highlight::Check;
-    }
-    if (selected < 0 || selected >= NUM_CELLS) return;
-    if (GameOptions::highlightGroup && !GameManager::editMode) {
-        for (const uint8_t peer : SudokuUtils::linkCells[selected]) {
-            if (highlights[peer] == Highlight::Normal) highlights[peer] = Highlight::Group;
-        }
-    }
-    highlights[selected] = Highlight::Selected;
+    const std::array<PuzzleSession::Mark, NUM_CELLS> marks = session.Marks();
+    std::transform(marks.begin(), marks.end(), highlights.begin(), CellHighlightOf);
 }
 
 void PuzzleController::ShowStatus() {

@@ -1,6 +1,7 @@
 #include "puzzle_session.h"
 
 #include "engine/sudoku_info.h"
+#include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "model/game_options.h"
 #include "model/last_solved.h"
@@ -190,6 +191,27 @@ std::array<int, 10> PuzzleSession::DigitsLeft(const Puzzle& puzzle) {
 
 bool PuzzleSession::ShowsMistake(int cell) const {
     return puzzle && GameOptions::showMistakes && IsPlay() && BoardCheck::IsMistake(*puzzle, cell);
+}
+
+std::array<PuzzleSession::Mark, PuzzleSession::NUM_CELLS> PuzzleSession::Marks() const {
+    std::array<Mark, NUM_CELLS> marks{};
+    marks.fill(Mark::Normal);
+    if (!puzzle) return marks;
+    for (int i = 0; i < NUM_CELLS; ++i) {
+        if (showDigit > 0 && puzzle->cellValues[i] == showDigit && GameOptions::highlightDigits) marks[i] = Mark::Same;
+        if (puzzle->cellClashes[i] && GameOptions::highlightClash) marks[i] = Mark::Clash;
+        if (ShowsMistake(i)) marks[i] = Mark::Clash;
+        if (i == puzzle->hint) marks[i] = Mark::Hint;
+        if (i == checkCell) marks[i] = Mark::Check;
+    }
+    if (selected < 0 || selected >= NUM_CELLS) return marks;
+    if (GameOptions::highlightGroup && !GameManager::editMode) {
+        for (const uint8_t peer : SudokuUtils::linkCells[selected]) {
+            if (marks[peer] == Mark::Normal) marks[peer] = Mark::Group;
+        }
+    }
+    marks[selected] = Mark::Selected;
+    return marks;
 }
 
 std::optional<PuzzleSession::Shown> PuzzleSession::Enter(int keyNum, bool noteMode) {

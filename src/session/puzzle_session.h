@@ -27,6 +27,9 @@ public:
         bool solved = false;  // the player has just solved the puzzle
     };
 
+    // How a cell is marked on the board.
+    enum class Mark { Normal, Selected, Group, Hint, Clash, Same, Check };
+
     // What the Assist tool does in play.
     enum class Assist { SolveTicket, Notice, NoHintPoints, GiveHint, AskHint, BoardCheck };
     // Why no hint is given.
@@ -146,6 +149,11 @@ public:
     // The cell holds a digit of the player that differs from the solution and mistakes are
     // shown.
     bool ShowsMistake(int cell) const;
+    // Every cell's mark, each claim over the ones before it: the cells of the highlighted digit
+    // and the clashes (each with its option), mistakes, the hinted cell, the board check's cell;
+    // then the selected cell over all, its row, column and box (with the option, not while typing
+    // in) where nothing else is marked.
+    std::array<Mark, NUM_CELLS> Marks() const;
     // The last change undone.
     Shown Undo();
     // Every digit and note of the player emptied (the clues too while typing in), to be stored.
