@@ -583,11 +583,18 @@ TEST_F(PuzzleSessionTest, EachCellShowsTheStrongestOfItsMarks) {
     EXPECT_EQ(session.Marks()[12], Mark::Check);
     session.selected = 12;
     EXPECT_EQ(session.Marks()[12], Mark::Selected);
+    // The hint over a clash, the check's mark over the highlighted digit.
+    P().hint = 13;
+    session.checkCell = 46;
+    EXPECT_EQ(session.Marks()[13], Mark::Hint);
+    EXPECT_EQ(session.Marks()[46], Mark::Check);
 
     // Each option off takes its marks away; typing in has no group.
     GameOptions::highlightDigits = false;
     GameOptions::highlightClash = false;
     GameManager::editMode = true;
+    P().hint = -1;
+    session.checkCell = -1;
     const std::array<Mark, PuzzleSession::NUM_CELLS> plain = session.Marks();
     EXPECT_EQ(plain[46], Mark::Normal);
     EXPECT_EQ(plain[13], Mark::Normal);
