@@ -279,9 +279,7 @@ void PuzzleController::UpdateDisplay(bool updateDigits) {
     }
     if (keypad) {
         keypad->UpdateKeys(CurrentPuzzle(), selected);
-        std::optional<std::array<int, 10>> counts;
-        if (puzzle && GameOptions::digitsLeft && IsPlay()) counts = PuzzleSession::DigitsLeft(*puzzle);
-        keypad->ShowAids(counts, session.chosenDigit);
+        keypad->ShowAids(session.ShownDigitsLeft(), session.chosenDigit);
     }
     if (toolbar) toolbar->UpdateButtons(canUndo, canClear);
 }
@@ -765,8 +763,7 @@ void PuzzleController::CheckSolveTicket() {
 }
 
 void PuzzleController::ShowSolve() {
-    if (!puzzle || puzzle->solved) return;
-    session.Solve();
+    if (!session.Solve()) return;
     RefreshCount();
     ShowStatus();
     ShowPuzzleId();

@@ -189,6 +189,11 @@ std::array<int, 10> PuzzleSession::DigitsLeft(const Puzzle& puzzle) {
     return left;
 }
 
+std::optional<std::array<int, 10>> PuzzleSession::ShownDigitsLeft() const {
+    if (!puzzle || !GameOptions::digitsLeft || !IsPlay()) return std::nullopt;
+    return DigitsLeft(*puzzle);
+}
+
 bool PuzzleSession::ShowsMistake(int cell) const {
     return puzzle && GameOptions::showMistakes && IsPlay() && BoardCheck::IsMistake(*puzzle, cell);
 }
@@ -462,7 +467,8 @@ PuzzleSession::Ticket PuzzleSession::CheckSolveTicket() const {
     return GameManager::solveTickets <= 0 ? Ticket::NoTickets : Ticket::Ask;
 }
 
-void PuzzleSession::Solve() {
+bool PuzzleSession::Solve() {
+    if (!puzzle || puzzle->solved) return false;
     const bool solver = GameManager::mode == GameMode::Solver;
     if (solver && !puzzle->usedTicket) {
         puzzle->usedTicket = true;
@@ -490,6 +496,7 @@ void PuzzleSession::Solve() {
         const int goal = GameManager::puzzleSlot == GameManager::SEED_PUZZLE_SLOT ? 2 : 3;
         if (Achievements::Achieved(Achievements::AchType::Solver, goal)) GameManager::SaveState();
     }
+    return true;
 }
 
 // ---- Win ------------------------------------------------------------------------------------------

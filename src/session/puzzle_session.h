@@ -146,6 +146,8 @@ public:
     // Per digit 1-9, how many of it are still to place ([0] unused): 9 less those on the board,
     // never below 0.
     static std::array<int, 10> DigitsLeft(const Puzzle& puzzle);
+    // The keys' counts of digits left, shown with their option while a puzzle is played.
+    std::optional<std::array<int, 10>> ShownDigitsLeft() const;
     // The cell holds a digit of the player that differs from the solution and mistakes are
     // shown.
     bool ShowsMistake(int cell) const;
@@ -185,8 +187,9 @@ public:
     // The result of the rewarded advert (AdManager::Result) at `now`.
     Reward RewardAd(int result, int64_t now);
     Ticket CheckSolveTicket() const;
-    // Shows the solution, spending a solve ticket in the Solver mode.
-    void Solve();
+    // Shows the solution, spending a solve ticket in the Solver mode; false for a puzzle already
+    // solved, which is left as it is.
+    bool Solve();
     // The puzzle has just been solved: the solved puzzle, the last-solved record and the win
     // counted are stored together (one transaction); a daily win may owe the reward wheel.
     void Win();

@@ -222,6 +222,23 @@ TEST_F(PuzzleSessionTest, AskingFirstNamesTheStepAndNoHintsForAClashOrASolvedPuz
     EXPECT_EQ(solved.notice, PuzzleSession::Notice::Solved);
 }
 
+TEST_F(PuzzleSessionTest, AnEntryElsewhereStartsTheLadderAgain) {
+    GameManager::hintPoints = 10;
+    ASSERT_EQ(session.PlayAssist().what, Assist::GiveHint);
+    ASSERT_EQ(session.TakeHint().level, 1);
+    ASSERT_EQ(session.TakeHint().level, 2);
+    const int hinted = P().hint;
+    ASSERT_GE(hinted, 0);
+    int other = FirstEmpty();
+    if (other == hinted) other = FirstEmpty(1);
+    ASSERT_TRUE(session.Select(other));
+    ASSERT_TRUE(session.Enter(P().solution[other], false).has_value());
+    EXPECT_EQ(P().hint, -1);
+    ASSERT_EQ(session.PlayAssist().what, Assist::GiveHint);
+    EXPECT_EQ(session.TakeHint().level, 1) << "from the first step, for a point";
+    EXPECT_EQ(GameManager::hintPoints, 7);
+}
+
 TEST_F(PuzzleSessionTest, TheAdvertWaitIsToldInSecondsOrMinutes) {
     struct Case {
         int64_t secondsLeft;
@@ -292,6 +309,46 @@ TEST_F(PuzzleSessionTest, TheSolverSpendsOneTicketAPuzzle) {
     EXPECT_EQ(session.CheckSolveTicket(), Ticket::Solve);
     session.Solve();
     EXPECT_EQ(GameManager::solveTickets, 1);
+}
+
+TEST_F(PuzzleSessionTest, AChangedPuzzleNeedsANewTicketAndASolvedOneIsNotSolvedAgain) {
+    GameManager::mode = GameMode::Solver;
+    GameManager::solveOnly = true;
+    GameManager::solveTickets = 1;
+    ASSERT_TRUE(session.Solve());
+    EXPECT_EQ(GameManager::solveTickets, 0);
+    EXPECT_FALSE(session.Solve()) << "shown already: nothing changes";
+    EXPECT_EQ(GameManager::solveTickets, 0);
+
+    // Undone, the unchanged puzzle is solved again for nothing; after an entry it costs a ticket.
+    session.Undo();
+    ASSERT_FALSE(P().solved);
+    EXPECT_EQ(session.CheckSolveTicket(), Ticket::Solve);
+    const int cell = FirstEmpty();
+    ASSERT_TRUE(session.Select(cell));
+    ASSERT_TRUE(session.Enter(P().solution[cell], false).has_value());
+    EXPECT_EQ(session.CheckSolveTicket(), Ticket::NoTickets);
+}
+
+TEST_F(PuzzleSessionTest, TheKeysCountDigitsLeftOnlyWithTheOptionInPlay) {
+    struct Case {
+        bool option;
+        bool editMode;
+        bool solveOnly;
+        bool shown;
+    };
+    for (const Case& c : {Case{true, false, false, true}, Case{false, false, false, false}, Case{true, true, false, false},
+                          Case{true, false, true, false}}) {
+        SCOPED_TRACE(c.option * 100 + c.editMode * 10 + c.solveOnly);
+        GameOptions::digitsLeft = c.option;
+        GameManager::editMode = c.editMode;
+        GameManager::solveOnly = c.solveOnly;
+        const std::optional<std::array<int, 10>> counts = session.ShownDigitsLeft();
+        ASSERT_EQ(counts.has_value(), c.shown);
+        if (counts) {
+            EXPECT_EQ(*counts, PuzzleSession::DigitsLeft(P()));
+        }
+    }
 }
 
 TEST_F(PuzzleSessionTest, ADailyWinEarnsTheWheelOnceADay) {
