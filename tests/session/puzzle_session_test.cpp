@@ -22,6 +22,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -491,6 +493,68 @@ TEST_F(PuzzleSessionTest, AWinStoresThePuzzleItsRecordAndWhatItCountsInItsMode) 
         ASSERT_TRUE(last.has_value());
         EXPECT_EQ(last->secs, 321);
         c.check(P());
+    }
+}
+
+// A store in memory that keeps the keys each flush wrote.
+class FlushRecorder : public MemoryPreferenceStore {
+public:
+    void SetString(std::string_view key, std::string_view value) override {
+        MemoryPreferenceStore::SetString(key, value);
+        pending.emplace(key);
+    }
+    void SetInt(std::string_view key, int32_t value) override {
+        MemoryPreferenceStore::SetInt(key, value);
+        pending.emplace(key);
+    }
+    void DeleteKey(std::string_view key) override {
+        MemoryPreferenceStore::DeleteKey(key);
+        pending.emplace(key);
+    }
+    bool Flush() override {
+        if (!pending.empty()) flushes.push_back(std::move(pending));
+        pending.clear();
+        return true;
+    }
+
+    std::vector<std::set<std::string>> flushes;
+
+private:
+    std::set<std::string> pending;
+};
+
+TEST_F(PuzzleSessionTest, TheWinIsStoredInOneTransaction) {
+    struct Case {
+        const char* name;
+        GameMode mode;
+        int slot;
+        bool wheel;  // the owed wheel is stored with it
+    };
+    for (const Case& c : {Case{"Plain", GameMode::Plain, 1, false}, Case{"daily", GameMode::Daily, 3, true},
+                          Case{"pyramid brick", GameMode::Sagas, 205, false}}) {
+        SCOPED_TRACE(c.name);
+        const auto store = std::make_shared<FlushRecorder>();
+        PreferenceStore::Install(store);
+        GameManager::ResetProcessState();
+        GameManager::mode = c.mode;
+        GameManager::puzzleSlot = c.slot;
+        GameManager::sagaTower = 2;
+        GameManager::sagaLevel = 1;
+        session.puzzle.emplace(int32_t{12347});
+        P().dayNum = DAY;
+        P().started = true;
+        FillAllButOne();
+        ASSERT_TRUE(session.Select(FirstEmpty()));
+        ASSERT_TRUE(session.Enter(P().solution[session.selected], false)->solved);
+        ASSERT_TRUE(store->flushes.empty()) << "the entry waits for the autosave or the win";
+
+        session.Win();
+        ASSERT_EQ(store->flushes.size(), 1u);
+        const std::set<std::string>& keys = store->flushes[0];
+        EXPECT_TRUE(keys.contains(GameManager::StoreKey())) << "the solved puzzle";
+        EXPECT_TRUE(keys.contains(GameManager::STATE_KEY)) << "the win counted";
+        EXPECT_TRUE(keys.contains(LastSolved::Key(static_cast<int32_t>(c.mode))));
+        EXPECT_EQ(keys.contains(GameManager::DAILY_WHEEL_KEY), c.wheel);
     }
 }
 
