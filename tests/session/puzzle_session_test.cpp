@@ -132,6 +132,21 @@ TEST_F(PuzzleSessionTest, DigitsNotesAndErasing) {
     EXPECT_EQ(session.selected, cell);
 }
 
+TEST_F(PuzzleSessionTest, GivensAndRevealedDigitsCannotBeSelectedAPlayersWrongDigitCan) {
+    const int revealed = FirstEmpty();
+    const int wrong = FirstEmpty(1);
+    P().Reveal(revealed);
+    P().cellValues[wrong] = P().solution[wrong] % 9 + 1;
+    ASSERT_TRUE(session.Select(wrong));
+    for (const int fixed : {FirstClue(), revealed}) {
+        SCOPED_TRACE(fixed);
+        EXPECT_TRUE(session.IsFixedCell(fixed));
+        EXPECT_FALSE(session.Select(fixed));
+        EXPECT_EQ(session.selected, wrong) << "the selection stays";
+    }
+    EXPECT_FALSE(session.IsFixedCell(wrong));
+}
+
 TEST_F(PuzzleSessionTest, TheLastDigitSolvesAndASolvedPuzzleTakesNoKeys) {
     FillAllButOne();
     const int cell = FirstEmpty();
@@ -574,6 +589,25 @@ TEST_F(PuzzleSessionTest, LeavingStoresThePuzzleButNotAShownSolution) {
         ASSERT_TRUE(stored.has_value());
         EXPECT_EQ(stored->cellValues[cell], solveOnly ? 0 : P().solution[cell]);
     }
+}
+
+TEST_F(PuzzleSessionTest, PendingMovesAreStoredOnceWhenAsked) {
+    const auto store = std::make_shared<FlushRecorder>();
+    PreferenceStore::Install(store);
+    EXPECT_FALSE(session.SavePending()) << "nothing to store";
+    EXPECT_TRUE(store->flushes.empty());
+    P().started = true;  // the start, counted and stored at once, is not this test's
+    const int cell = FirstEmpty();
+    ASSERT_TRUE(session.Select(cell));
+    ASSERT_TRUE(session.Enter(P().solution[cell] % 9 + 1, false).has_value());
+    ASSERT_TRUE(session.needSave);
+    EXPECT_TRUE(session.SavePending());
+    EXPECT_FALSE(session.needSave);
+    ASSERT_EQ(store->flushes.size(), 1u);
+    EXPECT_TRUE(store->flushes[0].contains(GameManager::StoreKey()));
+    EXPECT_EQ(Stored()->cellValues[cell], P().cellValues[cell]);
+    EXPECT_FALSE(session.SavePending());
+    EXPECT_EQ(store->flushes.size(), 1u);
 }
 
 TEST_F(PuzzleSessionTest, OpeningASavedCustomPuzzleCountsAndTheDailyAnswerShowsAtOnce) {
