@@ -13,8 +13,9 @@
 // One puzzle on the puzzle screen, played, typed in or shown solved, with the screen's state
 // (selection, highlighted digit, hint step, pending save) and the rules of play: digits and
 // notes, counting the start, the hint ladder paid with hint points, the wait for the next hint
-// advert and its reward, solve tickets, and recording a win. It changes the puzzle and the
-// player's progress and says what the screen is to show; it draws nothing.
+// advert and its reward, solve tickets, recording a win, resuming and leaving, what the Clear
+// tool does, each cell's mark, the keyboard's moves and saving a typed-in puzzle. It changes the
+// puzzle and the player's progress and says what the screen is to show; it draws nothing.
 class PuzzleSession {
 public:
     static constexpr int NUM_CELLS = 81;
@@ -100,10 +101,10 @@ public:
     static bool NextInPlace();
 
     // ---- Opening and leaving
-    // Resumes the puzzle stored for the mode and slot when the menu asked for it (level 0); its
+    // Resumes the puzzle stored for the mode and slot when the menu asked for it (level 0): its
     // level becomes the one played, and a solved daily puzzle whose wheel was never spun (the
-    // game ended first) still owes it. False when there is none: an Easy puzzle is made instead,
-    // or an empty one while typing in.
+    // game ended first) still owes it. False when nothing is resumed; when nothing was stored,
+    // the new puzzle is an Easy one (an empty one while typing in).
     bool Resume();
     // A new puzzle of the chosen level (none while typing in), nothing selected or chosen, and
     // stored at once.

@@ -7,6 +7,7 @@
 #include "model/game_manager.h"
 #include "model/game_options.h"
 #include "model/last_solved.h"
+#include "platform/failing_preference_store.h"
 #include "platform/memory_preference_store.h"
 #include "platform/preference_store.h"
 #include "platform/wall_clock.h"
@@ -22,8 +23,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace {
 
@@ -511,33 +510,6 @@ TEST_F(PuzzleSessionTest, AWinStoresThePuzzleItsRecordAndWhatItCountsInItsMode) 
     }
 }
 
-// A store in memory that keeps the keys each flush wrote.
-class FlushRecorder : public MemoryPreferenceStore {
-public:
-    void SetString(std::string_view key, std::string_view value) override {
-        MemoryPreferenceStore::SetString(key, value);
-        pending.emplace(key);
-    }
-    void SetInt(std::string_view key, int32_t value) override {
-        MemoryPreferenceStore::SetInt(key, value);
-        pending.emplace(key);
-    }
-    void DeleteKey(std::string_view key) override {
-        MemoryPreferenceStore::DeleteKey(key);
-        pending.emplace(key);
-    }
-    bool Flush() override {
-        if (!pending.empty()) flushes.push_back(std::move(pending));
-        pending.clear();
-        return true;
-    }
-
-    std::vector<std::set<std::string>> flushes;
-
-private:
-    std::set<std::string> pending;
-};
-
 TEST_F(PuzzleSessionTest, TheWinIsStoredInOneTransaction) {
     struct Case {
         const char* name;
@@ -548,7 +520,7 @@ TEST_F(PuzzleSessionTest, TheWinIsStoredInOneTransaction) {
     for (const Case& c : {Case{"Plain", GameMode::Plain, 1, false}, Case{"daily", GameMode::Daily, 3, true},
                           Case{"pyramid brick", GameMode::Sagas, 205, false}}) {
         SCOPED_TRACE(c.name);
-        const auto store = std::make_shared<FlushRecorder>();
+        const auto store = std::make_shared<FailingPreferenceStore>();
         PreferenceStore::Install(store);
         GameManager::ResetProcessState();
         GameManager::mode = c.mode;
@@ -561,15 +533,15 @@ TEST_F(PuzzleSessionTest, TheWinIsStoredInOneTransaction) {
         FillAllButOne();
         ASSERT_TRUE(session.Select(FirstEmpty()));
         ASSERT_TRUE(session.Enter(P().solution[session.selected], false)->solved);
-        ASSERT_TRUE(store->flushes.empty()) << "the entry waits for the autosave or the win";
+        ASSERT_EQ(store->flushes, 0) << "the entry waits for the autosave or the win";
 
         session.Win();
-        ASSERT_EQ(store->flushes.size(), 1u);
-        const std::set<std::string>& keys = store->flushes[0];
-        EXPECT_TRUE(keys.contains(GameManager::StoreKey())) << "the solved puzzle";
-        EXPECT_TRUE(keys.contains(GameManager::STATE_KEY)) << "the win counted";
-        EXPECT_TRUE(keys.contains(LastSolved::Key(static_cast<int32_t>(c.mode))));
-        EXPECT_EQ(keys.contains(GameManager::DAILY_WHEEL_KEY), c.wheel);
+        EXPECT_EQ(store->flushes, 1);
+        const MemoryPreferenceStore& disk = store->disk;
+        EXPECT_TRUE(disk.HasKey(GameManager::StoreKey())) << "the solved puzzle";
+        EXPECT_TRUE(disk.HasKey(GameManager::STATE_KEY)) << "the win counted";
+        EXPECT_TRUE(disk.HasKey(LastSolved::Key(static_cast<int32_t>(c.mode))));
+        EXPECT_EQ(disk.HasKey(GameManager::DAILY_WHEEL_KEY), c.wheel);
     }
 }
 
@@ -592,10 +564,10 @@ TEST_F(PuzzleSessionTest, LeavingStoresThePuzzleButNotAShownSolution) {
 }
 
 TEST_F(PuzzleSessionTest, PendingMovesAreStoredOnceWhenAsked) {
-    const auto store = std::make_shared<FlushRecorder>();
+    const auto store = std::make_shared<FailingPreferenceStore>();
     PreferenceStore::Install(store);
     EXPECT_FALSE(session.SavePending()) << "nothing to store";
-    EXPECT_TRUE(store->flushes.empty());
+    EXPECT_EQ(store->flushes, 0);
     P().started = true;  // the start, counted and stored at once, is not this test's
     const int cell = FirstEmpty();
     ASSERT_TRUE(session.Select(cell));
@@ -603,11 +575,12 @@ TEST_F(PuzzleSessionTest, PendingMovesAreStoredOnceWhenAsked) {
     ASSERT_TRUE(session.needSave);
     EXPECT_TRUE(session.SavePending());
     EXPECT_FALSE(session.needSave);
-    ASSERT_EQ(store->flushes.size(), 1u);
-    EXPECT_TRUE(store->flushes[0].contains(GameManager::StoreKey()));
+    EXPECT_EQ(store->flushes, 1);
+    EXPECT_FALSE(store->Unsaved());
+    EXPECT_TRUE(store->disk.HasKey(GameManager::StoreKey()));
     EXPECT_EQ(Stored()->cellValues[cell], P().cellValues[cell]);
     EXPECT_FALSE(session.SavePending());
-    EXPECT_EQ(store->flushes.size(), 1u);
+    EXPECT_EQ(store->flushes, 1);
 }
 
 TEST_F(PuzzleSessionTest, OpeningASavedCustomPuzzleCountsAndTheDailyAnswerShowsAtOnce) {
