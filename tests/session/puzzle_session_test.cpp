@@ -238,6 +238,35 @@ TEST_F(PuzzleSessionTest, AskingFirstNamesTheStepAndNoHintsForAClashOrASolvedPuz
     EXPECT_EQ(solved.notice, PuzzleSession::Notice::Solved);
 }
 
+TEST_F(PuzzleSessionTest, ADeadEndGetsANoticeAndCostsNoPoint) {
+    // Row 0 holds 1-8 and column 0 a 9: the corner has no digit left, with no clash.
+    const auto deadEnd = [this](bool givens) {
+        session.puzzle.emplace(SudokuInfo::Level::None);
+        for (int c = 1; c < 9; ++c) P().cellValues[c] = c;
+        P().cellValues[9] = 9;
+        if (givens) {
+            P().SetClueStates();
+            P().SolveAgain();
+        }
+        P().Check(false);
+    };
+    GameManager::hintPoints = 3;
+
+    // Given so, the puzzle has no solution: a notice before the ladder.
+    deadEnd(true);
+    const PuzzleSession::AssistStep step = session.PlayAssist();
+    EXPECT_EQ(step.what, Assist::Notice);
+    EXPECT_EQ(step.notice, PuzzleSession::Notice::NoSolution);
+
+    // Made by the player's digits the givens still have solutions, but there is no step to take.
+    deadEnd(false);
+    ASSERT_EQ(session.PlayAssist().what, Assist::GiveHint);
+    EXPECT_FALSE(session.TakeHint().given);
+    EXPECT_EQ(session.hintLevel, 0);
+    EXPECT_EQ(P().hint, -1);
+    EXPECT_EQ(GameManager::hintPoints, 3);
+}
+
 TEST_F(PuzzleSessionTest, AnEntryElsewhereStartsTheLadderAgain) {
     GameManager::hintPoints = 10;
     ASSERT_EQ(session.PlayAssist().what, Assist::GiveHint);
