@@ -711,7 +711,7 @@ void PuzzleController::GiveHint() {
     RefreshCount();
     switch (step.level) {
         case 1:
-            CellSelected(-1);
+            Show(step.shown);
             return;
         case 2:
             if (step.selectHint) UpdateDisplay(false);

@@ -383,6 +383,13 @@ PuzzleSession::HintStep PuzzleSession::TakeHint() {
     if (Achievements::Achieved(Achievements::AchType::Solver, 1)) GameManager::SaveState();
 
     switch (hintLevel) {
+        case 1:
+            // The lit cell shows on its own: no cell stays selected. A chosen digit stays chosen.
+            if (chosenDigit < 0) {
+                selected = -1;
+                showDigit = -1;
+            }
+            return step;
         case 2:
             if (!hintInfo) {
                 step.level = 0;

@@ -50,7 +50,7 @@ public:
         std::string message;      // level 2: the explanation
         std::optional<Hinter::HintInfo> hint;  // level 2: what the explanation words
         bool selectHint = false;  // level 2: the hinted cell is selected
-        Shown shown;              // level 3
+        Shown shown;              // levels 1 and 3
     };
 
     // With no hint points: the advert is offered once the wait is over, else the wait is told.
