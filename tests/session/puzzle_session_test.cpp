@@ -267,6 +267,26 @@ TEST_F(PuzzleSessionTest, ADeadEndGetsANoticeAndCostsNoPoint) {
     EXPECT_EQ(GameManager::hintPoints, 3);
 }
 
+TEST_F(PuzzleSessionTest, TheFirstStepSelectsNothingAndKeepsAChosenDigit) {
+    GameManager::hintPoints = 2;
+    ASSERT_TRUE(session.Select(FirstEmpty()));
+    session.showDigit = 3;
+    EXPECT_EQ(session.TakeHint().level, 1);
+    EXPECT_EQ(session.selected, -1);
+    EXPECT_EQ(session.showDigit, -1);
+
+    // With digit first the chosen digit stays chosen and lit.
+    session.puzzle.emplace(int32_t{12347});
+    session.hintLevel = 0;
+    GameOptions::digitFirst = true;
+    ASSERT_TRUE(session.Enter(5, false).has_value());
+    ASSERT_EQ(session.chosenDigit, 5);
+    EXPECT_EQ(session.TakeHint().level, 1);
+    EXPECT_EQ(session.chosenDigit, 5);
+    EXPECT_EQ(session.showDigit, 5);
+    EXPECT_EQ(session.selected, -1);
+}
+
 TEST_F(PuzzleSessionTest, AnEntryElsewhereStartsTheLadderAgain) {
     GameManager::hintPoints = 10;
     ASSERT_EQ(session.PlayAssist().what, Assist::GiveHint);
