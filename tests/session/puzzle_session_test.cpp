@@ -4,6 +4,7 @@
 // typed-in puzzle.
 #include "session/puzzle_session.h"
 
+#include "engine/process_state.h"
 #include "model/game_manager.h"
 #include "model/game_options.h"
 #include "model/last_solved.h"
@@ -48,13 +49,13 @@ protected:
     void SetUp() override {
         PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
         previousClock = WallClock::Install(std::make_shared<FixedWallClock>(NOW_SECS * 1000, 0));
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         GameManager::mode = GameMode::Plain;
         GameOptions::confirmHints = false;
         session.puzzle.emplace(int32_t{12347});
     }
     void TearDown() override {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         WallClock::Install(previousClock);
         PreferenceStore::Install(nullptr);
     }
@@ -450,7 +451,7 @@ TEST_F(PuzzleSessionTest, TheMenusLevelZeroResumesTheStoredPuzzleElseANewOneIsMa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         GameManager::mode = GameMode::Plain;
         GameManager::editMode = c.editMode;
         if (c.stored) GameManager::SavePuzzle(P());
@@ -537,7 +538,7 @@ TEST_F(PuzzleSessionTest, AWinStoresThePuzzleItsRecordAndWhatItCountsInItsMode) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         GameManager::mode = c.mode;
         GameManager::puzzleSlot = c.slot;
         c.before();
@@ -571,7 +572,7 @@ TEST_F(PuzzleSessionTest, TheWinIsStoredInOneTransaction) {
         SCOPED_TRACE(c.name);
         const auto store = std::make_shared<FailingPreferenceStore>();
         PreferenceStore::Install(store);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         GameManager::mode = c.mode;
         GameManager::puzzleSlot = c.slot;
         GameManager::sagaTower = 2;
@@ -597,7 +598,7 @@ TEST_F(PuzzleSessionTest, TheWinIsStoredInOneTransaction) {
 TEST_F(PuzzleSessionTest, LeavingStoresThePuzzleButNotAShownSolution) {
     for (const bool solveOnly : {false, true}) {
         SCOPED_TRACE(solveOnly);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         GameManager::mode = solveOnly ? GameMode::Solver : GameMode::Plain;
         GameManager::solveOnly = solveOnly;
         session.puzzle.emplace(int32_t{12347});
@@ -650,7 +651,7 @@ TEST_F(PuzzleSessionTest, OpeningASavedCustomPuzzleCountsAndTheDailyAnswerShowsA
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode) * 100 + c.editMode * 10 + c.solveOnly);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         GameManager::mode = c.mode;
         GameManager::puzzleSlot = c.slot;
         GameManager::editMode = c.editMode;
