@@ -4,7 +4,7 @@
     check_qml_colours_test.py PATH/TO/check_qml_colours.py
 """
 
-import importlib.util
+import importlib
 import os
 import subprocess
 import sys
@@ -15,10 +15,8 @@ CHECK = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else None
 
 
 def load_check():
-    spec = importlib.util.spec_from_file_location("check_qml_colours", CHECK)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    sys.path.insert(0, os.path.dirname(CHECK))
+    return importlib.import_module(os.path.splitext(os.path.basename(CHECK))[0])
 
 
 class ColourCheckTest(unittest.TestCase):
