@@ -45,7 +45,7 @@ std::vector<ProgressBackup::Record> PlayerRecords(int hintPoints, int solved = 2
 class ProgressTransferTest : public ::testing::TestWithParam<QSize> {
 protected:
     ProgressTransferTest() : harness(GetParam()) {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         PreferenceStore::Install(store);
         for (const auto& r : PlayerRecords(5, 3)) {
             if (r.isInt) store->SetInt(r.key, r.intValue);
@@ -65,7 +65,7 @@ protected:
     ~ProgressTransferTest() override {
         ProgressTransfer::folderOverride.clear();
         PreferenceStore::Install(nullptr);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
     }
 
     QList<MessageBoxController*> Boxes() const {
