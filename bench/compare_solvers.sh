@@ -64,7 +64,7 @@ for f in "${files[@]}"; do
   if [ -n "$base" ]; then
     bm=$(printf '%s\n' "${b[@]}" | median)
     awk -v f="base: $(basename "$f")" -v n="$n" -v o="$bm" -v q="$qm" -v t="$tm" -v us="$om" 'BEGIN {
-      printf "%-26s %8d %11.3f %11s %11s %10.2f %10s %10s %8.2fx %8s  ours/base %.2fx\n",
+      printf "%-26s %8d %11.3f %11s %11s %10.2f %10s %10s %8.2fx %8s  base/ours %.2fx\n",
              f, n, o/1e9, "", "", o/1e3/n, "", "", q/o, (t > 0) ? sprintf("%.2fx", t/o) : "-", o/us }'
   fi
 done
