@@ -13,6 +13,8 @@ T.Button {
     // A button of a set width: its label shrinks to fit it, down to the label's design size,
     // when the system's text size grows it. Other buttons grow with their labels.
     property bool fitLabel: false
+    // How far a fitted label may shrink (its design size unless set lower).
+    property real fitFloor: designPixelSize
     readonly property real designPixelSize: font.pixelSize / Theme.textScale
     readonly property bool iconOnly: text.length === 0 && iconSource.toString().length > 0
 
@@ -57,7 +59,7 @@ T.Button {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: control.fitLabel ? Text.HorizontalFit : Text.FixedSize
-            minimumPixelSize: Math.floor(control.designPixelSize)
+            minimumPixelSize: Math.floor(control.fitFloor)
             elide: Text.ElideRight
         }
         Image {
