@@ -21,6 +21,19 @@ using CellBits = std::array<uint64_t, 2>;
 constexpr int BAND_SPLIT = 54;  // the first cell of the second word
 constexpr int CellWord(int c) { return c >= BAND_SPLIT ? 1 : 0; }
 constexpr uint64_t CellBit(int c) { return uint64_t{1} << (c >= BAND_SPLIT ? c - BAND_SPLIT : c); }
+// The same as tables, read without a branch on the band.
+constexpr auto MakeCellWords() {
+    std::array<uint8_t, SudokuState::NUM_CELLS> t{};
+    for (int c = 0; c < SudokuState::NUM_CELLS; ++c) t[c] = static_cast<uint8_t>(CellWord(c));
+    return t;
+}
+constexpr auto MakeCellBits() {
+    std::array<uint64_t, SudokuState::NUM_CELLS> t{};
+    for (int c = 0; c < SudokuState::NUM_CELLS; ++c) t[c] = CellBit(c);
+    return t;
+}
+constexpr auto cellWords = MakeCellWords();
+constexpr auto cellBits = MakeCellBits();
 constexpr CellBits ALL_CELLS = {(uint64_t{1} << BAND_SPLIT) - 1,
                                 (uint64_t{1} << (SudokuState::NUM_CELLS - BAND_SPLIT)) - 1};
 constexpr uint32_t ALL_GROUPS = (uint32_t{1} << SudokuState::NUM_GRPS) - 1;
@@ -130,8 +143,8 @@ void SudokuState::Restrict(int cell, int keep) {
 }
 
 void SudokuState::Forget(int cell, int digits) {
-    const int w = CellWord(cell);
-    const uint64_t keep = ~CellBit(cell);
+    const int w = cellWords[cell];
+    const uint64_t keep = ~cellBits[cell];
     for (; digits != 0; digits &= digits - 1) digitCells[LowestBit(digits)][w] &= keep;
     touchedGroups |= cellGroups[cell];
 }
@@ -163,7 +176,11 @@ bool SudokuState::ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELL
             invalid = true;
             return false;
         }
-        Forget(c, board[c]);
+        // The cell leaves every digit's cells: nine fixed steps, cheaper than a walk over its
+        // candidates whose length the branch predictor cannot know.
+        const int word = cellWords[c];
+        for (auto& cells : digitCells) cells[word] &= ~cellBits[c];
+        touchedGroups |= cellGroups[c];
         Place(c, m, solutionMasks);
         // The peers that hold a digit of m, ascending; each loses those digits.
         CellBits visit{};
@@ -218,8 +235,8 @@ bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& sol
         }
         // The cell leaves every digit's cells; its peers leave the placed digit's, which is
         // what the sweep below does to the candidates.
-        const int w = CellWord(c);
-        for (auto& cells : digitCells) cells[w] &= ~CellBit(c);
+        const int w = cellWords[c];
+        for (auto& cells : digitCells) cells[w] &= ~cellBits[c];
         for (int digits = m; digits != 0; digits &= digits - 1) {
             auto& cells = digitCells[LowestBit(digits)];
             cells[0] &= ~peerBits[c][0];
