@@ -111,6 +111,18 @@ void JoinOne(int& seen, int& multi, int moreSeen, int moreMulti) {
 }
 
 int LowestBit(uint64_t bits) { return __builtin_ctzll(bits); }
+
+// The first of a non-empty set of cells from `from` on, wrapping past the last cell.
+int FirstFrom(const CellBits& cells, int from) {
+    const int w = CellWord(from);
+    CellBits after = cells;
+    after[w] &= ~(CellBit(from) - 1);
+    if (w == 1) after[0] = 0;
+    if (after[0] != 0) return LowestBit(after[0]);
+    if (after[1] != 0) return BAND_SPLIT + LowestBit(after[1]);
+    if (cells[0] != 0) return LowestBit(cells[0]);
+    return BAND_SPLIT + LowestBit(cells[1]);
+}
 }  // namespace
 
 void SudokuState::Clear() {
@@ -414,8 +426,25 @@ int SudokuState::GuessCell(const std::array<int, NUM_CELLS>& board, int from, in
 }
 
 void SudokuState::Guess(DigitQueue& queue) {
+    // The cells with exactly two candidates, counted across the digit sets (seen once, twice,
+    // more): when there is one, the first of them from lastGuess on is the guess cell.
+    CellBits once{}, twice{}, more{};
+    for (const auto& cells : digitCells) {
+        for (int w = 0; w < 2; ++w) {
+            more[w] |= twice[w] & cells[w];
+            twice[w] |= once[w] & cells[w];
+            once[w] |= cells[w];
+        }
+    }
+    const CellBits pairs = {twice[0] & ~more[0], twice[1] & ~more[1]};
     int best = 10;
-    const int bestCell = GuessCell(board, lastGuess, best);
+    int bestCell;
+    if ((pairs[0] | pairs[1]) != 0) {
+        best = 2;
+        bestCell = FirstFrom(pairs, lastGuess);
+    } else {
+        bestCell = GuessCell(board, lastGuess, best);
+    }
     const int cands = board[bestCell];
     if (best == 10 || cands == 0) {
         // No cell left to guess in: nothing can be tried from this snapshot.

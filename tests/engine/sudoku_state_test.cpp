@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int Bit(int digit) { return 1 << (digit - 1); }
@@ -198,6 +200,29 @@ TEST_F(SudokuStateTest, GuessStopsAtTheFirstTwoCandidateCell) {
     EXPECT_EQ(queue.mask[0], Bit(2));
     EXPECT_EQ(queue.hint[0], 2);
     EXPECT_EQ(state.guessRemain, Bit(7));
+}
+
+// Two-candidate cells on either side of the board's halves and at its ends: from every start
+// the guess takes the cell the plain scan over the candidates finds.
+TEST_F(SudokuStateTest, GuessFindsTheScansTwoCandidateCellFromEveryStart) {
+    const std::vector<std::vector<int>> layouts = {{5, 53, 54, 80}, {20}, {60}, {0, 80}, {53}, {54}, {26, 27}};
+    for (const auto& pairs : layouts) {
+        state.Clear();
+        for (int c = 0; c < 81; ++c) state.Restrict(c, Bit(1) | Bit(2) | Bit(3));
+        for (int c : pairs) state.Restrict(c, Bit(2) | Bit(3));
+        for (int from = 0; from < 81; ++from) {
+            SCOPED_TRACE(testing::Message() << "two-candidate cell " << pairs[0] << "..., from " << from);
+            int fewest = 0;
+            const int expected = SudokuState::GuessCell(state.Board(), from, fewest);
+            ASSERT_EQ(fewest, 2);
+            queue.Clear();
+            SudokuState::lastGuess = from;
+            state.Guess(queue);
+            ASSERT_EQ(queue.count, 1);
+            EXPECT_EQ(queue.cell[0], expected);
+            EXPECT_EQ(queue.hint[0], 2);
+        }
+    }
 }
 
 TEST_F(SudokuStateTest, CopyStartsAChildWithoutAGuess) {
