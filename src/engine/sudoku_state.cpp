@@ -365,10 +365,14 @@ void SudokuState::LockedCandidates(DigitQueue& queue) {
         // away there, still holds no locked digit.
         if (((before | touchedGroups) & bandGroups[band]) == 0) continue;
         const auto& cells = bandStripCells[band];
-        std::array<int, NUM_STRIPS> lines;
+        // The band's nine strips as three lines of three, a fourth lane empty: strip k is line
+        // k / 3, segment k % 3. A strip links to the other two of its line and the other two of
+        // its segment (its box, for rows' bands).
+        std::array<int, 12> strips{};
         if (band < 3) {
             const int* first = &board[27 * band];
-            for (int j = 0; j < NUM_STRIPS; ++j) lines[j] = first[3 * j] | first[3 * j + 1] | first[3 * j + 2];
+            for (int j = 0; j < NUM_STRIPS; ++j)
+                strips[4 * (j / 3) + j % 3] = first[3 * j] | first[3 * j + 1] | first[3 * j + 2];
         } else {
             // The strips down the columns, all 27 once the rows' bands are done (a band's
             // eliminations stay within its own columns, so the later bands' strips still hold):
@@ -384,12 +388,27 @@ void SudokuState::LockedCandidates(DigitQueue& queue) {
                     columnStrips[t][8] = top[8] | top[17] | top[26];
                 }
             }
-            for (int j = 0; j < NUM_STRIPS; ++j) lines[j] = columnStrips[j % 3][3 * (band - 3) + j / 3];
+            for (int j = 0; j < NUM_STRIPS; ++j) strips[4 * (j / 3) + j % 3] = columnStrips[j % 3][3 * (band - 3) + j / 3];
         }
+        // The digits of each strip found in just one of its line's rest and its segment's rest,
+        // all nine strips at once; the strips are not taken again while the band is worked on.
+        const Lanes r0 = LoadLanes(&strips[0]), r1 = LoadLanes(&strips[4]), r2 = LoadLanes(&strips[8]);
+        const auto rest = [](Lanes r) {
+            return __builtin_shufflevector(r, r, 1, 2, 0, 3) | __builtin_shufflevector(r, r, 2, 0, 1, 3);
+        };
+        const Lanes a0 = r0 & (rest(r0) ^ (r1 | r2));
+        const Lanes a1 = r1 & (rest(r1) ^ (r0 | r2));
+        const Lanes a2 = r2 & (rest(r2) ^ (r0 | r1));
+        const Lanes any = a0 | a1 | a2;
+        if ((any[0] | any[1] | any[2]) == 0) continue;
+        std::array<int, 12> locked;
+        std::memcpy(&locked[0], &a0, sizeof a0);
+        std::memcpy(&locked[4], &a1, sizeof a1);
+        std::memcpy(&locked[8], &a2, sizeof a2);
         for (int k = 0; k < NUM_STRIPS; ++k) {
-            const auto& l = linkStrips[k];
-            const int a = lines[k] & ((lines[l[0]] | lines[l[1]]) ^ (lines[l[2]] | lines[l[3]]));
+            const int a = locked[4 * (k / 3) + k % 3];
             if (a == 0) continue;
+            const auto& l = linkStrips[k];
             for (int s : l) {
                 for (int c : cells[s]) {
                     int b = board[c];
