@@ -4,7 +4,12 @@
 #include "digit_queue.h"
 #include "sudoku_utils.h"
 
+#include <bit>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 int SudokuState::lastGuess = 0;
 
@@ -96,8 +101,12 @@ Lanes LoadLanes(const int* from) {
 
 // One bit per lane that is all ones (a comparison's true), lane 0 lowest.
 uint32_t LaneBits(Lanes flags) {
+#ifdef __SSE2__
+    return static_cast<uint32_t>(_mm_movemask_ps(std::bit_cast<__m128>(flags)));
+#else
     const Lanes bits = flags & Lanes{1, 2, 4, 8};
     return static_cast<uint32_t>(bits[0] | bits[1] | bits[2] | bits[3]);
+#endif
 }
 
 // Adds the sets (seen, seen twice or more) of more cells to those of a group, lane by lane.
@@ -277,7 +286,7 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
     // The digits seen in each group and those seen twice or more, all 27 groups at once: the
     // columns four at a time down each band (their sums per band give the boxes), the rows
     // across. Then the groups are searched in order.
-    std::array<int, NUM_GRPS> seen, multi;
+    std::array<int, NUM_GRPS + 1> seen, multi;  // a spare entry for the boxes' last store
     Lanes colSeenA{}, colMultiA{}, colSeenB{}, colMultiB{};
     int colSeen8 = 0, colMulti8 = 0;
     for (int band = 0; band < 3; ++band) {
@@ -296,20 +305,20 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
             multi[r] = rm[0];
             JoinOne(seen[r], multi[r], c, 0);
         }
-        int* boxSeen = &seen[18 + 3 * band];
-        int* boxMulti = &multi[18 + 3 * band];
-        boxSeen[0] = bandSeenA[0];
-        boxMulti[0] = bandMultiA[0];
-        JoinOne(boxSeen[0], boxMulti[0], bandSeenA[1], bandMultiA[1]);
-        JoinOne(boxSeen[0], boxMulti[0], bandSeenA[2], bandMultiA[2]);
-        boxSeen[1] = bandSeenA[3];
-        boxMulti[1] = bandMultiA[3];
-        JoinOne(boxSeen[1], boxMulti[1], bandSeenB[0], bandMultiB[0]);
-        JoinOne(boxSeen[1], boxMulti[1], bandSeenB[1], bandMultiB[1]);
-        boxSeen[2] = bandSeenB[2];
-        boxMulti[2] = bandMultiB[2];
-        JoinOne(boxSeen[2], boxMulti[2], bandSeenB[3], bandMultiB[3]);
-        JoinOne(boxSeen[2], boxMulti[2], bandSeen8, bandMulti8);
+        // The band's three boxes side by side, each the sum of its three columns: (0, 3, 6),
+        // (1, 4, 7) and (2, 5, 8) lane by lane. The fourth lane, written past the boxes, is
+        // overwritten by the next band's or falls in the spare entry.
+        Lanes boxSeen = __builtin_shufflevector(bandSeenA, bandSeenB, 0, 3, 6, 6);
+        Lanes boxMulti = __builtin_shufflevector(bandMultiA, bandMultiB, 0, 3, 6, 6);
+        Join(boxSeen, boxMulti, __builtin_shufflevector(bandSeenA, bandSeenB, 1, 4, 7, 7),
+             __builtin_shufflevector(bandMultiA, bandMultiB, 1, 4, 7, 7));
+        Lanes thirdSeen = __builtin_shufflevector(bandSeenA, bandSeenB, 2, 5, 5, 5);
+        Lanes thirdMulti = __builtin_shufflevector(bandMultiA, bandMultiB, 2, 5, 5, 5);
+        thirdSeen[2] = bandSeen8;
+        thirdMulti[2] = bandMulti8;
+        Join(boxSeen, boxMulti, thirdSeen, thirdMulti);
+        std::memcpy(&seen[18 + 3 * band], &boxSeen, sizeof boxSeen);
+        std::memcpy(&multi[18 + 3 * band], &boxMulti, sizeof boxMulti);
         Join(colSeenA, colMultiA, bandSeenA, bandMultiA);
         Join(colSeenB, colMultiB, bandSeenB, bandMultiB);
         JoinOne(colSeen8, colMulti8, bandSeen8, bandMulti8);
@@ -331,8 +340,13 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
         const Lanes flagged = ((s | v) != all) | ((s & ~m) != none);
         pending |= LaneBits(flagged) << g;
     }
-    for (int g = 24; g < NUM_GRPS; ++g)
-        pending |= uint32_t((seen[g] | solved[g]) != ALL_DIGITS || (seen[g] & ~multi[g]) != 0) << g;
+    {
+        // The last three groups with group 23 again, which sets its bit a second time.
+        constexpr int g = NUM_GRPS - 4;
+        const Lanes s = LoadLanes(&seen[g]), m = LoadLanes(&multi[g]), v = LoadLanes(&solved[g]);
+        const Lanes flagged = ((s | v) != all) | ((s & ~m) != none);
+        pending |= LaneBits(flagged) << g;
+    }
     for (; pending != 0; pending &= pending - 1) {
         const int g = __builtin_ctz(pending);
         if ((seen[g] | solved[g]) != ALL_DIGITS) {
