@@ -292,19 +292,39 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
     for (int band = 0; band < 3; ++band) {
         Lanes bandSeenA{}, bandMultiA{}, bandSeenB{}, bandMultiB{};
         int bandSeen8 = 0, bandMulti8 = 0;
-        for (int r = 3 * band; r < 3 * band + 3; ++r) {
+        // Each row's cells 0-7 paired into four lanes, its cell 8 in a lane of its own.
+        std::array<Lanes, 3> pairSeen, pairMulti;
+        Lanes lastCells{};
+        for (int k = 0; k < 3; ++k) {
+            const int r = 3 * band + k;
             const Lanes a = LoadLanes(&board[9 * r]), b = LoadLanes(&board[9 * r + 4]);
             const int c = board[9 * r + 8];
             Join(bandSeenA, bandMultiA, a, Lanes{});
             Join(bandSeenB, bandMultiB, b, Lanes{});
             JoinOne(bandSeen8, bandMulti8, c, 0);
-            Lanes rs = a | b, rm = a & b;
-            Join(rs, rm, __builtin_shufflevector(rs, rs, 2, 3, 0, 1), __builtin_shufflevector(rm, rm, 2, 3, 0, 1));
-            Join(rs, rm, __builtin_shufflevector(rs, rs, 1, 0, 3, 2), __builtin_shufflevector(rm, rm, 1, 0, 3, 2));
-            seen[r] = rs[0];
-            multi[r] = rm[0];
-            JoinOne(seen[r], multi[r], c, 0);
+            pairSeen[k] = a | b;
+            pairMulti[k] = a & b;
+            lastCells[k] = c;
         }
+        // The three rows folded side by side, a lane each: lanes 0 and 2, 1 and 3 of the rows
+        // taken two by two, then the two halves; then cell 8. The fourth lane, written past
+        // the band's rows, is overwritten by the next band's or by the columns.
+        const Lanes none{};
+        Lanes seen01 = __builtin_shufflevector(pairSeen[0], pairSeen[1], 0, 4, 1, 5);
+        Lanes multi01 = __builtin_shufflevector(pairMulti[0], pairMulti[1], 0, 4, 1, 5);
+        Join(seen01, multi01, __builtin_shufflevector(pairSeen[0], pairSeen[1], 2, 6, 3, 7),
+             __builtin_shufflevector(pairMulti[0], pairMulti[1], 2, 6, 3, 7));
+        Lanes seen2 = __builtin_shufflevector(pairSeen[2], none, 0, 4, 1, 5);
+        Lanes multi2 = __builtin_shufflevector(pairMulti[2], none, 0, 4, 1, 5);
+        Join(seen2, multi2, __builtin_shufflevector(pairSeen[2], none, 2, 6, 3, 7),
+             __builtin_shufflevector(pairMulti[2], none, 2, 6, 3, 7));
+        Lanes rowSeen = __builtin_shufflevector(seen01, seen2, 0, 1, 4, 5);
+        Lanes rowMulti = __builtin_shufflevector(multi01, multi2, 0, 1, 4, 5);
+        Join(rowSeen, rowMulti, __builtin_shufflevector(seen01, seen2, 2, 3, 6, 7),
+             __builtin_shufflevector(multi01, multi2, 2, 3, 6, 7));
+        Join(rowSeen, rowMulti, lastCells, none);
+        std::memcpy(&seen[3 * band], &rowSeen, sizeof rowSeen);
+        std::memcpy(&multi[3 * band], &rowMulti, sizeof rowMulti);
         // The band's three boxes side by side, each the sum of its three columns: (0, 3, 6),
         // (1, 4, 7) and (2, 5, 8) lane by lane. The fourth lane, written past the boxes, is
         // overwritten by the next band's or falls in the spare entry.
