@@ -294,7 +294,8 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
         int bandSeen8 = 0, bandMulti8 = 0;
         // Each row's cells 0-7 paired into four lanes, its cell 8 in a lane of its own.
         std::array<Lanes, 3> pairSeen, pairMulti;
-        Lanes lastCells{};
+        const int* last = &board[27 * band + 8];
+        const Lanes lastCells = {last[0], last[9], last[18], 0};
         for (int k = 0; k < 3; ++k) {
             const int r = 3 * band + k;
             const Lanes a = LoadLanes(&board[9 * r]), b = LoadLanes(&board[9 * r + 4]);
@@ -304,7 +305,6 @@ void SudokuState::HiddenSingles(DigitQueue& queue) {
             JoinOne(bandSeen8, bandMulti8, c, 0);
             pairSeen[k] = a | b;
             pairMulti[k] = a & b;
-            lastCells[k] = c;
         }
         // The three rows folded side by side, a lane each: lanes 0 and 2, 1 and 3 of the rows
         // taken two by two, then the two halves; then cell 8. The fourth lane, written past
