@@ -266,18 +266,47 @@ bool SudokuState::ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& sol
         Place(c, m, solutionMasks);
     }
     queue.Clear();
-    for (int c = 0; c < NUM_CELLS; ++c) {
-        int b = board[c];
-        const int used = solved[cellRowGrp[c]] | solved[cellColGrp[c]] | solved[cellBoxGrp[c]];
-        if (b & used) {
-            b &= ~used;
-            board[c] = b;
-            if (b == 0) {
-                invalid = true;
-                return false;
+    // Every cell loses the digits placed in its groups, a row at a time, four cells a lane; a
+    // cell that lost some and has one left is queued, in cell order. A cell left with none
+    // makes the snapshot contradictory (and what else the sweep did no longer matters).
+    const Lanes colsA = LoadLanes(&solved[9]), colsB = LoadLanes(&solved[13]);
+    const int col8 = solved[17];
+    bool emptied = false;
+    for (int band = 0; band < 3; ++band) {
+        const int* box = &solved[18 + 3 * band];
+        const Lanes boxesA = colsA | Lanes{box[0], box[0], box[0], box[1]};
+        const Lanes boxesB = colsB | Lanes{box[1], box[1], box[2], box[2]};
+        const int box8 = col8 | box[2];
+        for (int r = 3 * band; r < 3 * band + 3; ++r) {
+            const int row = solved[r];
+            const Lanes usedA = boxesA | row, usedB = boxesB | row;
+            const int used8 = box8 | row;
+            int* cells = &board[9 * r];
+            const Lanes a = LoadLanes(cells), b = LoadLanes(cells + 4);
+            const int c8 = cells[8];
+            const Lanes leftA = a & ~usedA, leftB = b & ~usedB;
+            const int left8 = c8 & ~used8;
+            std::memcpy(cells, &leftA, sizeof leftA);
+            std::memcpy(cells + 4, &leftB, sizeof leftB);
+            cells[8] = left8;
+            const Lanes none{};
+            const Lanes hitA = (a & usedA) != none, hitB = (b & usedB) != none;
+            const bool hit8 = (c8 & used8) != 0;
+            const Lanes oneA = hitA & (leftA != none) & ((leftA & (leftA - 1)) == none);
+            const Lanes oneB = hitB & (leftB != none) & ((leftB & (leftB - 1)) == none);
+            const Lanes goneA = hitA & (leftA == none), goneB = hitB & (leftB == none);
+            emptied |= (LaneBits(goneA) | LaneBits(goneB)) != 0 || (hit8 && left8 == 0);
+            uint32_t singles = LaneBits(oneA) | LaneBits(oneB) << 4 |
+                               uint32_t(hit8 && left8 != 0 && (left8 & (left8 - 1)) == 0) << 8;
+            for (; singles != 0; singles &= singles - 1) {
+                const int k = __builtin_ctz(singles);
+                queue.Add(9 * r + k, cells[k], 0);
             }
-            if (numBits[b] == 1) queue.Add(c, b, 0);
         }
+    }
+    if (emptied) {
+        invalid = true;
+        return false;
     }
     return true;
 }
