@@ -31,7 +31,7 @@ T.Button {
     font.bold: true
     Accessible.name: text
     // A screen reader's press clicks the button (Qt's own press action does not emit clicked).
-    Accessible.onPressAction: if (control.enabled) control.clicked()
+    Accessible.onPressAction: if (control.enabled && AccessGate.Reaches(control)) control.clicked()
 
     readonly property color faceColor: !enabled ? Theme.disabledFace : primary ? Theme.primary : Theme.secondary
     readonly property color edgeColor: !enabled ? Theme.disabledEdge : primary ? Theme.primaryEdge : Theme.secondaryEdge

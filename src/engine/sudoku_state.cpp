@@ -11,8 +11,6 @@
 #include <emmintrin.h>
 #endif
 
-int SudokuState::lastGuess = 0;
-
 namespace {
 const auto& cellRowGrp = SudokuUtils::cellRowGrp;
 const auto& cellColGrp = SudokuUtils::cellColGrp;

@@ -37,7 +37,6 @@ protected:
         GameOptions::confirmHints = false;
         GameManager::hintPoints = 5;
     }
-    ~PlayerAidsScreen() override { GameOptions::ResetProcessState(); }
 
     QQuickItem* Key(int key) { return harness.Find(QStringLiteral("Key%1").arg(key)); }
     QString KeyCount(int key) { return Key(key)->property("count").toString(); }
@@ -259,7 +258,6 @@ struct BoxShape {
 class CheckBoxPlace : public PuzzleScreenTest, public ::testing::WithParamInterface<BoxShape> {
 protected:
     CheckBoxPlace() : PuzzleScreenTest(GetParam().size) { GameOptions::confirmHints = false; }
-    ~CheckBoxPlace() override { GameOptions::ResetProcessState(); }
     static QRectF SceneRect(const QQuickItem* item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
@@ -320,7 +318,6 @@ struct Look {
 class PlayerAidsLooks : public PuzzleScreenTest, public ::testing::WithParamInterface<std::tuple<QSize, Look>> {
 protected:
     PlayerAidsLooks() : PuzzleScreenTest(std::get<0>(GetParam())) {}
-    ~PlayerAidsLooks() override { GameOptions::ResetProcessState(); }
     bool Save(const QString& dir, const char* what) {
         const auto& [size, look] = GetParam();
         harness.Settle();
