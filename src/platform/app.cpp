@@ -103,14 +103,17 @@ QQuickItem* CoveringLayer(QQuickItem* parent, QObject* context) {
 }  // namespace
 
 App::App(const AppOptions& startOptions, FrameLoop::Drive drive)
-    : options(startOptions), loop(drive), window(std::make_unique<QQuickWindow>()) {
+    : options(startOptions), loop(drive) {
     LiveApp() = this;
     InstallRandomSource(options.randomSeed);
     System::SetLanguageOverride(options.language);
     System::SetRegionOverride(options.region);
     translations.Install(System::Language());
+    // The typeface before the window: a font added while a window exists makes that window drop
+    // its font caches and lay out every text again before its first frame.
     AppFonts::Load();
     TextScale::SetSystemSetting(TextScale::ReadSystemSetting());
+    window = std::make_unique<QQuickWindow>();
 
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     connect(&engine, &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
