@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "platform/text_scale.h"
+#include "platform/view_templates.h"
 
 #include "engine/sudoku_utils.h"
 
@@ -160,7 +161,22 @@ bool App::Start(const QString& firstScene) {
     // Connected once the scene is there, so that the frame timed is the scene's, not an empty
     // window's.
     if (loaded && options.reportStartupTime) ReportFirstFrame();
+    if (loaded) LoadTemplatesAfterFirstFrame();
     return loaded;
+}
+
+void App::LoadTemplatesAfterFirstFrame() {
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    // Queued: a threaded render loop swaps on its own thread, and QML is compiled on this one.
+    *connection = connect(window.get(), &QQuickWindow::frameSwapped, this, [this, connection] {
+        QObject::disconnect(*connection);
+        LoadNextTemplate();
+    }, Qt::QueuedConnection);
+}
+
+void App::LoadNextTemplate() {
+    // One template a turn of the event loop, so that taps and frames wait for one at most.
+    if (ViewTemplates::LoadNext(engine)) QTimer::singleShot(0, this, &App::LoadNextTemplate);
 }
 
 void App::ReportFirstFrame() {
