@@ -1,7 +1,4 @@
 import QtQuick
-// Loaded with the first scene although only later panels use its controls: with it loaded the
-// buttons' labels are drawn as on every later screen.
-import QtQuick.Controls
 import Numerella
 
 // The main-menu scene: the home screen with its menus, panels and windows.
