@@ -12,7 +12,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-TIMEOUT = 15.0
+# How long a step may take to show on the bus: each wait ends as soon as it shows; the bound is
+# for a machine busy with other work (15 s ran out once under a load of 13 on 15 cores).
+TIMEOUT = 45.0
 CELL = re.compile(r"^Row (\d), column (\d), (.*)$")
 MENU_BUTTONS = ["Random Sudoku", "Daily Sudoku", "Sudoku Pyramids", "Custom Sudoku", "Sudoku Solver",
                 "Settings", "Help"]
@@ -48,11 +50,18 @@ def fail(message):
 
 
 def wait_for(what, probe, timeout=TIMEOUT):
-    """Polls probe() until it gives something other than None; fails naming `what`."""
+    """Polls probe() until it gives something other than None; fails naming `what`. While a
+    screen changes, a node found by a walk may be gone when it is asked about: that probe saw
+    the tree half changed and counts as not found yet."""
     end = time.monotonic() + timeout
     while True:
         pump()
-        found = probe()
+        try:
+            found = probe()
+        except GLib.GError as gone:
+            if "No such object path" not in str(gone):
+                raise
+            found = None
         if found is not None:
             return found
         if time.monotonic() > end:
