@@ -1,9 +1,45 @@
 #include "menus/grid_picture.h"
 
 #include <QFont>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <array>
+#include <memory>
+
+namespace {
+
+// The nine digits laid out once for one font, each as a single line at 0,0: every grid of the
+// main menu draws its digits in the same font, so shaping each of them once is enough.
+struct DigitLayouts {
+    QFont font;
+    std::array<std::unique_ptr<QTextLayout>, 9> digits;
+};
+
+const QTextLayout& DigitLayout(const QFont& font, const QPaintDevice* device, int digit) {
+    // Painted items may paint on the render thread; one window paints one item at a time, but
+    // two windows would not.
+    static QMutex guard;
+    static DigitLayouts cache;
+    QMutexLocker lock(&guard);
+    if (cache.font != font || cache.digits[0] == nullptr) {
+        cache.font = font;
+        for (int d = 0; d < 9; ++d) {
+            auto layout = std::make_unique<QTextLayout>(QString(QChar(u'1' + d)), font, device);
+            layout->setCacheEnabled(true);
+            layout->beginLayout();
+            layout->createLine().setPosition(QPointF(0.0, 0.0));
+            layout->endLayout();
+            cache.digits[d] = std::move(layout);
+        }
+    }
+    return *cache.digits[digit - 1];
+}
+
+}  // namespace
 
 GridPicture::GridPicture(QQuickItem* parent) : CrispPaintedItem(parent) {}
 
@@ -63,7 +99,10 @@ void GridPicture::paint(QPainter* painter) {
     for (int i = 0; i < cells; ++i) {
         const QChar digit = sprite.at(i);
         if (digit < QLatin1Char('1') || digit > QLatin1Char('9')) continue;
-        const QRectF box(margin + (i % 9) * cell, margin + (i / 9) * cell, cell, cell);
-        painter->drawText(box, Qt::AlignCenter, QString(digit));
+        // Centred in its cell as drawText(cell, Qt::AlignCenter) would put it.
+        const QTextLine text = DigitLayout(font, painter->device(), digit.unicode() - u'0').lineAt(0);
+        const QPointF at(margin + (i % 9) * cell + (cell - text.horizontalAdvance()) / 2.0,
+                         margin + (i / 9) * cell + (cell - text.ascent() - text.descent()) / 2.0);
+        text.draw(painter, at);
     }
 }
