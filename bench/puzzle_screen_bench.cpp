@@ -4,7 +4,7 @@
 //   2. the screen's start with a stored puzzle: the scene made and started, and its first frame
 //      drawn.
 // The bar for both is one frame at 60 Hz (16.7 ms).
-//   puzzle_screen_bench [ENTRIES] [STARTS] [WxH]
+//   puzzle_screen_bench [ENTRIES] [STARTS] [WxH]      (ENTRIES 0: the starts only)
 #include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "model/puzzle.h"
@@ -45,7 +45,9 @@ struct Figures {
 
 Figures Summarise(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
-    const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * (ms.size() - 1) + 0.5))]; };
+    const auto at = [&](double q) {
+        return ms[std::min(ms.size() - 1, static_cast<size_t>(q * (ms.size() - 1) + 0.5))];
+    };
     return {at(0.5), at(0.95)};
 }
 
@@ -105,7 +107,7 @@ PuzzleController* OpenPuzzleScene(App& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int entries = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
+    const int entries = argc > 1 ? (std::atoi(argv[1]) <= 0 ? 0 : std::max(10, std::atoi(argv[1]))) : 300;
     const int starts = argc > 2 ? std::max(5, std::atoi(argv[2])) : 40;
     QSize size(390, 844);
     if (argc > 3) std::sscanf(argv[3], "%dx%d", &size.rwidth(), &size.rheight());
@@ -155,37 +157,44 @@ int main(int argc, char** argv) {
 
     // Key entries on the full board: a wrong digit into the open cell, then its erasure, with
     // the cell selected before each (not timed).
-    GameManager::puzzleLevel = 0;
-    PuzzleController* screen = OpenPuzzleScene(app);
-    if (!screen || !screen->CurrentPuzzle() || screen->CurrentPuzzle()->cellValues != board.cellValues) {
-        std::fputs("the puzzle screen did not open the stored board\n", stderr);
-        return 1;
-    }
-    FrameAndDraw(app);
-    const int wrong = screen->CurrentPuzzle()->solution[open] % 9 + 1;
     std::vector<double> keyMs;
-    int missed = 0;
-    for (int i = 0; i < entries + 10; ++i) {
-        screen->CellSelected(open);
+    if (entries > 0) {
+        GameManager::puzzleLevel = 0;
+        PuzzleController* screen = OpenPuzzleScene(app);
+        if (!screen || !screen->CurrentPuzzle() || screen->CurrentPuzzle()->cellValues != board.cellValues) {
+            std::fputs("the puzzle screen did not open the stored board\n", stderr);
+            return 1;
+        }
         FrameAndDraw(app);
-        const Qt::Key key = static_cast<Qt::Key>(Qt::Key_0 + (i % 2 == 0 ? wrong : 0));
-        const double ms = TimeMs([&] {
-            PressKey(app, key);
+        const int wrong = screen->CurrentPuzzle()->solution[open] % 9 + 1;
+        int missed = 0;
+        for (int i = 0; i < entries + 10; ++i) {
+            screen->CellSelected(open);
             FrameAndDraw(app);
-        });
-        if (i >= 10) keyMs.push_back(ms);
-        if (screen->CurrentPuzzle()->cellValues[open] != (i % 2 == 0 ? wrong : 0)) ++missed;
+            const Qt::Key key = static_cast<Qt::Key>(Qt::Key_0 + (i % 2 == 0 ? wrong : 0));
+            const double ms = TimeMs([&] {
+                PressKey(app, key);
+                FrameAndDraw(app);
+            });
+            if (i >= 10) keyMs.push_back(ms);
+            if (screen->CurrentPuzzle()->cellValues[open] != (i % 2 == 0 ? wrong : 0)) ++missed;
+        }
+        if (missed > 0) std::fprintf(stderr, "warning: %d entries did not arrive\n", missed);
     }
-    if (missed > 0) std::fprintf(stderr, "warning: %d entries did not arrive\n", missed);
 
-    const Figures key = Summarise(keyMs);
     const Figures start = Summarise(startMs);
-    std::printf("window %dx%d, software drawing offscreen; bar: 16.7 ms (one 60 Hz frame)\n", size.width(), size.height());
-    std::printf("key entry to drawn frame   (%4zu entries): median %6.2f ms  p95 %6.2f ms\n", keyMs.size(), key.median,
-                key.p95);
+    std::printf("window %dx%d, software drawing offscreen; bar: 16.7 ms (one 60 Hz frame)\n", size.width(),
+                size.height());
+    if (!keyMs.empty()) {
+        const Figures key = Summarise(keyMs);
+        std::printf("key entry to drawn frame   (%4zu entries): median %6.2f ms  p95 %6.2f ms\n", keyMs.size(),
+                    key.median, key.p95);
+    }
     std::printf("screen start, stored puzzle (%3zu starts): median %6.2f ms  p95 %6.2f ms\n", startMs.size(),
                 start.median, start.p95);
-    std::printf("  of which the scene made and started: median %6.2f ms; its first frame drawn: median %6.2f ms\n",
-                Summarise(openMs).median, Summarise(drawMs).median);
+    const Figures opening = Summarise(openMs);
+    const Figures drawing = Summarise(drawMs);
+    std::printf("  of which the scene made and started: median %6.2f ms  p95 %6.2f ms\n", opening.median, opening.p95);
+    std::printf("           its first frame drawn:       median %6.2f ms  p95 %6.2f ms\n", drawing.median, drawing.p95);
     return 0;
 }
