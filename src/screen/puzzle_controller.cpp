@@ -124,7 +124,7 @@ void PuzzleController::Start() {
     CheckLayout();
     if (GameManager::editMode) selected = 0;
     InitCells();
-    UpdateDisplay(false);
+    // The stored or the new puzzle below fills the cells.
     if (GameManager::puzzleLevel == 0) LoadGame();
     if (!puzzle) {
         if (GameManager::puzzleLevel == 0 && !GameManager::editMode) {
