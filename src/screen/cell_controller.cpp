@@ -238,16 +238,20 @@ QVariantList CellController::NoteBackColors() const {
 void CellController::Tapped() { SendUp("CellSelected", id); }
 
 void CellController::PlaceInParent(QSizeF parentSize) {
-    View::PlaceInParent(parentSize);
     QQuickItem* parent = parentItem();
-    if (!IsRectDriven() || !parent) return;
+    if (!IsRectDriven() || !parent) {
+        View::PlaceInParent(parentSize);
+        return;
+    }
+    // Placed once, snapped: each change of the cell's size lays out its texts anew.
+    const QRectF r = Rect().Place(parentSize);
     const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const auto snap = [ratio](QPointF p) {
         return QPointF(std::round(p.x() * ratio) / ratio, std::round(p.y() * ratio) / ratio);
     };
-    const QPointF topLeft = parent->mapFromScene(snap(parent->mapToScene(position())));
-    const QPointF bottomRight =
-        parent->mapFromScene(snap(parent->mapToScene(position() + QPointF(width(), height()))));
+    const QPointF topLeft = parent->mapFromScene(snap(parent->mapToScene(r.topLeft())));
+    const QPointF bottomRight = parent->mapFromScene(snap(parent->mapToScene(
+        r.topLeft() + QPointF(std::max(0.0, r.width()), std::max(0.0, r.height())))));
     setPosition(topLeft);
     setSize(QSizeF(std::max(0.0, bottomRight.x() - topLeft.x()), std::max(0.0, bottomRight.y() - topLeft.y())));
 }

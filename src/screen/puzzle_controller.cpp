@@ -10,6 +10,7 @@
 #include "model/unix_time.h"
 #include "platform/input.h"
 #include "platform/preference_store.h"
+#include "platform/scene_manager.h"
 #include "platform/screen.h"
 #include "progress/achievements.h"
 #include "screen/keypad_controller.h"
@@ -91,6 +92,25 @@ void LoadMainMenu() {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// The cells, the keypad and the toolbar are lent by the scene manager, which keeps them for the
+// screen's next opening: making them is most of the screen's start.
+template <class T>
+T* Borrow(const QString& key, QQmlComponent* viewTemplate, QQuickItem* parent) {
+    SceneManager* scenes = SceneManager::Instance();
+    QQuickItem* item = scenes ? scenes->Lend(key, viewTemplate, parent) : View::Instantiate(viewTemplate, parent);
+    T* typed = qobject_cast<T*>(item);
+    if (item && !typed) View::Destroy(item);
+    return typed;
+}
+
+void GiveBack(QQuickItem* item) {
+    if (SceneManager* scenes = SceneManager::Instance()) {
+        scenes->TakeBack(item);
+    } else {
+        View::Destroy(item);
+    }
+}
+
 constexpr const char* NO_SOLUTION_MSG =
     QT_TRANSLATE_NOOP("PuzzleController", "The puzzle currently has no valid solutions. There must be an mistake somewhere.");
 
@@ -150,7 +170,7 @@ void PuzzleController::Start() {
 void PuzzleController::InitCells() {
     if (!cellParent || cellViews[0]) return;
     for (int i = 0; i < NUM_CELLS; ++i) {
-        auto* cell = InstantiateAs<CellController>(cellTemplate, cellParent);
+        auto* cell = Borrow<CellController>(QStringLiteral("Cell"), cellTemplate, cellParent);
         if (!cell) return;
         const int c = i % 9;
         const int r = i / 9;
@@ -241,11 +261,14 @@ void PuzzleController::CheckLayout() {
     if (backImage) backImage->SetAnchors(anchors.backMin, anchors.backMax);
     if (puzzleArea) puzzleArea->SetAnchors(anchors.areaMin, anchors.areaMax);
 
-    if (toolbar) Destroy(toolbar);
-    if (keypad) Destroy(keypad);
+    if (toolbar) GiveBack(toolbar);
+    if (keypad) GiveBack(keypad);
     const int index = static_cast<int>(layout) - 1;
-    toolbar = InstantiateAs<ToolbarController>(At(toolbarList, index), gameArea);
-    keypad = InstantiateAs<KeypadController>(At(keypadList, index), gameArea);
+    toolbar = Borrow<ToolbarController>(QStringLiteral("Toolbar%1").arg(index), At(toolbarList, index), gameArea);
+    keypad = Borrow<KeypadController>(QStringLiteral("Keypad%1").arg(index), At(keypadList, index), gameArea);
+    // One kept from the screen's last opening starts afresh.
+    if (toolbar && toolbar->IsStarted()) toolbar->Renew();
+    if (keypad && keypad->IsStarted()) keypad->Renew();
     if (toolbar) toolbar->ShowHintPoints();
     ShowStatus();
     ShowPuzzleId();

@@ -105,7 +105,8 @@ TEST_F(LayoutChanges, ToolbarAndKeypadAreRebuiltOnlyWhenTheLayoutChanges) {
     EXPECT_EQ(screen->GetLayout(), Layout::RightPort);
     EXPECT_NE(screen->Toolbar(), toolbar.data());
     EXPECT_NE(screen->Keypad(), keypad.data());
-    EXPECT_TRUE(toolbar.isNull() || toolbar->IsDestroyed());
+    // The old strip is gone from sight and from the frames (kept for the layout's return).
+    EXPECT_TRUE(toolbar.isNull() || !toolbar->IsActive());
     // The new strips show what the old ones showed.
     EXPECT_EQ(screen->Keypad()->Status(), keypad ? keypad->Status() : screen->Keypad()->Status());
     EXPECT_TRUE(screen->Toolbar()->UndoEnabled());
