@@ -4,7 +4,9 @@
 //   2. the screen's start with a stored puzzle: the scene made and started, and its first frame
 //      drawn.
 // The bar for both is one frame at 60 Hz (16.7 ms).
-//   puzzle_screen_bench [ENTRIES] [STARTS] [WxH]      (ENTRIES 0: the starts only)
+//   puzzle_screen_bench [ENTRIES] [STARTS] [WxH] [other]
+// ENTRIES 0 times the starts only; "other" stores another puzzle before every other start, so that
+// the screen never opens on the board it showed last.
 #include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "model/puzzle.h"
@@ -31,6 +33,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(NumerellaPlugin)
@@ -81,8 +84,8 @@ void PressKey(App& app, Qt::Key key) {
 }
 
 // A Medium puzzle with every cell filled but `open`, which takes the entries.
-Puzzle FullBoard(int& open) {
-    Puzzle puzzle(int32_t{12347});
+Puzzle FullBoard(int& open, int32_t seed = 12347) {
+    Puzzle puzzle(seed);
     open = -1;
     for (int i = 0; i < Puzzle::NUM_CELLS; ++i) {
         if (puzzle.cellValues[i] != 0) continue;
@@ -111,6 +114,7 @@ int main(int argc, char** argv) {
     const int starts = argc > 2 ? std::max(5, std::atoi(argv[2])) : 40;
     QSize size(390, 844);
     if (argc > 3) std::sscanf(argv[3], "%dx%d", &size.rwidth(), &size.rheight());
+    const bool alternate = argc > 4 && std::string_view(argv[4]) == "other";
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
@@ -134,11 +138,14 @@ int main(int argc, char** argv) {
     GameManager::puzzleSlot = 1;
     GameManager::puzzleLevel = 0;
     Puzzle board = FullBoard(open);
+    int otherOpen = -1;
+    Puzzle other = FullBoard(otherOpen, 54321);
     GameManager::SavePuzzle(board);
 
     // The screen's start with the stored puzzle.
     std::vector<double> startMs, openMs, drawMs;
     for (int i = 0; i < starts + 3; ++i) {
+        if (alternate) GameManager::SavePuzzle(i % 2 == 0 ? board : other);
         app.Scenes().LoadSceneNow(QStringLiteral("MainMenu"));
         Settle();
         GameManager::puzzleLevel = 0;
@@ -159,6 +166,7 @@ int main(int argc, char** argv) {
     // the cell selected before each (not timed).
     std::vector<double> keyMs;
     if (entries > 0) {
+        GameManager::SavePuzzle(board);
         GameManager::puzzleLevel = 0;
         PuzzleController* screen = OpenPuzzleScene(app);
         if (!screen || !screen->CurrentPuzzle() || screen->CurrentPuzzle()->cellValues != board.cellValues) {
@@ -190,8 +198,8 @@ int main(int argc, char** argv) {
         std::printf("key entry to drawn frame   (%4zu entries): median %6.2f ms  p95 %6.2f ms\n", keyMs.size(),
                     key.median, key.p95);
     }
-    std::printf("screen start, stored puzzle (%3zu starts): median %6.2f ms  p95 %6.2f ms\n", startMs.size(),
-                start.median, start.p95);
+    std::printf("screen start, %s (%3zu starts): median %6.2f ms  p95 %6.2f ms\n",
+                alternate ? "puzzles in turn" : "stored puzzle", startMs.size(), start.median, start.p95);
     const Figures opening = Summarise(openMs);
     const Figures drawing = Summarise(drawMs);
     std::printf("  of which the scene made and started: median %6.2f ms  p95 %6.2f ms\n", opening.median, opening.p95);
