@@ -292,6 +292,48 @@ TEST_F(Resuming, LeavingAndComingBackRestoresThePuzzle) {
     EXPECT_EQ(Current().secs, before.secs + 1);
 }
 
+// The screen's cells, keypad and toolbar are kept for its next opening: whatever the last game
+// left on them (a selection, note mode, a clash, a chosen cell's highlights), the screen opens on
+// another puzzle drawn exactly as a screen made afresh draws it, and plays on.
+TEST_F(Resuming, AReopenedScreenDrawsAnotherPuzzleAsANewScreenDoes) {
+    const Puzzle other(int32_t{54321});
+    ASSERT_NE(Resume(other), nullptr);
+    const QImage fresh = harness.Grab();
+    QPointer<CellController> firstCell = screen->CellView(0);
+    TapTool(Tool::Exit);
+    harness.Frame();
+
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    const std::vector<int> empty = EmptyCells();
+    ASSERT_TRUE(TapCell(empty[0]));
+    PressDigit(WrongDigit(empty[0]));
+    ASSERT_TRUE(TapCell(empty[1]));
+    ToggleNoteMode();
+    PressDigit(4);
+    ASSERT_TRUE(screen->Keypad()->noteMode);
+    TapTool(Tool::Exit);
+    harness.Frame();
+
+    ASSERT_NE(Resume(other), nullptr);
+    EXPECT_EQ(screen->CellView(0), firstCell.data()) << "the cells are made once";
+    EXPECT_FALSE(screen->Keypad()->noteMode);
+    const QImage again = harness.Grab();
+    ASSERT_EQ(again.size(), fresh.size());
+    int differing = 0;
+    for (int y = 0; y < fresh.height(); ++y) {
+        for (int x = 0; x < fresh.width(); ++x) differing += fresh.pixel(x, y) != again.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+
+    // And it plays: a tap and a key reach the kept views.
+    const int cell = EmptyCells()[0];
+    ASSERT_TRUE(TapCell(cell));
+    PressDigit(Current().solution[cell]);
+    EXPECT_EQ(harness.Text(QStringLiteral("Cell%1").arg(cell)), QString::number(Current().solution[cell]));
+    EXPECT_EQ(screen->CellView(cell)->SpokenName().section(QStringLiteral(", "), 2, 2),
+              QString::number(Current().solution[cell]));
+}
+
 TEST_F(Resuming, AnUnreadableStoredPuzzleStartsAnEasyOne) {
     GameManager::mode = GameMode::Plain;
     PreferenceStore::Instance().SetString(GameManager::StoreKey(), "not a stored puzzle at all");
