@@ -161,7 +161,7 @@ bool PlayPuzzle(int i) {
 bool Puzzles(int iterations, int every) {
     QTemporaryDir dataDir;
     PreferenceStore::Install(std::make_shared<SqlitePreferenceStore>(dataDir.path().toStdString()));
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     GameManager::mode = GameManager::GameMode::Plain;
     const bool ok = Soak(iterations, every, false, PlayPuzzle);
     PreferenceStore::Instance().Flush();

@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     });
     EngineClock::SetManual(0.0);
     PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
 
     AppOptions options;
     options.windowSize = size;

@@ -54,7 +54,7 @@ struct Figures {
 // Fills the store with a full player's data, then times `saves` autosaves of one plain puzzle.
 Figures Run(const std::shared_ptr<PreferenceStore>& store, const std::vector<Puzzle>& samples, int saves) {
     PreferenceStore::Install(store);
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     GameManager::mode = GameManager::GameMode::Sagas;
     int i = 0;
     for (int level = 1; level <= 5; ++level)

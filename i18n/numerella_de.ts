@@ -1900,6 +1900,58 @@ und ein neues anfangen?</translation>
     <context>
         <name>ProgressTransfer</name>
         <message>
+            <source>This file is not a Numerella progress backup.</source>
+            <translation>Diese Datei ist keine Fortschrittssicherung von Numerella.</translation>
+        </message>
+        <message>
+            <source>The backup is incomplete: it was cut short.</source>
+            <translation>Die Sicherung ist unvollständig: Sie wurde abgeschnitten.</translation>
+        </message>
+        <message>
+            <source>The backup is damaged.</source>
+            <translation>Die Sicherung ist beschädigt.</translation>
+        </message>
+        <message>
+            <source>It was made by a newer version of the game (format %1).
+Update the game to restore it.</source>
+            <translation>Sie stammt von einer neueren Version des Spiels (Format %1).
+Aktualisiere das Spiel, um sie wiederherzustellen.</translation>
+        </message>
+        <message>
+            <source>The backup file is gone.</source>
+            <translation>Die Sicherungsdatei ist nicht mehr da.</translation>
+        </message>
+        <message>
+            <source>The backup file cannot be read.</source>
+            <translation>Die Sicherungsdatei kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>This file is far too large to be a Numerella progress backup.</source>
+            <translation>Diese Datei ist viel zu groß für eine Fortschrittssicherung von Numerella.</translation>
+        </message>
+        <message>
+            <source>Your current progress could not be saved first:
+%1
+Nothing was changed.</source>
+            <translation>Dein aktueller Fortschritt konnte nicht zuerst gesichert werden:
+%1
+Es wurde nichts geändert.</translation>
+        </message>
+        <message>
+            <source>The backup could not be written to this device&apos;s storage.
+Your progress before the restore is kept in
+%1</source>
+            <translation>Die Sicherung konnte nicht in den Speicher dieses Geräts geschrieben werden.
+Dein Fortschritt vor der Wiederherstellung liegt in
+%1</translation>
+        </message>
+        <message>
+            <source>The backup cannot be restored.
+Nothing was changed.</source>
+            <translation>Die Sicherung kann nicht wiederhergestellt werden.
+Es wurde nichts geändert.</translation>
+        </message>
+        <message>
             <source>%1 saved puzzle</source>
             <translation>%1 gespeichertes Rätsel</translation>
         </message>

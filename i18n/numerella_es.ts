@@ -1900,6 +1900,58 @@ y empezar uno nuevo?</translation>
     <context>
         <name>ProgressTransfer</name>
         <message>
+            <source>This file is not a Numerella progress backup.</source>
+            <translation>Este archivo no es una copia de seguridad del progreso de Numerella.</translation>
+        </message>
+        <message>
+            <source>The backup is incomplete: it was cut short.</source>
+            <translation>La copia de seguridad está incompleta: se cortó.</translation>
+        </message>
+        <message>
+            <source>The backup is damaged.</source>
+            <translation>La copia de seguridad está dañada.</translation>
+        </message>
+        <message>
+            <source>It was made by a newer version of the game (format %1).
+Update the game to restore it.</source>
+            <translation>La hizo una versión más reciente del juego (formato %1).
+Actualiza el juego para restaurarla.</translation>
+        </message>
+        <message>
+            <source>The backup file is gone.</source>
+            <translation>El archivo de la copia de seguridad ya no está.</translation>
+        </message>
+        <message>
+            <source>The backup file cannot be read.</source>
+            <translation>El archivo de la copia de seguridad no se puede leer.</translation>
+        </message>
+        <message>
+            <source>This file is far too large to be a Numerella progress backup.</source>
+            <translation>Este archivo es demasiado grande para ser una copia de seguridad del progreso de Numerella.</translation>
+        </message>
+        <message>
+            <source>Your current progress could not be saved first:
+%1
+Nothing was changed.</source>
+            <translation>No se pudo guardar antes tu progreso actual:
+%1
+No se ha cambiado nada.</translation>
+        </message>
+        <message>
+            <source>The backup could not be written to this device&apos;s storage.
+Your progress before the restore is kept in
+%1</source>
+            <translation>La copia de seguridad no se pudo escribir en el almacenamiento de este dispositivo.
+Tu progreso de antes de la restauración se guarda en
+%1</translation>
+        </message>
+        <message>
+            <source>The backup cannot be restored.
+Nothing was changed.</source>
+            <translation>La copia de seguridad no se puede restaurar.
+No se ha cambiado nada.</translation>
+        </message>
+        <message>
             <source>%1 saved puzzle</source>
             <translation>%1 sudoku guardado</translation>
         </message>

@@ -1900,6 +1900,58 @@ et en commencer une nouvelle ?</translation>
     <context>
         <name>ProgressTransfer</name>
         <message>
+            <source>This file is not a Numerella progress backup.</source>
+            <translation>Ce fichier n&apos;est pas une sauvegarde de progression de Numerella.</translation>
+        </message>
+        <message>
+            <source>The backup is incomplete: it was cut short.</source>
+            <translation>La sauvegarde est incomplète : elle a été tronquée.</translation>
+        </message>
+        <message>
+            <source>The backup is damaged.</source>
+            <translation>La sauvegarde est endommagée.</translation>
+        </message>
+        <message>
+            <source>It was made by a newer version of the game (format %1).
+Update the game to restore it.</source>
+            <translation>Elle a été faite par une version plus récente du jeu (format %1).
+Mettez le jeu à jour pour la restaurer.</translation>
+        </message>
+        <message>
+            <source>The backup file is gone.</source>
+            <translation>Le fichier de sauvegarde a disparu.</translation>
+        </message>
+        <message>
+            <source>The backup file cannot be read.</source>
+            <translation>Le fichier de sauvegarde ne peut pas être lu.</translation>
+        </message>
+        <message>
+            <source>This file is far too large to be a Numerella progress backup.</source>
+            <translation>Ce fichier est bien trop gros pour être une sauvegarde de progression de Numerella.</translation>
+        </message>
+        <message>
+            <source>Your current progress could not be saved first:
+%1
+Nothing was changed.</source>
+            <translation>Votre progression actuelle n&apos;a pas pu être sauvegardée d&apos;abord :
+%1
+Rien n&apos;a été modifié.</translation>
+        </message>
+        <message>
+            <source>The backup could not be written to this device&apos;s storage.
+Your progress before the restore is kept in
+%1</source>
+            <translation>La sauvegarde n&apos;a pas pu être écrite dans la mémoire de cet appareil.
+Votre progression d&apos;avant la restauration est conservée dans
+%1</translation>
+        </message>
+        <message>
+            <source>The backup cannot be restored.
+Nothing was changed.</source>
+            <translation>La sauvegarde ne peut pas être restaurée.
+Rien n&apos;a été modifié.</translation>
+        </message>
+        <message>
             <source>%1 saved puzzle</source>
             <translation>%1 grille enregistrée</translation>
         </message>

@@ -1900,6 +1900,58 @@ e começar um novo?</translation>
     <context>
         <name>ProgressTransfer</name>
         <message>
+            <source>This file is not a Numerella progress backup.</source>
+            <translation>Este arquivo não é um backup de progresso do Numerella.</translation>
+        </message>
+        <message>
+            <source>The backup is incomplete: it was cut short.</source>
+            <translation>O backup está incompleto: foi cortado.</translation>
+        </message>
+        <message>
+            <source>The backup is damaged.</source>
+            <translation>O backup está danificado.</translation>
+        </message>
+        <message>
+            <source>It was made by a newer version of the game (format %1).
+Update the game to restore it.</source>
+            <translation>Ele foi feito por uma versão mais nova do jogo (formato %1).
+Atualize o jogo para restaurá-lo.</translation>
+        </message>
+        <message>
+            <source>The backup file is gone.</source>
+            <translation>O arquivo de backup não está mais lá.</translation>
+        </message>
+        <message>
+            <source>The backup file cannot be read.</source>
+            <translation>O arquivo de backup não pode ser lido.</translation>
+        </message>
+        <message>
+            <source>This file is far too large to be a Numerella progress backup.</source>
+            <translation>Este arquivo é grande demais para ser um backup de progresso do Numerella.</translation>
+        </message>
+        <message>
+            <source>Your current progress could not be saved first:
+%1
+Nothing was changed.</source>
+            <translation>Não foi possível salvar antes o seu progresso atual:
+%1
+Nada foi alterado.</translation>
+        </message>
+        <message>
+            <source>The backup could not be written to this device&apos;s storage.
+Your progress before the restore is kept in
+%1</source>
+            <translation>O backup não pôde ser gravado no armazenamento deste aparelho.
+Seu progresso de antes da restauração está guardado em
+%1</translation>
+        </message>
+        <message>
+            <source>The backup cannot be restored.
+Nothing was changed.</source>
+            <translation>O backup não pode ser restaurado.
+Nada foi alterado.</translation>
+        </message>
+        <message>
             <source>%1 saved puzzle</source>
             <translation>%1 sudoku salvo</translation>
         </message>

@@ -19,7 +19,7 @@ BannerAdController {
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Advert: %1").arg(banner.title)
         Accessible.ignored: !banner.promotion
-        Accessible.onPressAction: banner.ActionPressed()
+        Accessible.onPressAction: if (AccessGate.Reaches(banner)) banner.ActionPressed()
     }
 
     readonly property real corner: banner.fullWidth ? 0 : 8 * unit

@@ -18,7 +18,7 @@ CellController {
     Accessible.focusable: true
     Accessible.selectable: true
     Accessible.selected: cell.selected
-    Accessible.onPressAction: cell.Tapped()
+    Accessible.onPressAction: if (AccessGate.Reaches(cell)) cell.Tapped()
     onSelectedChanged: if (cell.selected && !Accessible.ignored) cell.forceActiveFocus()
 
     Rectangle {

@@ -15,7 +15,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: qsTr("Daily puzzle, %1").arg(card.name)
-    Accessible.onPressAction: card.clicked()
+    Accessible.onPressAction: if (AccessGate.Reaches(card)) card.clicked()
 
     width: 136
     height: 156

@@ -159,7 +159,7 @@ DailyRewardController {
             anchors.fill: parent
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Spin the wheel")
-            Accessible.onPressAction: reward.Spin()
+            Accessible.onPressAction: if (AccessGate.Reaches(spinArea)) reward.Spin()
             onClicked: reward.Spin()
         }
     }

@@ -13,6 +13,8 @@ T.Button {
     // A button of a set width: its label shrinks to fit it, down to the label's design size,
     // when the system's text size grows it. Other buttons grow with their labels.
     property bool fitLabel: false
+    // How far a fitted label may shrink (its design size unless set lower).
+    property real fitFloor: designPixelSize
     readonly property real designPixelSize: font.pixelSize / Theme.textScale
     readonly property bool iconOnly: text.length === 0 && iconSource.toString().length > 0
 
@@ -29,7 +31,7 @@ T.Button {
     font.bold: true
     Accessible.name: text
     // A screen reader's press clicks the button (Qt's own press action does not emit clicked).
-    Accessible.onPressAction: if (control.enabled) control.clicked()
+    Accessible.onPressAction: if (control.enabled && AccessGate.Reaches(control)) control.clicked()
 
     readonly property color faceColor: !enabled ? Theme.disabledFace : primary ? Theme.primary : Theme.secondary
     readonly property color edgeColor: !enabled ? Theme.disabledEdge : primary ? Theme.primaryEdge : Theme.secondaryEdge
@@ -57,7 +59,7 @@ T.Button {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: control.fitLabel ? Text.HorizontalFit : Text.FixedSize
-            minimumPixelSize: Math.floor(control.designPixelSize)
+            minimumPixelSize: Math.floor(control.fitFloor)
             elide: Text.ElideRight
         }
         Image {

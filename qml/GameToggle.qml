@@ -18,7 +18,7 @@ T.Switch {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.textBody
     Accessible.name: text
-    Accessible.onPressAction: if (control.enabled) control.toggle()
+    Accessible.onPressAction: if (control.enabled && AccessGate.Reaches(control)) control.toggle()
     Accessible.onToggleAction: if (control.enabled) control.toggle()
 
     // The label grows with the system's text size while its row has room, then shrinks to fit,

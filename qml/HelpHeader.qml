@@ -18,7 +18,7 @@ HelpHeaderController {
                              titleText.implicitHeight + 2 * Theme.spacingSmall)
     Accessible.role: Accessible.Button
     Accessible.name: title
-    Accessible.onPressAction: header.Pressed()
+    Accessible.onPressAction: if (AccessGate.Reaches(header)) header.Pressed()
 
     RichLabel {
         id: titleText

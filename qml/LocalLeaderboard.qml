@@ -112,7 +112,7 @@ LocalLeaderboardController {
                                     anchors.fill: parent
                                     Accessible.role: Accessible.Button
                                     Accessible.name: qsTr("%1, best %2").arg(parent.modelData.name).arg(parent.modelData.score)
-                                    Accessible.onPressAction: screen.OpenBoard(parent.modelData.board)
+                                    Accessible.onPressAction: if (AccessGate.Reaches(rowTouch)) screen.OpenBoard(parent.modelData.board)
                                     onClicked: screen.OpenBoard(parent.modelData.board)
                                 }
                             }

@@ -11,8 +11,26 @@ MessageBoxController {
     Accessible.role: Accessible.Dialog
     Accessible.name: RichText.Plain(dialog.message)
 
-    // Wider in landscape, where height is short.
-    readonly property real cardWidth: Math.min(width - 2 * Theme.margin, width > height ? 560 : 460)
+    // Wider in landscape, where height is short; beside an item, as wide as the room there.
+    readonly property real cardWidth: besideShown ? Math.min(560, Math.max(roomLeft, roomRight))
+                                                  : Math.min(width - 2 * Theme.margin,
+                                                             width <= height ? 460 : beside ? 680 : 560)
+    // The item to keep in sight, where the window is wider than tall (in the box's coordinates;
+    // its size and the window's are named so that the rectangle follows a turn of the window).
+    readonly property rect besideRect: {
+        const item = dialog.beside
+        if (!item || width <= height) return Qt.rect(0, 0, 0, 0)
+        void (item.width + item.height + width + height)
+        return dialog.mapFromItem(item, 0, 0, item.width, item.height)
+    }
+    readonly property real roomLeft: besideRect.x - 2 * Theme.spacingSmall
+    readonly property real roomRight: width - besideRect.x - besideRect.width - 2 * Theme.spacingSmall
+    // Beside the item on its wider side when a box with its buttons in full fits there, else at
+    // the anchor, wide enough for two buttons in a row (a low box, which leaves more in sight).
+    readonly property bool besideShown: besideRect.width > 0 && Math.max(roomLeft, roomRight) >= 280
+    readonly property real besideCentre: roomRight >= roomLeft ? (besideRect.x + besideRect.width + width) / 2
+                                                               : besideRect.x / 2
+    readonly property point anchor: besideShown ? Qt.point(0.5, 0.5) : dialog.boxAnchor
     readonly property real innerWidth: cardWidth - 2 * card.padding
     // Room kept free at the bottom for the banner advert, which shows over the dialog.
     readonly property real bannerSpace: BannerSpace.Below(height)
@@ -24,15 +42,16 @@ MessageBoxController {
     View {
         id: box
         objectName: "MsgBox"
-        anchorMin: dialog.boxAnchor
-        anchorMax: dialog.boxAnchor
+        anchorMin: dialog.anchor
+        anchorMax: dialog.anchor
         sizeDelta: Qt.point(dialog.cardWidth, content.implicitHeight + 2 * card.padding)
         // A low or high box still stays inside the screen.
         // (From the card's height, not from sizeDelta: both notify through one signal.)
         readonly property real halfHeight: (content.implicitHeight + 2 * card.padding) / 2
-        anchoredPosition: Qt.point(0, Math.min(Math.max(0, halfHeight + Theme.margin + dialog.bannerSpace
-                                                             - dialog.boxAnchor.y * dialog.height),
-                                               dialog.height - halfHeight - Theme.margin - dialog.boxAnchor.y * dialog.height))
+        anchoredPosition: Qt.point(dialog.besideShown ? dialog.besideCentre - dialog.width / 2 : 0,
+                                   Math.min(Math.max(0, halfHeight + Theme.margin + dialog.bannerSpace
+                                                        - dialog.anchor.y * dialog.height),
+                                            dialog.height - halfHeight - Theme.margin - dialog.anchor.y * dialog.height))
 
         DialogCard {
             id: card
@@ -64,7 +83,9 @@ MessageBoxController {
                         id: msgText
                         objectName: "MsgText"
                         width: scroller.width
-                        markup: dialog.message
+                        // A narrow box beside an item flows the text itself: its set line
+                        // breaks are made for the full width (paragraph breaks stay).
+                        markup: dialog.besideShown ? dialog.message.replace(/([^\n])\n(?!\n)/g, "$1 ") : dialog.message
                         color: Theme.textOnBackground
                         horizontalAlignment: Text.AlignHCenter
                         lineHeight: 1.1
@@ -151,6 +172,10 @@ MessageBoxController {
 
                     GameButton {
                         id: b1
+                        fitLabel: dialog.besideShown
+                        fitFloor: designPixelSize * 0.8
+                        leftPadding: dialog.besideShown ? Theme.spacing : Theme.spacingLarge + 4
+                        rightPadding: leftPadding
                         objectName: "Button1"
                         visible: dialog.button1Shown
                         text: dialog.button1Text
@@ -160,6 +185,10 @@ MessageBoxController {
                     }
                     GameButton {
                         id: b2
+                        fitLabel: dialog.besideShown
+                        fitFloor: designPixelSize * 0.8
+                        leftPadding: dialog.besideShown ? Theme.spacing : Theme.spacingLarge + 4
+                        rightPadding: leftPadding
                         objectName: "Button2"
                         visible: dialog.button2Shown
                         text: dialog.button2Text
@@ -169,6 +198,10 @@ MessageBoxController {
                     }
                     GameButton {
                         id: b3
+                        fitLabel: dialog.besideShown
+                        fitFloor: designPixelSize * 0.8
+                        leftPadding: dialog.besideShown ? Theme.spacing : Theme.spacingLarge + 4
+                        rightPadding: leftPadding
                         objectName: "Button3"
                         visible: dialog.button3Shown
                         text: dialog.button3Text

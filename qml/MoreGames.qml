@@ -60,7 +60,7 @@ MoreGamesController {
             anchors.fill: parent
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("More about %1").arg(entry.title)
-            Accessible.onPressAction: panel.MoreDetails(entry.gameNum)
+            Accessible.onPressAction: if (AccessGate.Reaches(touch)) panel.MoreDetails(entry.gameNum)
             onClicked: panel.MoreDetails(entry.gameNum)
         }
 

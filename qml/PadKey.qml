@@ -27,7 +27,7 @@ Item {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: key.clicked()
+    Accessible.onPressAction: if (AccessGate.Reaches(key)) key.clicked()
 
     RoundedBox {
         // The edge under the face.

@@ -15,7 +15,7 @@ T.AbstractButton {
     focusPolicy: Qt.NoFocus
     Accessible.name: keypad.paused ? qsTr("Resume") : qsTr("Pause")
     onClicked: keypad.PausePressed()
-    Accessible.onPressAction: button.clicked()
+    Accessible.onPressAction: if (AccessGate.Reaches(button)) button.clicked()
 
     contentItem: Image {
         source: button.keypad.pauseImage

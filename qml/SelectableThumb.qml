@@ -19,7 +19,7 @@ SelectableThumbController {
         onCheckedChanged: thumb.ToggleChanged()
         Accessible.name: thumb.label
         // Chosen by a screen reader's press as by a tap: the group lets only one be on.
-        Accessible.onPressAction: button.checked = true
+        Accessible.onPressAction: if (AccessGate.Reaches(button)) button.checked = true
 
         background: Item {}
         contentItem: Item {}

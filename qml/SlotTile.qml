@@ -15,7 +15,7 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: slot.color.r < 0.9 ? qsTr("Saved puzzle %1, empty").arg(slot.number)
                                         : qsTr("Saved puzzle %1, %2").arg(slot.number).arg(slot.opens)
-    Accessible.onPressAction: slot.clicked()
+    Accessible.onPressAction: if (AccessGate.Reaches(slot)) slot.clicked()
 
     width: 72
     height: 84

@@ -22,7 +22,7 @@ Item {
         const name = tool.count.length > 0 ? qsTr("%1, %2 left").arg(tool.label).arg(tool.count) : tool.label
         return tool.available ? name : qsTr("%1, not available").arg(name)
     }
-    Accessible.onPressAction: if (tool.available) tool.activated()
+    Accessible.onPressAction: if (tool.available && AccessGate.Reaches(tool)) tool.activated()
 
     // A short zone (a phone in landscape) still leaves a few pixels above and below.
     readonly property real iconSize: Math.min(width * 0.6, (height - caption.height) * 0.78,

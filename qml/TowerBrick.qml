@@ -17,7 +17,7 @@ TowerBrickController {
     Accessible.name: brick.brickState === 0 ? qsTr("Brick %1, locked").arg(brick.brickNum + 1)
                    : brick.brickState === 2 ? qsTr("Brick %1, solved").arg(brick.brickNum + 1)
                    : qsTr("Brick %1, play it").arg(brick.brickNum + 1)
-    Accessible.onPressAction: brick.BrickPressed()
+    Accessible.onPressAction: if (AccessGate.Reaches(brick)) brick.BrickPressed()
 
     Item {
         id: block

@@ -28,6 +28,11 @@ void MessageBoxController::SetBoxAnchor(QPointF anchor) {
     emit boxAnchorChanged();
 }
 
+void MessageBoxController::SetBeside(QQuickItem* item) {
+    beside = item;
+    emit boxAnchorChanged();
+}
+
 QString& MessageBoxController::MsgMethod(int num) {
     return num == 1 ? msgMethod1 : num == 2 ? msgMethod2 : msgMethod3;
 }

@@ -3,6 +3,7 @@
 #include "dialogs/dialog_controller.h"
 
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -15,6 +16,7 @@ class MessageBoxController : public DialogController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QPointF boxAnchor READ BoxAnchor NOTIFY boxAnchorChanged)
+    Q_PROPERTY(QQuickItem* beside READ Beside NOTIFY boxAnchorChanged)
     Q_PROPERTY(QString button1Text READ Button1Text NOTIFY buttonsChanged)
     Q_PROPERTY(QString button2Text READ Button2Text NOTIFY buttonsChanged)
     Q_PROPERTY(QString button3Text READ Button3Text NOTIFY buttonsChanged)
@@ -41,6 +43,9 @@ public:
     void SetMessage(const QString& msg) { ShowText(msg); }
     void SetBoxLow();
     void SetBoxAnchor(QPointF anchor);
+    // In a window wider than tall, the box sits beside `item` (on its wider side, narrowed to the
+    // room there) so that all of it stays in sight; elsewhere, or without the room, at its anchor.
+    void SetBeside(QQuickItem* item);
     void AddButton(const QString& label, const QString& method, bool keep);
     // The close button, set after any AddButton: button 3 once an answer button is there, else
     // button 2. An empty method only closes.
@@ -55,6 +60,7 @@ public:
     Q_INVOKABLE void ButtonPressed(int num);
 
     QPointF BoxAnchor() const { return boxAnchor; }
+    QQuickItem* Beside() const { return beside; }
     QString Button1Text() const { return btnText[0]; }
     QString Button2Text() const { return btnText[1]; }
     QString Button3Text() const { return btnText[2]; }
@@ -82,6 +88,7 @@ private:
     QString& MsgMethod(int num);
 
     QPointF boxAnchor = BOX_CENTRE;
+    QPointer<QQuickItem> beside;
     std::array<QString, NUM_BUTTONS> btnText;
     std::array<bool, NUM_BUTTONS> btnShown{false, true, false};
     bool askOptionShown = false;

@@ -6,8 +6,6 @@
 
 #include <cstring>
 
-int SudokuState::lastGuess = 0;
-
 namespace {
 const auto& cellRowGrp = SudokuUtils::cellRowGrp;
 const auto& cellColGrp = SudokuUtils::cellColGrp;

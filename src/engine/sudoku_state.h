@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/process_state.h"
+
 #include <array>
 #include <cstdint>
 
@@ -21,8 +23,13 @@ public:
     int guessCell = -1;
     int guessRemain = 0;
 
-    // Where the next guess search starts; shared by every snapshot of the process.
-    static int lastGuess;
+    // The process-wide fields, shared by every snapshot, with their values at process start.
+    struct ProcessFields {
+        int lastGuess = 0;  // where the next guess search starts
+        bool operator==(const ProcessFields&) const = default;
+    };
+    static ProcessFields processFields;
+    static inline int& lastGuess = processFields.lastGuess;
 
     SudokuState() { Clear(); }
 
@@ -69,3 +76,7 @@ private:
     bool ProcessIncremental(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks);
     bool ProcessBulk(DigitQueue& queue, std::array<int, NUM_CELLS>& solutionMasks);
 };
+
+inline SudokuState::ProcessFields SudokuState::processFields;
+// A reset of the process starts the guess search from the first cell again.
+inline const bool sudokuStateResetAdded = ProcessState::AddReset("SudokuState", [] { SudokuState::processFields = {}; });

@@ -3,8 +3,11 @@
 #include "model/game_manager.h"
 #include "model/game_options.h"
 #include "model/unix_time.h"
+#include "platform/log.h"
 #include "platform/preference_store.h"
 #include "platform/scene_manager.h"
+#include "platform/system.h"
+#include "platform/translations.h"
 #include "progress/achievements.h"
 #include "progress/saga_state.h"
 #include "progress/statistics.h"
@@ -15,6 +18,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 
 namespace {
@@ -117,10 +122,16 @@ void ProgressTransfer::Restore() {
         Tell(tr("No backup found.\nPut a backup file in\n%1\nto restore it.").arg(folder));
         return;
     }
-    const QString made = QFileInfo(file).lastModified().toString(QStringLiteral("d MMM yyyy, HH:mm"));
+    // When the backup was made, as the player's language writes dates.
+    const QString language = Translations::Choose(System::Language());
+    const QDateTime modified = QFileInfo(file).lastModified();
+    const QString made = language.isEmpty()
+                             ? QLocale(QLocale::English).toString(modified, QStringLiteral("d MMM yyyy, HH:mm"))
+                             : QLocale(language).toString(modified, QLocale::ShortFormat);
     ProgressRestore::Plan checked = ProgressRestore::Prepare(PreferenceStore::Instance(), file.toStdString());
     if (!checked.Ok()) {
-        Tell(tr("The backup of %1 cannot be restored.\n%2\nNothing was changed.").arg(made, FromStd(checked.contents.problem)));
+        Log::Warning("The backup " + file.toStdString() + " cannot be restored: " + checked.contents.problem);
+        Tell(tr("The backup of %1 cannot be restored.\n%2\nNothing was changed.").arg(made, ProblemText(checked.contents)));
         return;
     }
     const QString question = tr("Restore the backup of %1?\n\nThis device: %2\nBackup: %3\n\nIt replaces everything "
@@ -141,7 +152,8 @@ void ProgressTransfer::ConfirmRestore() {
     PreferenceStore& store = PreferenceStore::Instance();
     const auto outcome = ProgressRestore::Apply(store, chosen, Folder().toStdString(), UnixTime::CurrentTimeSecs());
     if (!outcome.ok) {
-        Tell(FromStd(outcome.message));
+        Log::Warning("The restore failed: " + outcome.message);
+        Tell(FailureText(outcome));
         return;
     }
     ReloadProgress();
@@ -151,6 +163,47 @@ void ProgressTransfer::ConfirmRestore() {
     if (!box) return;
     box->SetMsgObj(this);
     box->SetClose(tr("OK"), QStringLiteral("AfterRestore"));
+}
+
+QString ProgressTransfer::ProblemText(const ProgressBackup::Contents& contents) {
+    using Problem = ProgressBackup::Problem;
+    switch (contents.kind) {
+        case Problem::None:
+            break;
+        case Problem::NotABackup:
+            return tr("This file is not a Numerella progress backup.");
+        case Problem::CutShort:
+            return tr("The backup is incomplete: it was cut short.");
+        case Problem::Damaged:
+            return tr("The backup is damaged.");
+        case Problem::Newer:
+            return tr("It was made by a newer version of the game (format %1).\nUpdate the game to restore it.")
+                .arg(contents.format);
+        case Problem::Missing:
+            return tr("The backup file is gone.");
+        case Problem::Unreadable:
+            return tr("The backup file cannot be read.");
+        case Problem::TooLarge:
+            return tr("This file is far too large to be a Numerella progress backup.");
+    }
+    return {};
+}
+
+QString ProgressTransfer::FailureText(const ProgressRestore::Outcome& outcome) {
+    using Failure = ProgressRestore::Failure;
+    switch (outcome.failure) {
+        case Failure::None:
+        case Failure::Refused:
+            break;
+        case Failure::NotBackedUp:
+            return tr("Your current progress could not be saved first:\n%1\nNothing was changed.")
+                .arg(FromStd(outcome.error));
+        case Failure::NotReplaced:
+            return tr("The backup could not be written to this device's storage.\nYour progress before the "
+                      "restore is kept in\n%1")
+                .arg(FromStd(outcome.automaticCopy.string()));
+    }
+    return tr("The backup cannot be restored.\nNothing was changed.");
 }
 
 void ProgressTransfer::AfterRestore() {

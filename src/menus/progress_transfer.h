@@ -39,6 +39,10 @@ signals:
     void panelChanged();
 
 private:
+    // Why a backup cannot be restored, and why a restore failed, in the player's language.
+    static QString ProblemText(const ProgressBackup::Contents& contents);
+    static QString FailureText(const ProgressRestore::Outcome& outcome);
+
     QPointer<QQuickItem> panel;
     std::optional<ProgressRestore::Plan> plan;
 };

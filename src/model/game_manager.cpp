@@ -1,16 +1,13 @@
 #include "game_manager.h"
 
-#include "model/game_options.h"
 #include "model/packer.h"
 #include "model/puzzle.h"
 #include "model/stored_text.h"
 #include "model/unix_time.h"
 #include "platform/log.h"
-#include "engine/sudoku_state.h"
 #include "platform/preference_store.h"
 
 #include <exception>
-#include <vector>
 
 const std::array<std::pair<const char*, const char*>, 4> GameManager::MOBILE_SUBS = {
     {{"Click", "Tap"}, {"clicking", "tapping"}, {"clicked", "tapped"}, {"click", "tap"}}};
@@ -33,11 +30,6 @@ std::array<StateRecord, STATE_LINES + 1>& StateRecords() {
     return records;
 }
 
-std::vector<GameManager::ResetFields>& Resets() {
-    static std::vector<GameManager::ResetFields> resets;
-    return resets;
-}
-
 void SaveRecord(size_t line, std::string& text) {
     StateRecord& record = StateRecords()[line];
     if (record.save)
@@ -58,11 +50,6 @@ void LoadRecord(size_t line, std::string_view value) {
 bool GameManager::AddStateRecord(size_t line, SaveLine save, LoadLine load) {
     if (line == 0 || line > STATE_LINES) return false;
     StateRecords()[line] = {save, load, {}};
-    return true;
-}
-
-bool GameManager::AddReset(ResetFields reset) {
-    Resets().push_back(reset);
     return true;
 }
 
@@ -271,33 +258,8 @@ void GameManager::StartAchBanners() {
     if (inst) inst->StartAchBanners();
 }
 
-void GameManager::ResetProcessState() {
-    GameOptions::ResetProcessState();
-    Puzzle::seedOffset = 0;
-    SudokuState::lastGuess = 0;
-    for (const ResetFields reset : Resets()) reset();
-    for (StateRecord& record : StateRecords()) record.kept.clear();
-    inst = nullptr;
-    mode = GameMode::None;
-    yesterday = false;
-    sagaTower = 0;
-    sagaLevel = 0;
-    editMode = false;
-    solveOnly = false;
-    puzzleSlot = 1;
-    puzzleLevel = 0;
-    hintPoints = 0;
-    solveTickets = 0;
-    lastPlayDay = 0;
-    showAdvert = false;
-    hintAdTime = 0;
-    manualPause = false;
-    saveFailing = false;
-    saveNoticeShown = false;
-    keptAsideNoticeShown = false;
-    keptAsideNoticePending = false;
-    movedAsideCopy.clear();
-    saveBatchDepth = 0;
-    saveBatchFlush = false;
+void GameManager::ResetFields() {
+    processFields = {};
     pendingSaver = nullptr;
+    for (StateRecord& record : StateRecords()) record.kept.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/process_state.h"
 #include "platform/analytics.h"
 
 #include <array>
@@ -59,35 +60,63 @@ public:
     // Word pairs for touch screens, applied in this order.
     static const std::array<std::pair<const char*, const char*>, 4> MOBILE_SUBS;
 
-    static inline Instance* inst = nullptr;
-    static inline GameMode mode = GameMode::None;
-    static inline bool yesterday = false;
-    static inline int32_t sagaTower = 0;
-    static inline int32_t sagaLevel = 0;
-    static inline bool editMode = false;
-    static inline bool solveOnly = false;
-    static inline int32_t puzzleSlot = 1;
-    static inline int32_t puzzleLevel = 0;
-    static inline int32_t hintPoints = 0;
-    static inline int32_t solveTickets = 0;
-    static inline int32_t lastPlayDay = 0;
-    static inline bool showAdvert = false;
-    static inline int64_t hintAdTime = 0;
-    static inline bool manualPause = false;
-    // The last save of the player's data failed (a full disk, a folder that cannot be written);
-    // the next save that works clears it. Meanwhile the store keeps every change in memory and
-    // the live instance tells the player and tries again ("RetrySaves").
-    static inline bool saveFailing = false;
-    // The player has been told that saving fails, since saving last worked.
-    static inline bool saveNoticeShown = false;
-    // The player has been told this run that a record could not be read and was kept aside.
-    static inline bool keptAsideNoticeShown = false;
-    static inline bool keptAsideNoticePending = false;
-    // The name of the copy of a damaged data file the store moved aside, until the player is told.
-    static inline std::string movedAsideCopy;
-    // Open save batches, and whether a flush waits for the outermost one to end.
-    static inline int saveBatchDepth = 0;
-    static inline bool saveBatchFlush = false;
+    // The process-wide fields with their values at process start.
+    struct ProcessFields {
+        Instance* inst = nullptr;
+        GameMode mode = GameMode::None;
+        bool yesterday = false;
+        int32_t sagaTower = 0;
+        int32_t sagaLevel = 0;
+        bool editMode = false;
+        bool solveOnly = false;
+        int32_t puzzleSlot = 1;
+        int32_t puzzleLevel = 0;
+        int32_t hintPoints = 0;
+        int32_t solveTickets = 0;
+        int32_t lastPlayDay = 0;
+        bool showAdvert = false;
+        int64_t hintAdTime = 0;
+        bool manualPause = false;
+        // The last save of the player's data failed (a full disk, a folder that cannot be written);
+        // the next save that works clears it. Meanwhile the store keeps every change in memory and
+        // the live instance tells the player and tries again ("RetrySaves").
+        bool saveFailing = false;
+        // The player has been told that saving fails, since saving last worked.
+        bool saveNoticeShown = false;
+        // The player has been told this run that a record could not be read and was kept aside.
+        bool keptAsideNoticeShown = false;
+        bool keptAsideNoticePending = false;
+        // The name of the copy of a damaged data file the store moved aside, until the player is told.
+        std::string movedAsideCopy;
+        // Open save batches, and whether a flush waits for the outermost one to end.
+        int saveBatchDepth = 0;
+        bool saveBatchFlush = false;
+        bool operator==(const ProcessFields&) const = default;
+    };
+    static ProcessFields processFields;
+    // Each field under its own name.
+    static inline Instance*& inst = processFields.inst;
+    static inline GameMode& mode = processFields.mode;
+    static inline bool& yesterday = processFields.yesterday;
+    static inline int32_t& sagaTower = processFields.sagaTower;
+    static inline int32_t& sagaLevel = processFields.sagaLevel;
+    static inline bool& editMode = processFields.editMode;
+    static inline bool& solveOnly = processFields.solveOnly;
+    static inline int32_t& puzzleSlot = processFields.puzzleSlot;
+    static inline int32_t& puzzleLevel = processFields.puzzleLevel;
+    static inline int32_t& hintPoints = processFields.hintPoints;
+    static inline int32_t& solveTickets = processFields.solveTickets;
+    static inline int32_t& lastPlayDay = processFields.lastPlayDay;
+    static inline bool& showAdvert = processFields.showAdvert;
+    static inline int64_t& hintAdTime = processFields.hintAdTime;
+    static inline bool& manualPause = processFields.manualPause;
+    static inline bool& saveFailing = processFields.saveFailing;
+    static inline bool& saveNoticeShown = processFields.saveNoticeShown;
+    static inline bool& keptAsideNoticeShown = processFields.keptAsideNoticeShown;
+    static inline bool& keptAsideNoticePending = processFields.keptAsideNoticePending;
+    static inline std::string& movedAsideCopy = processFields.movedAsideCopy;
+    static inline int& saveBatchDepth = processFields.saveBatchDepth;
+    static inline bool& saveBatchFlush = processFields.saveBatchFlush;
 
     // The codec of every stored record.
     static Packer& packer();
@@ -141,13 +170,12 @@ public:
     using SaveLine = std::string& (*)(std::string& text);
     using LoadLine = void (*)(std::string_view line);
     static bool AddStateRecord(size_t line, SaveLine save, LoadLine load);
-    // Every process-wide owner above the model adds how it puts its fields back to their values
-    // at process start.
-    using ResetFields = void (*)();
-    static bool AddReset(ResetFields reset);
-
-    // Puts every process-wide field of the game manager, options, the puzzle's seed offset, the
-    // solver's guess position and every owner that added its reset back to its value at process
-    // start (tests).
-    static void ResetProcessState();
+    // Puts the game manager's own fields back to their values at process start, lets go of the
+    // pending saver and forgets the lines kept for absent records (ProcessState::ResetAll resets
+    // every owner).
+    static void ResetFields();
 };
+
+inline GameManager::ProcessFields GameManager::processFields;
+// A reset of the process puts the game manager back, in every program that uses it.
+inline const bool gameManagerResetAdded = ProcessState::AddReset("GameManager", &GameManager::ResetFields);

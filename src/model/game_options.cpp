@@ -74,24 +74,4 @@ void GameOptions::Flush() {
     store.Flush();
 }
 
-void GameOptions::ResetProcessState() {
-    rightHanded = true;
-    highlightClash = true;
-    highlightGroup = true;
-    highlightDigits = true;
-    hideDoneDigits = false;
-    autoFillNotes = false;
-    autoClearNotes = false;
-    winAnim = true;
-    confirmHints = true;
-    showTimer = true;
-    boardCheck = true;
-    showMistakes = false;
-    digitFirst = false;
-    digitsLeft = true;
-    privPolState = -1;
-    cellsNum = 1;
-    tableNum = 2;
-    swirlNum = 1;
-    largeNotes = false;
-}
+void GameOptions::ResetProcessState() { processFields = {}; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/process_state.h"
 #include "model/color.h"
 
 #include <array>
@@ -36,32 +37,57 @@ public:
     static constexpr int32_t PRIV_POL_ACCEPTED = 1;
     static constexpr int32_t PRIV_POL_NOT_EU = 2;
 
-    static inline bool rightHanded = true;
-    static inline bool highlightClash = true;
-    static inline bool highlightGroup = true;
-    static inline bool highlightDigits = true;
-    static inline bool hideDoneDigits = false;
-    static inline bool autoFillNotes = false;
-    static inline bool autoClearNotes = false;
-    static inline bool winAnim = true;
-    static inline bool confirmHints = true;
-    static inline bool showTimer = true;
-    // Player aids: a hint first checks the board against the solution; digits that differ from
-    // it show as clashes; a chosen digit key places its digit on each tapped cell; each digit
-    // key shows how many of its digit are still to place.
-    static inline bool boardCheck = true;
-    static inline bool showMistakes = false;
-    static inline bool digitFirst = false;
-    static inline bool digitsLeft = true;
-    static inline int32_t privPolState = -1;
-    // Cell style, 1-based.
-    static inline int32_t cellsNum = 1;
-    // Table colour, an index into TABLE_COLORS and TOOL_TEXT_COLORS.
-    static inline int32_t tableNum = 2;
-    // Background effect, 1 = none.
-    static inline int32_t swirlNum = 1;
-    // Notes drawn larger: a cell with up to four notes shows only those, twice the size.
-    static inline bool largeNotes = false;
+    // The options with their values at process start.
+    struct ProcessFields {
+        bool rightHanded = true;
+        bool highlightClash = true;
+        bool highlightGroup = true;
+        bool highlightDigits = true;
+        bool hideDoneDigits = false;
+        bool autoFillNotes = false;
+        bool autoClearNotes = false;
+        bool winAnim = true;
+        bool confirmHints = true;
+        bool showTimer = true;
+        // Player aids: a hint first checks the board against the solution; digits that differ from
+        // it show as clashes; a chosen digit key places its digit on each tapped cell; each digit
+        // key shows how many of its digit are still to place.
+        bool boardCheck = true;
+        bool showMistakes = false;
+        bool digitFirst = false;
+        bool digitsLeft = true;
+        int32_t privPolState = -1;
+        // Cell style, 1-based.
+        int32_t cellsNum = 1;
+        // Table colour, an index into TABLE_COLORS and TOOL_TEXT_COLORS.
+        int32_t tableNum = 2;
+        // Background effect, 1 = none.
+        int32_t swirlNum = 1;
+        // Notes drawn larger: a cell with up to four notes shows only those, twice the size.
+        bool largeNotes = false;
+        bool operator==(const ProcessFields&) const = default;
+    };
+    static ProcessFields processFields;
+    // Each option under its own name.
+    static inline bool& rightHanded = processFields.rightHanded;
+    static inline bool& highlightClash = processFields.highlightClash;
+    static inline bool& highlightGroup = processFields.highlightGroup;
+    static inline bool& highlightDigits = processFields.highlightDigits;
+    static inline bool& hideDoneDigits = processFields.hideDoneDigits;
+    static inline bool& autoFillNotes = processFields.autoFillNotes;
+    static inline bool& autoClearNotes = processFields.autoClearNotes;
+    static inline bool& winAnim = processFields.winAnim;
+    static inline bool& confirmHints = processFields.confirmHints;
+    static inline bool& showTimer = processFields.showTimer;
+    static inline bool& boardCheck = processFields.boardCheck;
+    static inline bool& showMistakes = processFields.showMistakes;
+    static inline bool& digitFirst = processFields.digitFirst;
+    static inline bool& digitsLeft = processFields.digitsLeft;
+    static inline int32_t& privPolState = processFields.privPolState;
+    static inline int32_t& cellsNum = processFields.cellsNum;
+    static inline int32_t& tableNum = processFields.tableNum;
+    static inline int32_t& swirlNum = processFields.swirlNum;
+    static inline bool& largeNotes = processFields.largeNotes;
 
     // Background colour of each table; tables 9-20 also lay a tiled picture over it.
     static constexpr std::array<Color, 21> TABLE_COLORS = {{
@@ -93,3 +119,7 @@ public:
     // Puts every field back to its value at process start (tests).
     static void ResetProcessState();
 };
+
+inline GameOptions::ProcessFields GameOptions::processFields;
+// A reset of the process puts the options back, in every program that uses them.
+inline const bool gameOptionsResetAdded = ProcessState::AddReset("GameOptions", &GameOptions::ResetProcessState);

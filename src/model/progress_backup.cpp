@@ -77,8 +77,11 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-ProgressBackup::Contents Refuse(std::string problem) {
+using Problem = ProgressBackup::Problem;
+
+ProgressBackup::Contents Refuse(Problem kind, std::string problem) {
     ProgressBackup::Contents c;
+    c.kind = kind;
     c.problem = std::move(problem);
     return c;
 }
@@ -137,24 +140,28 @@ std::string ProgressBackup::Write(const std::vector<Record>& records, std::strin
 ProgressBackup::Contents ProgressBackup::Read(std::string_view bytes) {
     const std::string magicLine = std::string(MAGIC) + "\n";
     if (bytes.substr(0, magicLine.size()) != magicLine)
-        return Refuse("This file is not a Numerella progress backup.");
+        return Refuse(Problem::NotABackup, "This file is not a Numerella progress backup.");
     const size_t formatEnd = bytes.find('\n', magicLine.size());
-    if (formatEnd == std::string_view::npos) return Refuse("The backup is incomplete: it was cut short.");
+    if (formatEnd == std::string_view::npos) return Refuse(Problem::CutShort, "The backup is incomplete: it was cut short.");
     const std::string_view formatLine = bytes.substr(magicLine.size(), formatEnd - magicLine.size());
     const auto format = formatLine.substr(0, 7) == "format " ? Number<int32_t>(formatLine.substr(7)) : std::nullopt;
-    if (!format || *format < 1) return Refuse("The backup is damaged: its format line is unreadable.");
-    if (*format > FORMAT)
-        return Refuse("This backup was made by a newer version of the game (format " + std::to_string(*format) +
-                      "). Update the game to restore it.");
+    if (!format || *format < 1) return Refuse(Problem::Damaged, "The backup is damaged: its format line is unreadable.");
+    if (*format > FORMAT) {
+        ProgressBackup::Contents newer =
+            Refuse(Problem::Newer, "This backup was made by a newer version of the game (format " +
+                                       std::to_string(*format) + "). Update the game to restore it.");
+        newer.format = *format;
+        return newer;
+    }
 
     // The digest line is the last one; everything before it is what it covers.
-    if (bytes.empty() || bytes.back() != '\n') return Refuse("The backup is incomplete: it was cut short.");
+    if (bytes.empty() || bytes.back() != '\n') return Refuse(Problem::CutShort, "The backup is incomplete: it was cut short.");
     const size_t digestStart = bytes.rfind('\n', bytes.size() - 2) + 1;
     const std::string_view digestLine = bytes.substr(digestStart, bytes.size() - 1 - digestStart);
     if (digestLine.substr(0, DIGEST_PREFIX.size()) != DIGEST_PREFIX)
-        return Refuse("The backup is incomplete: it was cut short.");
+        return Refuse(Problem::CutShort, "The backup is incomplete: it was cut short.");
     if (digestLine.substr(DIGEST_PREFIX.size()) != Sha256Hex(bytes.substr(0, digestStart)))
-        return Refuse("The backup is damaged: its contents do not match its check sum.");
+        return Refuse(Problem::Damaged, "The backup is damaged: its contents do not match its check sum.");
 
     Contents c;
     std::vector<std::string_view> lines;
@@ -164,31 +171,31 @@ ProgressBackup::Contents ProgressBackup::Read(std::string_view bytes) {
         start = end + 1;
     }
     if (lines.size() < 2 || lines[0].substr(0, 8) != "made-by " || lines[1].substr(0, 8) != "records ")
-        return Refuse("The backup is damaged: its header is unreadable.");
+        return Refuse(Problem::Damaged, "The backup is damaged: its header is unreadable.");
     c.madeBy = std::string(lines[0].substr(8));
     const auto count = Number<size_t>(lines[1].substr(8));
     if (!count || *count != lines.size() - 2)
-        return Refuse("The backup is damaged: it does not hold the number of records it names.");
+        return Refuse(Problem::Damaged, "The backup is damaged: it does not hold the number of records it names.");
     for (size_t i = 2; i < lines.size(); ++i) {
         const auto words = Words(lines[i]);
         const std::string damaged = "The backup is damaged: record " + std::to_string(i - 1) + " is unreadable.";
-        if (words.size() != 3 || (words[0] != "i" && words[0] != "s")) return Refuse(damaged);
+        if (words.size() != 3 || (words[0] != "i" && words[0] != "s")) return Refuse(Problem::Damaged, damaged);
         Record r;
         const auto key = FromBase64(words[1]);
-        if (!key || key->empty()) return Refuse(damaged);
+        if (!key || key->empty()) return Refuse(Problem::Damaged, damaged);
         r.key = *key;
         r.isInt = words[0] == "i";
         if (r.isInt) {
             const auto v = Number<int32_t>(words[2]);
-            if (!v) return Refuse(damaged);
+            if (!v) return Refuse(Problem::Damaged, damaged);
             r.intValue = *v;
         } else {
             const auto v = FromBase64(words[2]);
-            if (!v) return Refuse(damaged);
+            if (!v) return Refuse(Problem::Damaged, damaged);
             r.text = *v;
         }
         if (!c.records.empty() && c.records.back().key >= r.key)
-            return Refuse("The backup is damaged: its records are out of order or repeated.");
+            return Refuse(Problem::Damaged, "The backup is damaged: its records are out of order or repeated.");
         c.records.push_back(std::move(r));
     }
     return c;
@@ -238,14 +245,14 @@ bool ProgressBackup::WriteFile(const std::filesystem::path& file, std::string_vi
 
 ProgressBackup::Contents ProgressBackup::ReadFile(const std::filesystem::path& file) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return Refuse("There is no backup file at " + file.string() + ".");
+    if (!std::filesystem::is_regular_file(file, ec)) return Refuse(Problem::Missing, "There is no backup file at " + file.string() + ".");
     const uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec) return Refuse("The backup cannot be read: " + ec.message() + ".");
-    if (size > MAX_FILE_SIZE) return Refuse("This file is far too large to be a Numerella progress backup.");
+    if (ec) return Refuse(Problem::Unreadable, "The backup cannot be read: " + ec.message() + ".");
+    if (size > MAX_FILE_SIZE) return Refuse(Problem::TooLarge, "This file is far too large to be a Numerella progress backup.");
     std::ifstream in(file, std::ios::binary);
     std::string bytes(static_cast<size_t>(size), '\0');
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        return Refuse("The backup cannot be read: " + std::string(std::strerror(errno)) + ".");
+        return Refuse(Problem::Unreadable, "The backup cannot be read: " + std::string(std::strerror(errno)) + ".");
     return Read(bytes);
 }
 

@@ -38,12 +38,17 @@ public:
         bool operator==(const Record&) const = default;
     };
 
+    // Why a backup file cannot be used, for a view to say in the player's language.
+    enum class Problem { None, NotABackup, CutShort, Damaged, Newer, Missing, Unreadable, TooLarge };
+
     // What a backup file held, or why it cannot be used.
     struct Contents {
         std::vector<Record> records;  // ascending by key
         std::string madeBy;
-        std::string problem;  // empty when the file is whole and readable
-        bool Ok() const { return problem.empty(); }
+        Problem kind = Problem::None;
+        std::string problem;  // in English words; empty when the file is whole and readable
+        int format = 0;       // the file's format, when it is newer than this game's
+        bool Ok() const { return kind == Problem::None; }
     };
 
     // Every record of `store`, ascending by key.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/hinter.h"
+#include "engine/process_state.h"
 #include "engine/sudoku_info.h"
 #include "engine/sudoku_utils.h"
 #include "model/checker.h"
@@ -24,9 +25,15 @@ public:
     static constexpr int NUM_CELLS = 81;
     static constexpr int32_t NUM_SEEDS = 1000000000;
     static const std::array<int32_t, 11> DAILY_MASKS;
-    // Added to the clock reading of each clock-seeded puzzle, so that puzzles made within the
-    // same millisecond still differ.
-    static inline int32_t seedOffset = 0;
+    // The process-wide fields with their values at process start.
+    struct ProcessFields {
+        // Added to the clock reading of each clock-seeded puzzle, so that puzzles made within
+        // the same millisecond still differ.
+        int32_t seedOffset = 0;
+        bool operator==(const ProcessFields&) const = default;
+    };
+    static ProcessFields processFields;
+    static inline int32_t& seedOffset = processFields.seedOffset;
 
     // One entry of the undo history: the cell's value and notes before a change.
     class UndoAction {
@@ -105,3 +112,7 @@ private:
     void Load(std::string_view loadStr, const PlayContext& context);
     void Regrade(const PlayContext& context);
 };
+
+inline Puzzle::ProcessFields Puzzle::processFields;
+// A reset of the process numbers clock-seeded puzzles from the start again.
+inline const bool puzzleResetAdded = ProcessState::AddReset("Puzzle", [] { Puzzle::processFields = {}; });

@@ -228,5 +228,5 @@ std::string Achievements::GetLeaderId(int num, StorePlatform platform) {
 
 void Achievements::Reset() {
     ApplyInitialStates(allItems);
-    bannerQueue.reset();
+    processFields = {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/process_state.h"
 #include "model/game_manager.h"
 #include "platform/store_platform.h"
 
@@ -57,9 +58,15 @@ public:
     // Every achievement in table order. Items are never added or removed, so pointers to them
     // stay valid for the whole run.
     static std::vector<Item> allItems;
-    // Items earned and not yet announced; absent when no announcement is pending. The banner
-    // routine reads it and sets it back to absent when it has shown them all.
-    static inline std::optional<std::vector<const Item*>> bannerQueue;
+    // The process-wide fields besides the items' states, with their values at process start.
+    struct ProcessFields {
+        // Items earned and not yet announced; absent when no announcement is pending. The
+        // banner routine reads it and sets it back to absent when it has shown them all.
+        std::optional<std::vector<const Item*>> bannerQueue;
+        bool operator==(const ProcessFields&) const = default;
+    };
+    static ProcessFields processFields;
+    static inline std::optional<std::vector<const Item*>>& bannerQueue = processFields.bannerQueue;
 
     // Marks every item of `type` that `val` satisfies as done, reveals the item after each run
     // of earned items and queues banners; true when anything was earned.
@@ -75,7 +82,9 @@ public:
     static void Reset();
 };
 
+inline Achievements::ProcessFields Achievements::processFields;
 // The stored game state keeps these records on line 6, and a reset of the process empties
 // them, in every program that uses them.
 inline const bool achievementsRecordAdded =
-    GameManager::AddStateRecord(6, &Achievements::SaveState, &Achievements::LoadState) && GameManager::AddReset(&Achievements::Reset);
+    GameManager::AddStateRecord(6, &Achievements::SaveState, &Achievements::LoadState) &&
+    ProcessState::AddReset("Achievements", &Achievements::Reset);

@@ -25,17 +25,21 @@ ProgressRestore::Outcome ProgressRestore::Apply(PreferenceStore& store, const Pl
                                                 const std::filesystem::path& folder, int64_t nowSecs) {
     Outcome outcome;
     if (!plan.Ok()) {
+        outcome.failure = Failure::Refused;
         outcome.message = plan.contents.problem + " Nothing was changed.";
         return outcome;
     }
     outcome.automaticCopy = folder / ProgressBackup::AutomaticName(nowSecs);
     std::string error;
     if (!Backup(store, outcome.automaticCopy, error)) {
+        outcome.failure = Failure::NotBackedUp;
+        outcome.error = error;
         outcome.message = "Your current progress could not be saved first (" + error + "). Nothing was changed.";
         outcome.automaticCopy.clear();
         return outcome;
     }
     if (!ProgressBackup::Replace(store, plan.contents.records)) {
+        outcome.failure = Failure::NotReplaced;
         outcome.message = "The backup could not be written to this device's storage. Your progress before the "
                           "restore is in " + outcome.automaticCopy.string() + ".";
         return outcome;

@@ -30,9 +30,13 @@ public:
     };
     static Plan Prepare(const PreferenceStore& store, const std::filesystem::path& file);
 
+    // What went wrong, for a view to say in the player's language.
+    enum class Failure { None, Refused, NotBackedUp, NotReplaced };
     struct Outcome {
         bool ok = false;
-        std::string message;                 // for the player
+        Failure failure = Failure::None;
+        std::string error;                   // the system's reason when not backed up
+        std::string message;                 // for the player, in English
         std::filesystem::path automaticCopy;  // the backup of the data replaced
     };
     // Backs the current data up into `folder` (named by `nowSecs`), then replaces it with the

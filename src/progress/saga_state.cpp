@@ -158,8 +158,4 @@ std::string& SagaState::SaveState(std::string& builder) {
     return builder;
 }
 
-void SagaState::Reset() {
-    for (auto& tower : bricksDone) tower.fill(false);
-    levelsDone.fill(0);
-    levelsOpen.fill(0);
-}
+void SagaState::Reset() { processFields = {}; }

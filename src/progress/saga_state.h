@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/process_state.h"
 #include "model/color.h"
 #include "model/game_manager.h"
 
@@ -42,12 +43,21 @@ public:
     static const std::array<int32_t, NUM_BRICKS> brickX;
     static const std::array<int32_t, NUM_BRICKS> brickY;
 
-    // [tower - 1][brick]: the brick is solved in the tower's current level.
-    static inline std::array<std::array<bool, NUM_BRICKS>, NUM_TOWERS> bricksDone{};
-    // [tower - 1]: levels completed (0-5), which are completed in order.
-    static inline std::array<int32_t, NUM_TOWERS> levelsDone{};
-    // [tower - 1]: the highest level the player has moved to (0 before any, else 1-5).
-    static inline std::array<int32_t, NUM_TOWERS> levelsOpen{};
+    // The campaign's progress, process-wide, with its values at process start.
+    struct ProcessFields {
+        // [tower - 1][brick]: the brick is solved in the tower's current level.
+        std::array<std::array<bool, NUM_BRICKS>, NUM_TOWERS> bricksDone{};
+        // [tower - 1]: levels completed (0-5), which are completed in order.
+        std::array<int32_t, NUM_TOWERS> levelsDone{};
+        // [tower - 1]: the highest level the player has moved to (0 before any, else 1-5).
+        std::array<int32_t, NUM_TOWERS> levelsOpen{};
+        bool operator==(const ProcessFields&) const = default;
+    };
+    static ProcessFields processFields;
+    // Each field under its own name.
+    static inline std::array<std::array<bool, NUM_BRICKS>, NUM_TOWERS>& bricksDone = processFields.bricksDone;
+    static inline std::array<int32_t, NUM_TOWERS>& levelsDone = processFields.levelsDone;
+    static inline std::array<int32_t, NUM_TOWERS>& levelsOpen = processFields.levelsOpen;
 
     // State of a brick of the current tower and level; Locked for a tower or brick number
     // out of range.
@@ -79,7 +89,8 @@ public:
     static void Reset();
 };
 
+inline SagaState::ProcessFields SagaState::processFields;
 // The stored game state keeps these records on line 3, and a reset of the process empties
 // them, in every program that uses them.
-inline const bool sagaStateRecordAdded =
-    GameManager::AddStateRecord(3, &SagaState::SaveState, &SagaState::LoadState) && GameManager::AddReset(&SagaState::Reset);
+inline const bool sagaStateRecordAdded = GameManager::AddStateRecord(3, &SagaState::SaveState, &SagaState::LoadState) &&
+                                         ProcessState::AddReset("SagaState", &SagaState::Reset);

@@ -38,9 +38,6 @@ T SaturatingAdd(T a, T b) {
 
 }  // namespace
 
-std::array<std::array<std::optional<Statistics::Stats>, Statistics::MAX_STAT_SLOTS>, Statistics::MAX_STAT_MODES>
-    Statistics::allStats{};
-
 // ---- Stats ----
 
 Statistics::Stats::Stats(const std::vector<std::string_view>& toks) {
@@ -209,6 +206,4 @@ void Statistics::ReportScore(int num, int64_t score) {
     if (reportScore) reportScore(num, score);
 }
 
-void Statistics::Reset() {
-    for (auto& row : allStats) row.fill(std::nullopt);
-}
+void Statistics::Reset() { processFields = {}; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/process_state.h"
 #include "model/game_manager.h"
 #include <array>
 #include <cstdint>
@@ -37,6 +38,7 @@ public:
         void RecordFinish(int64_t time, int32_t dayNum);
         // Adds `s` into this record, keeping the fastest solve and the later of the two latest.
         void Add(const Stats& s);
+        bool operator==(const Stats&) const = default;
     };
 
     static constexpr int MAX_STAT_MODES = 6;
@@ -54,11 +56,14 @@ public:
     using ScoreReporter = void (*)(int num, int64_t score);
     static inline ScoreReporter reportScore = nullptr;
 
+    using StatsGrid = std::array<std::array<std::optional<Stats>, MAX_STAT_SLOTS>, MAX_STAT_MODES>;
+    // The process-wide fields with their values at process start (defined after the class: a
+    // definition inside it would need Stats complete, which clang does not grant there).
+    struct ProcessFields;
+    static ProcessFields processFields;
     // Row = game mode (row 0 holds the totals by level), column = slot: level - 1, or tower - 1
     // in the pyramid row. Entries are created on first access and never removed.
-    // (Defined in the source file: an in-class definition would need Stats complete, which
-    // clang does not grant inside the enclosing class.)
-    static std::array<std::array<std::optional<Stats>, MAX_STAT_SLOTS>, MAX_STAT_MODES> allStats;
+    static StatsGrid& allStats;
 
     // Reads the statistics line of the stored game state; malformed pieces are skipped.
     static void LoadState(std::string_view stateStr);
@@ -107,7 +112,14 @@ private:
     static void ReportScore(int num, int64_t score);
 };
 
+struct Statistics::ProcessFields {
+    StatsGrid allStats{};
+    bool operator==(const ProcessFields&) const = default;
+};
+inline Statistics::ProcessFields Statistics::processFields;
+inline Statistics::StatsGrid& Statistics::allStats = Statistics::processFields.allStats;
+
 // The stored game state keeps these records on line 4, and a reset of the process empties
 // them, in every program that uses them.
-inline const bool statisticsRecordAdded =
-    GameManager::AddStateRecord(4, &Statistics::SaveState, &Statistics::LoadState) && GameManager::AddReset(&Statistics::Reset);
+inline const bool statisticsRecordAdded = GameManager::AddStateRecord(4, &Statistics::SaveState, &Statistics::LoadState) &&
+                                          ProcessState::AddReset("Statistics", &Statistics::Reset);

@@ -791,9 +791,11 @@ void PuzzleController::ShowFinding(const PuzzleSession::AssistStep& step) {
     box->SetMsgObj(this);
     box->AddButton(found.Undoes() ? tr("Undo to before it") : tr("Remove it"), Text("FixFinding"), false);
     box->SetClose(tr("Close"), QString());
-    // The marked cell stays in sight: the box sits at the other end of the screen.
+    // The marked cell stays in sight: the box sits at the other end of the screen, or beside the
+    // grid where the window is wider than tall (a full-height grid has no free end).
     const bool topHalf = found.cell / 9 <= 4;
     box->SetBoxAnchor(topHalf ? MessageBoxController::BOX_BOTTOM : MessageBoxController::BOX_TOP);
+    box->SetBeside(cellParent);
 }
 
 void PuzzleController::FixFinding() {

@@ -226,22 +226,9 @@ void AdManager::NotifyFailed() { SendResult(Result::Failed); }
 void AdManager::SetConsentPending(std::string_view state) { consentPending = state == "pending"; }
 
 void AdManager::ResetProcessState() {
+    // The network's adverts go first, as when the manager lets them go one by one.
     bannerAd.reset();
     intersAd.reset();
     rewardedAd.reset();
-    bannerId.clear();
-    intersId.clear();
-    rewardId.clear();
-    inst = nullptr;
-    notifyGameObj.reset();
-    intersTime = -1.0f;
-    intersTries = 0.0f;
-    rewardWatched = false;
-    intersShowing = false;
-    rewardShowing = false;
-    adsInitDone = false;
-    consentPending = false;
-    landscape = false;
-    showBanners = false;
-    rewardLoadStart = 0.0;
+    processFields = {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/process_state.h"
 #include "model/game_manager.h"
 #include "platform/translatable.h"
 #include "services/ad_network.h"
@@ -99,29 +100,53 @@ public:
         virtual void RewardAdResult(Result result) = 0;
     };
 
-    static inline std::string bannerId;
-    static inline std::string intersId;
-    static inline std::string rewardId;
-    static inline Instance* inst = nullptr;
-    static inline std::shared_ptr<RewardTarget> notifyGameObj;
-    // Game-clock time of the last interstitial load attempt or show; -1 = never.
-    static inline float intersTime = -1.0f;
-    // Interstitial load attempts since the last show request.
-    static inline float intersTries = 0.0f;
-    static inline bool rewardWatched = false;
-    // Show() was called on the advert and its close has not come yet.
-    static inline bool intersShowing = false;
-    static inline bool rewardShowing = false;
-    static inline std::unique_ptr<AdNetwork::Banner> bannerAd;
-    static inline std::unique_ptr<AdNetwork::Interstitial> intersAd;
-    static inline std::unique_ptr<AdNetwork::Rewarded> rewardedAd;
-    static inline bool adsInitDone = false;
-    static inline bool consentPending = false;
-    // Orientation last seen (width greater than height).
-    static inline bool landscape = false;
-    static inline bool showBanners = false;
-    // When the running rewarded-advert loader started.
-    static inline double rewardLoadStart = 0.0;
+    // The process-wide fields with their values at process start.
+    struct ProcessFields {
+        std::string bannerId;
+        std::string intersId;
+        std::string rewardId;
+        Instance* inst = nullptr;
+        std::shared_ptr<RewardTarget> notifyGameObj;
+        // Game-clock time of the last interstitial load attempt or show; -1 = never.
+        float intersTime = -1.0f;
+        // Interstitial load attempts since the last show request.
+        float intersTries = 0.0f;
+        bool rewardWatched = false;
+        // Show() was called on the advert and its close has not come yet.
+        bool intersShowing = false;
+        bool rewardShowing = false;
+        std::unique_ptr<AdNetwork::Banner> bannerAd;
+        std::unique_ptr<AdNetwork::Interstitial> intersAd;
+        std::unique_ptr<AdNetwork::Rewarded> rewardedAd;
+        bool adsInitDone = false;
+        bool consentPending = false;
+        // Orientation last seen (width greater than height).
+        bool landscape = false;
+        bool showBanners = false;
+        // When the running rewarded-advert loader started.
+        double rewardLoadStart = 0.0;
+        bool operator==(const ProcessFields&) const = default;
+    };
+    static ProcessFields processFields;
+    // Each field under its own name.
+    static inline std::string& bannerId = processFields.bannerId;
+    static inline std::string& intersId = processFields.intersId;
+    static inline std::string& rewardId = processFields.rewardId;
+    static inline Instance*& inst = processFields.inst;
+    static inline std::shared_ptr<RewardTarget>& notifyGameObj = processFields.notifyGameObj;
+    static inline float& intersTime = processFields.intersTime;
+    static inline float& intersTries = processFields.intersTries;
+    static inline bool& rewardWatched = processFields.rewardWatched;
+    static inline bool& intersShowing = processFields.intersShowing;
+    static inline bool& rewardShowing = processFields.rewardShowing;
+    static inline std::unique_ptr<AdNetwork::Banner>& bannerAd = processFields.bannerAd;
+    static inline std::unique_ptr<AdNetwork::Interstitial>& intersAd = processFields.intersAd;
+    static inline std::unique_ptr<AdNetwork::Rewarded>& rewardedAd = processFields.rewardedAd;
+    static inline bool& adsInitDone = processFields.adsInitDone;
+    static inline bool& consentPending = processFields.consentPending;
+    static inline bool& landscape = processFields.landscape;
+    static inline bool& showBanners = processFields.showBanners;
+    static inline double& rewardLoadStart = processFields.rewardLoadStart;
 
     // The live instance starts: the consent check, the unit ids of the store, the request
     // configuration and the network's initialisation. The instance then starts the loops.
@@ -180,5 +205,6 @@ private:
     static ScreenSize CurrentScreen();
 };
 
+inline AdManager::ProcessFields AdManager::processFields;
 // A reset of the process puts the advert manager back, in every program that uses it.
-inline const bool adManagerResetAdded = GameManager::AddReset(&AdManager::ResetProcessState);
+inline const bool adManagerResetAdded = ProcessState::AddReset("AdManager", &AdManager::ResetProcessState);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/process_state.h"
 #include "model/game_manager.h"
 #include "platform/store_platform.h"
 #include "platform/translatable.h"
@@ -22,8 +23,14 @@ public:
     static constexpr const char* SIGN_IN_NEEDED_MSG =
         QT_TRANSLATE_NOOP("SocialAPI", "You need to be signed in\nto access the leaderboards.");
 
-    // The decided platform; Unset until the first CheckPlatform().
-    static inline Platform platform = Platform::Unset;
+    // The process-wide fields with their values at process start.
+    struct ProcessFields {
+        // The decided platform; Unset until the first CheckPlatform().
+        Platform platform = Platform::Unset;
+        bool operator==(const ProcessFields&) const = default;
+    };
+    static ProcessFields processFields;
+    static inline Platform& platform = processFields.platform;
     // How the player is told something: the window layer installs the game's message box; with
     // none installed (no window) messages go nowhere.
     static inline MessageHandler showMessage;
@@ -56,9 +63,10 @@ public:
     static void ShowLeaderboard(int num);
 };
 
+inline SocialAPI::ProcessFields SocialAPI::processFields;
 // In every program that uses the game services, the statistics' scores go to the leaderboards,
 // and a reset of the process decides the platform again.
 inline const bool socialApiHooksAdded = [] {
     Statistics::reportScore = &SocialAPI::ReportLeaderScore;
-    return GameManager::AddReset([] { SocialAPI::platform = SocialAPI::Platform::Unset; });
+    return ProcessState::AddReset("SocialAPI", [] { SocialAPI::processFields = {}; });
 }();

@@ -12,7 +12,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-TIMEOUT = 15.0
+# How long a step may take to show on the bus: each wait ends as soon as it shows; the bound is
+# for a machine busy with other work (15 s ran out once under a load of 13 on 15 cores).
+TIMEOUT = 45.0
 CELL = re.compile(r"^Row (\d), column (\d), (.*)$")
 MENU_BUTTONS = ["Random Sudoku", "Daily Sudoku", "Sudoku Pyramids", "Custom Sudoku", "Sudoku Solver",
                 "Settings", "Help"]

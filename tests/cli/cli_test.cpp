@@ -272,7 +272,7 @@ TEST(Cli, InspectReportsEveryRecordAndSkipsDamagedOnes) {
     {
         auto store = std::make_shared<SqlitePreferenceStore>(dir);
         PreferenceStore::Install(store);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         GameManager::hintPoints = 12;
         GameManager::SaveState();
         GameManager::mode = GameManager::GameMode::Plain;
@@ -282,7 +282,7 @@ TEST(Cli, InspectReportsEveryRecordAndSkipsDamagedOnes) {
         store->SetInt("TableNum", 4);
         store->Flush();
         PreferenceStore::Install(nullptr);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
     }
     const CliRun r = Cli({"inspect", "--data-dir", dir.string()}, "");
     EXPECT_EQ(r.code, 1);

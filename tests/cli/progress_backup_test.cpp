@@ -88,14 +88,14 @@ void FillDataFolder(const fs::path& dir, int variant) {
 class ProgressBackupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         root = fs::temp_directory_path() / ("numerella-backup-" + std::to_string(::getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
     }
     void TearDown() override {
         fs::remove_all(root);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
     }
     std::vector<fs::path> BeforeRestoreFiles(const fs::path& dir) const {
         std::vector<fs::path> found;

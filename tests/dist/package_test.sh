@@ -53,6 +53,10 @@ fi
 [ "$mode" = install ] || fail "unknown mode $mode"
 [ "$(id -u)" = 0 ] || skip "installing a package needs root"
 command -v apt-get >/dev/null || skip "apt-get is not available"
+# One install test at a time on the machine: two builds tested at once would install, play and
+# purge the one package under each other.
+exec 9>/var/lock/numerella-package-test.lock
+flock -w 600 9 || fail "another package test held the machine for ten minutes"
 if dpkg-query -W -f='${Status}' numerella 2>/dev/null | grep -q "install ok installed"; then
     skip "a numerella package is already installed on this machine; the test does not replace it"
 fi

@@ -77,10 +77,10 @@ void SaveLooks(AppHarness& harness, const QString& name, QSize window) {
 }
 
 WindowLooksTest::WindowLooksTest() : harness(GetParam()) {
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     GameManager::lastPlayDay = 20000;
     GameManager::hintPoints = 25;
     GameManager::solveTickets = 3;
 }
 
-WindowLooksTest::~WindowLooksTest() { GameManager::ResetProcessState(); }
+WindowLooksTest::~WindowLooksTest() { ProcessState::ResetAll(); }

@@ -96,8 +96,7 @@ protected:
         dir = qEnvironmentVariable(DIR_VARIABLE);
         if (dir.isEmpty()) GTEST_SKIP() << "runs as a phase of Journey.FirstSessionThenRestart";
         harness = std::make_unique<AppHarness>(QSize(390, 844));
-        GameManager::ResetProcessState();
-        SocialAPI::platform = SocialAPI::Platform::Unset;
+        ProcessState::ResetAll();
         PreferenceStore::Install(std::make_shared<SqlitePreferenceStore>(dir.toStdString()));
     }
     void TearDown() override {

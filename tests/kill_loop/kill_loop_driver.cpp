@@ -198,7 +198,7 @@ int Play(const Args& args, int argc, char** argv) {
         std::fprintf(stderr, "the data folder does not open\n");
         return 3;
     }
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     if (!harness.OpenScene("MainMenu")) return 4;
 
     std::mt19937 rng(args.seed);
@@ -345,7 +345,7 @@ int Check(const Args& args) {
     }
 
     SqlitePreferenceStore store(args.dataDir);
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     Records found;
     for (const std::string& key : store.Keys()) {
         try {

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         PreferenceStore::Install(store);
         previousClock = WallClock::Install(std::make_shared<FixedWallClock>(1766448000000, 3600000));
-        GM::ResetProcessState();
+        ProcessState::ResetAll();
         GM::inst = &live;
         GM::mode = GM::GameMode::Plain;
         previousSink = Log::SetSink([this](Log::Level level, const std::string& line) {
@@ -44,7 +44,7 @@ protected:
         Log::SetSink(previousSink);
         WallClock::Install(previousClock);
         PreferenceStore::Install(nullptr);
-        GM::ResetProcessState();
+        ProcessState::ResetAll();
     }
 
     std::shared_ptr<FailingPreferenceStore> store = std::make_shared<FailingPreferenceStore>();
@@ -81,7 +81,7 @@ TEST_F(GameManagerSaveTest, FailedSavesAreKeptAndWrittenByTheNextGoodSave) {
     EXPECT_EQ(live.started.size(), 1u);
 
     PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>(store->disk));
-    GM::ResetProcessState();
+    ProcessState::ResetAll();
     GM::mode = GM::GameMode::Plain;
     GM::LoadState();
     EXPECT_EQ(GM::hintPoints, 6);

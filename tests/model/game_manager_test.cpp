@@ -29,14 +29,14 @@ protected:
         store = std::make_shared<MemoryPreferenceStore>();
         PreferenceStore::Install(store);
         previousClock = WallClock::Install(std::make_shared<FixedWallClock>(1766448000000, 3600000));
-        GM::ResetProcessState();
+        ProcessState::ResetAll();
         previousSink = Log::SetSink([this](Log::Level, const std::string& line) { log.push_back(line); });
     }
     void TearDown() override {
         Log::SetSink(previousSink);
         WallClock::Install(previousClock);
         PreferenceStore::Install(nullptr);
-        GM::ResetProcessState();
+        ProcessState::ResetAll();
     }
     bool Logged(const std::string& prefix) const {
         for (const auto& line : log)
@@ -87,7 +87,7 @@ TEST_F(GameManagerTest, SavedStateRestoresEveryCounterAndSubFormat) {
     EXPECT_EQ(GM::lastPlayDay, 20445);  // the local day at the fixed clock
     const std::string saved = GM::StateText();
 
-    GM::ResetProcessState();
+    ProcessState::ResetAll();
     GM::LoadState();
     EXPECT_EQ(GM::hintPoints, 17);
     EXPECT_EQ(GM::solveTickets, 3);
@@ -126,7 +126,7 @@ TEST_F(GameManagerTest, DamagedOrForeignStateIsLoggedAndIgnored) {
     altered[5] = altered[5] == 'A' ? 'B' : 'A';
     for (const std::string& bad : {foreign.Pack("1,5\n42\n"), altered, std::string("this is not base64 at all!!"),
                                    good.substr(0, 24), std::string("short")}) {
-        GM::ResetProcessState();
+        ProcessState::ResetAll();
         log.clear();
         store->SetString("gs", bad);
         GM::LoadState();

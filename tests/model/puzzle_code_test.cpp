@@ -26,8 +26,8 @@ const std::string kSeed0 =
 
 class PuzzleCodeTest : public ::testing::Test {
 protected:
-    void SetUp() override { GameManager::ResetProcessState(); }
-    void TearDown() override { GameManager::ResetProcessState(); }
+    void SetUp() override { ProcessState::ResetAll(); }
+    void TearDown() override { ProcessState::ResetAll(); }
 };
 
 // Grids as players type them: any set of cells, any digits, clashes or not, from none to all.

@@ -45,7 +45,7 @@ std::string SideBySide(const std::string& expected, const std::string& actual) {
 
 // A change that breaks these lines changes every player's numbered and daily puzzles.
 TEST(GoldenPuzzles, SeedsAndDaysMakeTheSamePuzzlesForever) {
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     const auto golden = ReadGolden();
     ASSERT_GE(golden.size(), 35u) << "golden_puzzles.txt not found or short";
     for (const GoldenLine& g : golden) {

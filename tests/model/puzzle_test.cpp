@@ -22,12 +22,12 @@ const std::string kSolution =
 class PuzzleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         GameManager::mode = GameManager::GameMode::Plain;
         GameOptions::autoFillNotes = false;
         GameOptions::autoClearNotes = false;
     }
-    void TearDown() override { GameManager::ResetProcessState(); }
+    void TearDown() override { ProcessState::ResetAll(); }
 
     // A puzzle read from a save string whose givens are the cells of `clues` in kSolution.
     static std::string SaveString(const std::string& values, const std::string& states,

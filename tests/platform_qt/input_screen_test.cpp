@@ -38,14 +38,14 @@ class InputTest : public ::testing::Test {
 protected:
     InputTest() {
         // No first-run message: a message box on screen takes the back key.
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         GameManager::lastPlayDay = 20000;
         EXPECT_TRUE(harness.OpenScene("MainMenu"));
         probe = new KeyProbe(harness.ActiveScene());
         harness.Frame();
         probe->frames.clear();
     }
-    ~InputTest() override { GameManager::ResetProcessState(); }
+    ~InputTest() override { ProcessState::ResetAll(); }
     AppHarness harness;
     KeyProbe* probe = nullptr;
 };

@@ -29,15 +29,11 @@ public:
 class AchievementsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Achievements::Reset();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         GameManager::inst = &instance;
-        SocialAPI::platform = Platform::Unset;
     }
     void TearDown() override {
-        Achievements::Reset();
-        GameManager::ResetProcessState();
-        SocialAPI::platform = Platform::Unset;
+        ProcessState::ResetAll();
     }
 
     static const Item& Named(const std::string& name) {

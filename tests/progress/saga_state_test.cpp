@@ -28,10 +28,7 @@ protected:
     void TearDown() override { ResetAll(); }
 
     static void ResetAll() {
-        SagaState::Reset();
-        Statistics::Reset();
-        Achievements::Reset();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         PreferenceStore::Install(nullptr);
     }
 

@@ -25,16 +25,12 @@ constexpr int64_t NOW_SECS = 1700000000;
 class StatisticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Statistics::Reset();
-        Achievements::Reset();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         previousClock = WallClock::Install(clock);
     }
     void TearDown() override {
         WallClock::Install(previousClock);
-        Statistics::Reset();
-        Achievements::Reset();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
     }
 
     // An empty puzzle carrying just what the statistics read.

@@ -20,8 +20,8 @@ constexpr int NoteBit(int digit) { return 1 << (digit - 1); }
 
 class CellControllerTest : public ::testing::Test {
 protected:
-    CellControllerTest() { GameManager::ResetProcessState(); }
-    ~CellControllerTest() override { GameManager::ResetProcessState(); }
+    CellControllerTest() { ProcessState::ResetAll(); }
+    ~CellControllerTest() override { ProcessState::ResetAll(); }
 
     // Shows a cell as the puzzle screen does on a refresh with digits.
     static void Show(CellController& cell, CellState state, int digit, int notes, Highlight highlight) {

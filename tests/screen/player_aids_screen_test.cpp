@@ -37,7 +37,6 @@ protected:
         GameOptions::confirmHints = false;
         GameManager::hintPoints = 5;
     }
-    ~PlayerAidsScreen() override { GameOptions::ResetProcessState(); }
 
     QQuickItem* Key(int key) { return harness.Find(QStringLiteral("Key%1").arg(key)); }
     QString KeyCount(int key) { return Key(key)->property("count").toString(); }
@@ -250,11 +249,15 @@ TEST_F(PlayerAidsScreen, ATappedGivenLightsItsDigitAcrossTheGrid) {
 }
 
 // The check's box sits at the other end of the screen from the cell it marks, which stays in
-// sight beside it.
-class CheckBoxPlace : public PuzzleScreenTest, public ::testing::WithParamInterface<QSize> {
+// sight; in a phone turned on its side it sits beside the grid, all of which stays in sight.
+struct BoxShape {
+    QSize size;
+    bool besideGrid;
+};
+
+class CheckBoxPlace : public PuzzleScreenTest, public ::testing::WithParamInterface<BoxShape> {
 protected:
-    CheckBoxPlace() : PuzzleScreenTest(GetParam()) { GameOptions::confirmHints = false; }
-    ~CheckBoxPlace() override { GameOptions::ResetProcessState(); }
+    CheckBoxPlace() : PuzzleScreenTest(GetParam().size) { GameOptions::confirmHints = false; }
     static QRectF SceneRect(const QQuickItem* item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
@@ -262,7 +265,7 @@ protected:
 
 TEST_P(CheckBoxPlace, TheMarkedCellStaysInSight) {
     ASSERT_NE(Resume(KnownPuzzle()), nullptr);
-    for (const int row : {0, 2, 6, 8}) {
+    for (const int row : {0, 2, 3, 4, 5, 6, 8}) {
         SCOPED_TRACE(row);
         int cell = -1;
         for (const int c : EmptyCells()) {
@@ -278,14 +281,28 @@ TEST_P(CheckBoxPlace, TheMarkedCellStaysInSight) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(screen->CellHighlight(cell), Highlight::Check);
         EXPECT_FALSE(SceneRect(box).intersects(SceneRect(screen->CellView(cell))));
-        EXPECT_TRUE(QRectF(0, 0, GetParam().width(), GetParam().height()).contains(SceneRect(box)));
+        if (GetParam().besideGrid) {
+            EXPECT_FALSE(SceneRect(box).intersects(SceneRect(harness.Find("CellParent"))));
+        }
+        EXPECT_TRUE(QRectF(QPointF(0, 0), GetParam().size).contains(SceneRect(box)));
+        // Every answer's label is whole.
+        for (const char* name : {"Button1", "Button3"}) {
+            const QQuickItem* button = harness.Find(name);
+            ASSERT_NE(button, nullptr) << name;
+            const QQuickItem* label = button->property("contentItem").value<QQuickItem*>()->childItems().value(0);
+            ASSERT_NE(label, nullptr) << name;
+            EXPECT_FALSE(label->property("truncated").toBool()) << name << " " << label->property("text").toString().toStdString();
+        }
         Answer(1);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, CheckBoxPlace, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
+INSTANTIATE_TEST_SUITE_P(Shapes, CheckBoxPlace,
+                         ::testing::Values(BoxShape{{390, 844}, false}, BoxShape{{844, 390}, true},
+                                           BoxShape{{1280, 800}, false}),
                          [](const auto& param) {
-                             return std::to_string(param.param.width()) + "x" + std::to_string(param.param.height());
+                             return std::to_string(param.param.size.width()) + "x"
+                                    + std::to_string(param.param.size.height());
                          });
 
 // The aids as the player sees them, in three window shapes and three looks (a cells style on a
@@ -301,7 +318,6 @@ struct Look {
 class PlayerAidsLooks : public PuzzleScreenTest, public ::testing::WithParamInterface<std::tuple<QSize, Look>> {
 protected:
     PlayerAidsLooks() : PuzzleScreenTest(std::get<0>(GetParam())) {}
-    ~PlayerAidsLooks() override { GameOptions::ResetProcessState(); }
     bool Save(const QString& dir, const char* what) {
         const auto& [size, look] = GetParam();
         harness.Settle();

@@ -149,6 +149,41 @@ TEST_F(PuzzleAccessTest, KeysSayTheirDigitAndHowManyAreLeftToolsWhetherTheyCanBe
     EXPECT_EQ(Spoken("ToolUndo"), "Undo, not available");
 }
 
+// A screen reader's press stops at an open dialog's shade as a tap does: the question over the
+// screen answers it, the tools and cells under it do not.
+TEST_F(PuzzleAccessTest, PressesStopAtAnOpenDialog) {
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    const std::vector<int> empty = EmptyCells();
+    const int cell = empty[0];
+    ASSERT_TRUE(TapCell(cell));
+    PressDigit(Current().solution[cell]);
+    const auto press = [this](const QString& name) {
+        QAccessibleInterface* target = Accessible(name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        ASSERT_NE(target->actionInterface(), nullptr) << name.toStdString();
+        target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        harness.Frame();
+    };
+
+    GameOptions::confirmHints = true;
+    TapTool(Tool::Assist);
+    ASSERT_NE(Message(), nullptr) << "the hint asks first";
+    const int selected = screen->Selected();
+    press("ToolUndo");
+    press(CellName(empty[1]));
+    press("Key5");
+    EXPECT_EQ(Current().cellValues[cell], Current().solution[cell]) << "Undo under the question";
+    EXPECT_EQ(screen->Selected(), selected) << "a cell under the question";
+    EXPECT_NE(Message(), nullptr);
+
+    // The question's own button is above the shade: "No" closes it, and the tools answer again.
+    press("Button3");
+    harness.Settle();
+    EXPECT_EQ(Message(), nullptr);
+    press("ToolUndo");
+    EXPECT_EQ(Current().cellValues[cell], 0);
+}
+
 // High contrast and Colour-blind safe frame a clashing cell in the line colour; the twelve first
 // styles do not.
 TEST_F(PuzzleAccessTest, TheNewStylesFrameAClashTheOldOnesDoNot) {

@@ -11,12 +11,12 @@
 #include <algorithm>
 
 PuzzleScreenTest::PuzzleScreenTest(QSize windowSize) : harness(windowSize) {
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     // The first scene brings the game manager's live instance, as in the game.
     EXPECT_TRUE(harness.OpenScene("MainMenu"));
 }
 
-PuzzleScreenTest::~PuzzleScreenTest() { GameManager::ResetProcessState(); }
+PuzzleScreenTest::~PuzzleScreenTest() { ProcessState::ResetAll(); }
 
 PuzzleController* PuzzleScreenTest::Start(GameManager::GameMode mode, int level, int slot) {
     GameManager::mode = mode;

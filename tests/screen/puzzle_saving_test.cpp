@@ -120,7 +120,7 @@ TEST_P(WinIsOneTransaction, TheSolvedPuzzleAndTheCountedWinAreWrittenTogether) {
 
     // What the next start of the game finds.
     const std::string state = Reopen()->GetString(GameManager::STATE_KEY);
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     PreferenceStore::Install(Reopen());
     GameManager::LoadState();
     GameManager::mode = c.mode;
@@ -154,7 +154,7 @@ TEST_F(PuzzleSavingTest, ADailyWinKilledBeforeTheWheelStillOwesTheSpinAfterARest
     EXPECT_TRUE(store->flushes[0].contains(GameManager::DAILY_WHEEL_KEY)) << "the owed wheel is stored with the win";
 
     // The game is killed here, before the wheel: the next run resumes the solved daily puzzle.
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     PreferenceStore::Install(Reopen());
     ASSERT_TRUE(harness.OpenScene("MainMenu"));
     GameManager::LoadState();

@@ -17,7 +17,7 @@ constexpr std::array<const char*, 7> EFFECT_PICTURES = {
 }  // namespace
 
 ScreenStage::ScreenStage(QSize windowSize) : harness(windowSize) {
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     harness.GetApp().Scenes().SetSceneFolder(QUrl::fromLocalFile(NUMERELLA_SCREEN_TEST_SCENES));
     EXPECT_TRUE(harness.OpenScene("Stage"));
     QQuickItem* canvas = harness.Find("Canvas");
@@ -27,7 +27,7 @@ ScreenStage::ScreenStage(QSize windowSize) : harness(windowSize) {
     harness.Settle();
 }
 
-ScreenStage::~ScreenStage() { GameManager::ResetProcessState(); }
+ScreenStage::~ScreenStage() { ProcessState::ResetAll(); }
 
 QQuickItem* ScreenStage::Make(const QString& name, QQuickItem* parent) {
     auto component = std::make_unique<QQmlComponent>(

@@ -77,11 +77,9 @@ protected:
         AdNetwork::Install(std::move(owned));
     }
     void Clear() {
-        AdManager::ResetProcessState();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         AdNetwork::Install(nullptr);
         AndroidBridge::Install(nullptr);
-        SocialAPI::platform = SocialAPI::Platform::Unset;
     }
 
     void Configure(const std::string& setting) {

@@ -42,7 +42,7 @@ class GameServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PreferenceStore::Install(nullptr);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         NewRun();
         SocialAPI::showMessage = [this](const std::string& msg) { messages.push_back(msg); };
         Services().SetScreens(&screens);
@@ -56,7 +56,7 @@ protected:
         Services().SetScreens(nullptr);
         NewRun();
         AndroidBridge::Install(nullptr);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         PreferenceStore::Install(nullptr);
     }
 

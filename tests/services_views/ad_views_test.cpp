@@ -67,8 +67,7 @@ protected:
     void TearDown() override { Shutdown(); }
 
     void Boot(const std::string& setting, QSize size = {}) {
-        AdManager::ResetProcessState();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         AdNetwork::Install(nullptr);
         std::string error;
         const std::optional<HouseAdNetwork::Settings> settings = HouseAdNetwork::Settings::FromSetting(setting, error);

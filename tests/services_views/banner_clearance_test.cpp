@@ -23,8 +23,7 @@ protected:
     BannerClearance() : harness(GetParam()) {}
 
     void SetUp() override {
-        AdManager::ResetProcessState();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         GameManager::lastPlayDay = 20000;  // no first-run message
         AdNetwork::Install(nullptr);
         std::string error;
@@ -47,7 +46,7 @@ protected:
         harness.Settle();
         AdManager::ResetProcessState();
         AdNetwork::Install(nullptr);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
     }
 
     // Scrolls a flickable to its end, as far as the player can swipe.

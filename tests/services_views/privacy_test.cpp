@@ -47,7 +47,7 @@ TEST_F(RegionTest, OnlyTheListedUpperCaseRegionsAreTreatedAsEuropean) {
 TEST_F(RegionTest, TheGameStartsWithAnalyticsOnExactlyOutsideEurope) {
     for (const auto& [region, collecting] : {std::pair{"DE", false}, std::pair{"CH", true}, std::pair{"de", true}}) {
         SCOPED_TRACE(region);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         Analytics::SetCollectionEnabled(!collecting);
         AppHarness harness;  // the app takes the region from its options: set it after
         System::SetRegionOverride(QString::fromLatin1(region));
@@ -56,7 +56,7 @@ TEST_F(RegionTest, TheGameStartsWithAnalyticsOnExactlyOutsideEurope) {
         harness.Frame();
         EXPECT_EQ(Analytics::IsCollectionEnabled(), collecting);
     }
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
 }
 
 TEST(PrivacyPolicyTest, SixSectionsEachABoldHeadingABlankLineAndItsBody) {

@@ -15,8 +15,7 @@ namespace {
 
 // As at the start of a run, on the bridge of a platform that is none of the stores.
 void FreshRun() {
-    GameManager::ResetProcessState();
-    SocialAPI::platform = SocialAPI::Platform::Unset;
+    ProcessState::ResetAll();
     LocalGameServices::Instance().Restart();
     AndroidBridge::Install(nullptr);
     System::SetRegionOverride(std::nullopt);

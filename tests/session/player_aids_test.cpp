@@ -35,15 +35,13 @@ protected:
     void SetUp() override {
         PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
         previousClock = WallClock::Install(std::make_shared<FixedWallClock>(NOW_SECS * 1000, 0));
-        GameManager::ResetProcessState();
-        GameOptions::ResetProcessState();
+        ProcessState::ResetAll();
         GameManager::mode = GameMode::Plain;
         GameOptions::confirmHints = false;
         session.puzzle.emplace(int32_t{12347});
     }
     void TearDown() override {
-        GameOptions::ResetProcessState();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         WallClock::Install(previousClock);
         PreferenceStore::Install(nullptr);
     }

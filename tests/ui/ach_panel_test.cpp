@@ -18,9 +18,6 @@ using AchType = Achievements::AchType;
 // The achievements panel from the game's template, opened on the states the test set.
 class AchPanelTest : public DialogTest {
 protected:
-    AchPanelTest() { Achievements::Reset(); }
-    ~AchPanelTest() override { Achievements::Reset(); }
-
     void OpenPanel() {
         panel = Open<AchPanelController>("AchPanel.qml");
         harness.Frame();

@@ -51,8 +51,7 @@ protected:
     }
 
     static void Reset() {
-        GameManager::ResetProcessState();
-        SocialAPI::platform = SocialAPI::Platform::Unset;
+        ProcessState::ResetAll();
         // A player who has played before: no first-run message over the menus.
         GameManager::lastPlayDay = DAY - 10;
         GameOptions::winAnim = false;

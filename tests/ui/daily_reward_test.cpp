@@ -38,7 +38,7 @@ constexpr double FRAME = 1.0 / 60;
 class DailyRewardTest : public ::testing::Test {
 protected:
     DailyRewardTest() : harness(QSize(390, 844)) {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         harness.GetApp().Scenes().SetSceneFolder(QUrl::fromLocalFile(NUMERELLA_UI_TEST_SCENES));
         EXPECT_TRUE(harness.OpenScene("WheelStage"));
         screen = new HintsScreen(UIUtils::FindCanvas());
@@ -47,7 +47,7 @@ protected:
         EXPECT_FALSE(wheelTemplate->isError()) << wheelTemplate->errorString().toStdString();
         harness.Frame();
     }
-    ~DailyRewardTest() override { GameManager::ResetProcessState(); }
+    ~DailyRewardTest() override { ProcessState::ResetAll(); }
 
     // A wheel for the daily puzzle of `slot`, as the puzzle screen makes it.
     DailyRewardController* Open(int slot, uint32_t seed = 7) {

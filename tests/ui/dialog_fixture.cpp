@@ -11,7 +11,7 @@ void AnswerTarget::Record(const char* operation, const std::string& arg) {
 }
 
 DialogTest::DialogTest(QSize windowSize) : harness(windowSize) {
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     harness.GetApp().Scenes().SetSceneFolder(QUrl::fromLocalFile(NUMERELLA_UI_TEST_SCENES));
     EXPECT_TRUE(harness.OpenScene("DialogStage"));
     QQuickItem* canvas = UIUtils::FindCanvas();
@@ -25,7 +25,7 @@ DialogTest::DialogTest(QSize windowSize) : harness(windowSize) {
     harness.Frame();
 }
 
-DialogTest::~DialogTest() { GameManager::ResetProcessState(); }
+DialogTest::~DialogTest() { ProcessState::ResetAll(); }
 
 QQuickItem* DialogTest::CanvasForDialogs() { return UIUtils::FindCanvas(); }
 

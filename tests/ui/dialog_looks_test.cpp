@@ -169,7 +169,7 @@ TEST_P(DialogLooksTest, FitTheWindowWithTouchSizedControls) {
         }
         View::Destroy(dialog);
         harness.Frame();
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
     }
     EXPECT_TRUE(harness.Warnings().empty()) << harness.Warnings().front();
 }

@@ -38,8 +38,7 @@ struct ProcessReset {
     ProcessReset() { Reset(); }
     ~ProcessReset() { Reset(); }
     static void Reset() {
-        GameManager::ResetProcessState();
-        SocialAPI::platform = SocialAPI::Platform::Unset;
+        ProcessState::ResetAll();
         AndroidBridge::Install(nullptr);
         System::SetLinkHandler({});
         Analytics::SetCollectionEnabled(false);
@@ -123,7 +122,7 @@ TEST_F(GameManagerControllerTest, StartUpReadsTheOptionsAndTheStateThenTurnsOnAn
     GameManager::solveTickets = 3;
     GameManager::SaveState();
     const int32_t savedDay = GameManager::lastPlayDay;
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     ASSERT_EQ(GameManager::hintPoints, 0);
 
     OpenMainMenu();

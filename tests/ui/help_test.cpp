@@ -177,11 +177,11 @@ void PrintTo(const Screen& screen, std::ostream* os) { *os << screen.name; }
 class HelpPanelTest : public ::testing::Test {
 protected:
     explicit HelpPanelTest(const Screen& screen = PHONE) : harness(screen.size, screen.insets) {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         harness.GetApp().Scenes().SetSceneFolder(QUrl::fromLocalFile(NUMERELLA_UI_TEST_SCENES));
         EXPECT_TRUE(harness.OpenScene("HelpStage"));
     }
-    ~HelpPanelTest() override { GameManager::ResetProcessState(); }
+    ~HelpPanelTest() override { ProcessState::ResetAll(); }
 
     // Opens the help in `mode`, from `asset` when given; the panel has started when it returns.
     HelpController* OpenHelp(GameManager::GameMode mode, const QString& asset = {}) {

@@ -33,7 +33,7 @@ Session Play(const char* language) {
     QTemporaryDir events;
     Analytics::SetDataDir(events.path().toStdString());
     Analytics::SetCollectionEnabled(true);
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     GameManager::lastPlayDay = 20000;  // played before: no first-run greeting
     Session session;
     {
@@ -66,7 +66,7 @@ Session Play(const char* language) {
     for (std::string line; std::getline(in, line);) session.events.push_back(std::regex_replace(line, time, ""));
     Analytics::SetCollectionEnabled(false);
     Analytics::SetDataDir({});
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     qunsetenv("NUMERELLA_TEST_LANGUAGE");
     return session;
 }

@@ -41,8 +41,7 @@ protected:
     ~MainMenuTest() override { Reset(); }
 
     static void Reset() {
-        GameManager::ResetProcessState();
-        SocialAPI::platform = SocialAPI::Platform::Unset;
+        ProcessState::ResetAll();
     }
 
     void Open() {

@@ -22,8 +22,7 @@ protected:
     ~MenuAccessTest() override { Reset(); }
 
     static void Reset() {
-        GameManager::ResetProcessState();
-        SocialAPI::platform = SocialAPI::Platform::Unset;
+        ProcessState::ResetAll();
         GameManager::lastPlayDay = 20000;  // no first-start message
     }
     // The main menu with menu `menuNum` shown.

@@ -26,13 +26,13 @@ const std::string kSeed0 =
 class PasteInputTest : public ::testing::TestWithParam<QSize> {
 protected:
     PasteInputTest() : harness(GetParam()) {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         PreferenceStore::Install(nullptr);
         GameManager::lastPlayDay = 1;  // not a first run: no welcome message
     }
     ~PasteInputTest() override {
         PreferenceStore::Install(nullptr);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
     }
 
     // Shows menu `menuNum` (2 Custom, 5 Solver) and taps its "Paste a Puzzle".

@@ -14,6 +14,8 @@
 
 #include "../platform/temp_folder.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QPointer>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
@@ -43,7 +45,7 @@ std::vector<ProgressBackup::Record> PlayerRecords(int hintPoints, int solved = 2
 class ProgressTransferTest : public ::testing::TestWithParam<QSize> {
 protected:
     ProgressTransferTest() : harness(GetParam()) {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         PreferenceStore::Install(store);
         for (const auto& r : PlayerRecords(5, 3)) {
             if (r.isInt) store->SetInt(r.key, r.intValue);
@@ -63,7 +65,7 @@ protected:
     ~ProgressTransferTest() override {
         ProgressTransfer::folderOverride.clear();
         PreferenceStore::Install(nullptr);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
     }
 
     QList<MessageBoxController*> Boxes() const {
@@ -186,6 +188,66 @@ TEST_P(ProgressTransferTest, RestoreIsRefusedOnThePuzzleScreen) {
     EXPECT_EQ(ProgressBackup::Records(*store), before);
     EXPECT_TRUE(Files("before-restore-").empty());
 }
+
+// The reasons a backup is refused, and its date, are in the player's language.
+class LanguageFirst {
+protected:
+    explicit LanguageFirst(const char* language) : outside(qgetenv("NUMERELLA_TEST_LANGUAGE")) {
+        qputenv("NUMERELLA_TEST_LANGUAGE", language);
+    }
+    ~LanguageFirst() {
+        if (outside.isEmpty()) qunsetenv("NUMERELLA_TEST_LANGUAGE");
+        else qputenv("NUMERELLA_TEST_LANGUAGE", outside);
+    }
+
+private:
+    QByteArray outside;
+};
+
+class ProgressTransferInGerman : private LanguageFirst, public ProgressTransferTest {
+protected:
+    ProgressTransferInGerman() : LanguageFirst("de") {}
+};
+
+TEST_P(ProgressTransferInGerman, TheRefusalAndTheDateAreInThePlayersLanguage) {
+    const std::string whole = ProgressBackup::Write(PlayerRecords(42), "Numerella");
+    std::string newer = whole;
+    newer.replace(newer.find("format 1\n"), 9, "format 99\n");
+    std::string damaged = whole;
+    damaged[damaged.size() / 2] ^= 1;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"not a backup", "hello\n", "Diese Datei ist keine Fortschrittssicherung von Numerella."},
+        {"cut short", whole.substr(0, whole.size() / 2), "Die Sicherung ist unvollständig: Sie wurde abgeschnitten."},
+        {"damaged", damaged, "Die Sicherung ist beschädigt."},
+        {"newer", newer, "Sie stammt von einer neueren Version des Spiels (Format 99)."},
+    };
+    const auto before = ProgressBackup::Records(*store);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = folder.Path() / "numerella-progress-20261224-100000.numerella-backup";
+        WriteBackup(file.filename().string(), c.bytes);
+        QFile made(QString::fromStdString(file.string()));
+        ASSERT_TRUE(made.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(made.setFileTime(QDateTime(QDate(2026, 12, 24), QTime(10, 5)), QFileDevice::FileModificationTime));
+        made.close();
+        ASSERT_TRUE(harness.Tap("SettingsRestore"));
+        harness.Settle();
+        EXPECT_TRUE(BoxText().startsWith("Die Sicherung vom 24.12.26 10:05")) << BoxText().toStdString();
+        EXPECT_TRUE(BoxText().contains(QString::fromUtf8(c.reason))) << BoxText().toStdString();
+        EXPECT_FALSE(BoxText().contains("backup")) << BoxText().toStdString();
+        ASSERT_TRUE(harness.Tap("Button2"));
+        harness.Settle();
+        EXPECT_EQ(ProgressBackup::Records(*store), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ProgressTransferInGerman, ::testing::Values(QSize(390, 844)),
+                         [](const auto&) { return std::string("390x844"); });
 
 INSTANTIATE_TEST_SUITE_P(Windows, ProgressTransferTest,
                          ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),

@@ -29,7 +29,7 @@ public:
 class RateMeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         PreferenceStore::Install(store);
         System::SetLanguageOverride(QStringLiteral("en"));
         Install("installer=com.android.vending");
@@ -37,11 +37,10 @@ protected:
     }
     void TearDown() override {
         Log::SetSink(std::move(previousSink));
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         PreferenceStore::Install(nullptr);
         System::SetLanguageOverride(std::nullopt);
         AndroidBridge::Install(nullptr);
-        SocialAPI::platform = SocialAPI::Platform::Unset;
     }
     static void Install(const std::string& setting) {
         std::string error;

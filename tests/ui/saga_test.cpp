@@ -42,8 +42,7 @@ protected:
     // instance loads what the store holds.
     static void Reset() {
         PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
-        GameManager::ResetProcessState();
-        SocialAPI::platform = SocialAPI::Platform::Unset;
+        ProcessState::ResetAll();
         GameManager::lastPlayDay = 20000;
         GameManager::hintPoints = 10;
     }

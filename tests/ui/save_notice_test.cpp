@@ -16,7 +16,7 @@ namespace {
 class SaveNoticeTest : public ::testing::Test {
 protected:
     SaveNoticeTest() {
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
         PreferenceStore::Install(store);
         GameManager::lastPlayDay = 1;  // not a first run: no welcome message
         EXPECT_TRUE(harness.OpenScene("MainMenu"));
@@ -24,7 +24,7 @@ protected:
     }
     ~SaveNoticeTest() override {
         PreferenceStore::Install(nullptr);
-        GameManager::ResetProcessState();
+        ProcessState::ResetAll();
     }
 
     QList<MessageBoxController*> Boxes() const {

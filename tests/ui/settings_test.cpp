@@ -37,15 +37,11 @@ namespace {
 class SettingsTest : public DialogTest {
 protected:
     explicit SettingsTest(QSize size = QSize(390, 844)) : DialogTest(size) {
-        GameOptions::ResetProcessState();
         PreferenceStore::Install(nullptr);
         panel = Open<SettingsController>("Settings.qml");
         harness.Frame();
     }
-    ~SettingsTest() override {
-        GameOptions::ResetProcessState();
-        PreferenceStore::Install(nullptr);
-    }
+    ~SettingsTest() override { PreferenceStore::Install(nullptr); }
 
     SelectableThumb* Thumb(const QString& name) { return harness.FindAs<SelectableThumb>(name); }
     void Close() {

@@ -30,7 +30,7 @@ std::string ShellOut(const std::string& command) {
 // "Print" in the Plain menu: a sheet of one new puzzle of each level with their solutions, its
 // path shown; every QR code on it reads back as a code.
 TEST(SheetPrinter, PlainMenusPrintWritesOnePuzzleOfEachLevelAndSaysWhere) {
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     PreferenceStore::Install(nullptr);
     GameManager::lastPlayDay = 1;
     TempFolder folder;
@@ -62,7 +62,7 @@ TEST(SheetPrinter, PlainMenusPrintWritesOnePuzzleOfEachLevelAndSaysWhere) {
     SheetPrinter::folderOverride.clear();
     SheetPrinter::openWithViewer = true;
     PreferenceStore::Install(nullptr);
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
 }
 
 }  // namespace

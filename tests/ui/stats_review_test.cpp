@@ -45,8 +45,7 @@ protected:
 
     static void Reset() {
         PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
-        GameManager::ResetProcessState();
-        SocialAPI::platform = SocialAPI::Platform::Unset;
+        ProcessState::ResetAll();
         GameManager::lastPlayDay = 20000;
     }
 
