@@ -1,5 +1,6 @@
 #include "scene_manager.h"
 
+#include "platform/crisp_painted_item.h"
 #include "platform/frame_loop.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -143,6 +144,9 @@ QQuickItem* SceneManager::Lend(const QString& key, QQmlComponent* viewTemplate, 
         item->setParent(parent);
         item->setParentItem(parent);
         if (auto* view = qobject_cast<View*>(item)) view->SetRectDriven(kept.rectDriven);
+        // What it paints follows the scale of its new canvas.
+        if (auto* painted = qobject_cast<CrispPaintedItem*>(item)) painted->Refit();
+        for (CrispPaintedItem* painted : item->findChildren<CrispPaintedItem*>()) painted->Refit();
         item->setVisible(true);
         loans.push_back({key, item});
         return item;

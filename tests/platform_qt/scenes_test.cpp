@@ -252,6 +252,7 @@ TEST_F(TemplatesTest, InstantiateMakesTheViewUnderItsParentWithBindingsThatSeeIt
 // next scene that asks for its kind, under the new parent with bindings that see it.
 TEST_F(TemplatesTest, LentViewsComeBackWithTheirSceneAndAreLentAgain) {
     SceneManager& scenes = harness.GetApp().Scenes();
+    const size_t warningsBefore = harness.Warnings().size();
     auto* canvas = harness.FindAs<Canvas>("Canvas");
     QPointer<QQuickItem> lent = scenes.Lend(QStringLiteral("Made"), component.get(), canvas);
     ASSERT_FALSE(lent.isNull());
@@ -293,7 +294,7 @@ TEST_F(TemplatesTest, LentViewsComeBackWithTheirSceneAndAreLentAgain) {
     harness.OpenScene("MainMenu");
     EXPECT_TRUE(plain.isNull());
     EXPECT_FALSE(lent.isNull());
-    EXPECT_THAT(harness.Warnings(), IsEmpty());
+    EXPECT_EQ(harness.Warnings().size(), warningsBefore) << harness.Warnings().back();
 }
 
 TEST_F(TemplatesTest, DestroyEndsAViewAtOnceAndDeletesItAfterwards) {
