@@ -47,13 +47,13 @@ int main(int argc, char** argv) {
     for (int l = 1; l <= 5; ++l) {
         const auto level = static_cast<SudokuInfo::Level>(l);
         const Figures f = Measure(perLevel, level, [&](int) { return Puzzle(level); });
-        std::printf("%-8s %-7s %8d %10.2f %10.2f %8.1f%%\n", "random", SudokuInfo::levelNames[l], perLevel,
+        std::printf("%-8s %-7s %8d %10.3f %10.3f %8.1f%%\n", "random", SudokuInfo::levelNames[l], perLevel,
                     f.medianMs, f.p95Ms, f.reachedShare);
     }
     for (int l = 1; l <= 5; ++l) {
         const auto level = static_cast<SudokuInfo::Level>(l);
         const Figures f = Measure(days, level, [&](int i) { return Puzzle(level, 20000 + i); });
-        std::printf("%-8s %-7s %8d %10.2f %10.2f %8.1f%%\n", "daily", SudokuInfo::levelNames[l], days,
+        std::printf("%-8s %-7s %8d %10.3f %10.3f %8.1f%%\n", "daily", SudokuInfo::levelNames[l], days,
                     f.medianMs, f.p95Ms, f.reachedShare);
     }
     return 0;

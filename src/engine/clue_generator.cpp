@@ -152,10 +152,32 @@ void ClueGenerator::SetClues() {
     for (int i = 0; i < NUM_CELLS; ++i) clues[i] = clueStates[i] == ClueState::Yes ? solution[i] : 0;
 }
 
+bool ClueGenerator::HarderThanTarget(SudokuInfo::Level graded) const {
+    return level >= Level::Simple && graded > level;
+}
+
+bool ClueGenerator::Accepts(Reflection reflect) {
+    if (reflect == Reflection::Center) {
+        // The last trial of a grid goes through the full solver, limit and all: where its
+        // guesses end (SudokuState::lastGuess) is where the next hint's guess search starts.
+        return solver.Solve(clues, 10, solverInfo) && !HarderThanTarget(solverInfo.level);
+    }
+    trials.UseSolution(solution);
+    if (trials.KnownSecondSolution(clues)) return false;
+    const Level ceiling = level >= Level::Simple ? level : Level::Master;
+    switch (trials.SolveLogically(clues, ceiling, solverInfo)) {
+        case TrialSolver::Logic::Solved: return !HarderThanTarget(solverInfo.level);
+        case TrialSolver::Logic::NoSolution:
+        case TrialSolver::Logic::Harder: return false;
+        case TrialSolver::Logic::NeedsGuess: break;
+    }
+    // Any guess grades the trial Master, when it has one solution at all.
+    if (HarderThanTarget(Level::Master) || trials.HasSecondSolution()) return false;
+    return solver.Solve(clues, 2, solverInfo);
+}
+
 void ClueGenerator::SolveClues(Reflection reflect) {
-    const bool unique = solver.Solve(clues, 10, solverInfo);
-    const bool accepted =
-        unique && !(level >= Level::Simple && solverInfo.level > level);
+    const bool accepted = Accepts(reflect);
     if (accepted) {
         if (solverInfo.level == level) goodClues = true;
         const SudokuInfo::Reflection previous = clueInfo.reflection;

@@ -3,6 +3,7 @@
 #include "solver.h"
 #include "sudoku_info.h"
 #include "sudoku_utils.h"
+#include "trial_solver.h"
 
 #include <array>
 #include <cstdint>
@@ -57,6 +58,7 @@ public:
     Grid solution{};  // copy of the grid being dug, read only
     SudokuInfo::Level level = SudokuInfo::Level::Simple;
     Solver solver;
+    TrialSolver trials;
     SudokuInfo solverInfo;
     std::array<ClueState, NUM_CELLS> clueStates{};
     Grid clues{};
@@ -79,4 +81,8 @@ public:
     // Solves the trial; keeps the marked cells removed when it has one solution and is no
     // harder than the target, restores them otherwise.
     void SolveClues(Reflection reflect);
+    // Whether the trial has one solution and grades no harder than the target; solverInfo
+    // holds its grading when it does.
+    bool Accepts(Reflection reflect);
+    bool HarderThanTarget(SudokuInfo::Level graded) const;
 };

@@ -1,18 +1,14 @@
 #include "puzzle_controller.h"
 
-#include "engine/sudoku_info.h"
 #include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "model/game_options.h"
 #include "model/table_pictures.h"
-#include "model/last_solved.h"
 #include "model/names.h"
 #include "model/unix_time.h"
 #include "platform/input.h"
-#include "platform/preference_store.h"
 #include "platform/scene_manager.h"
 #include "platform/screen.h"
-#include "progress/achievements.h"
 #include "screen/keypad_controller.h"
 #include "dialogs/review_controller.h"
 #include "screen/toolbar_controller.h"
@@ -114,11 +110,21 @@ void GiveBack(QQuickItem* item) {
 constexpr const char* NO_SOLUTION_MSG =
     QT_TRANSLATE_NOOP("PuzzleController", "The puzzle currently has no valid solutions. There must be an mistake somewhere.");
 
-bool PlaysSavedCustom() { return PuzzleSession::PlaysSavedCustom(); }
+static_assert(SlotInputController::NUM_SLOTS == PuzzleSession::NUM_CUSTOM_SLOTS);
 
-// Whether custom slot `slot` holds a saved puzzle; asked outside edit mode, whose key is the
-// edit buffer's.
-bool CustomSlotTaken(int slot) { return GameManager::HavePuzzle(GameManager::mode, slot, false); }
+Highlight CellHighlightOf(PuzzleSession::Mark mark) {
+    using Mark = PuzzleSession::Mark;
+    switch (mark) {
+        case Mark::Selected: return Highlight::Selected;
+        case Mark::Group: return Highlight::Group;
+        case Mark::Hint: return Highlight::Hint;
+        case Mark::Clash: return Highlight::Clash;
+        case Mark::Same: return Highlight::Same;
+        case Mark::Check: return Highlight::Check;
+        case Mark::Normal: break;
+    }
+    return Highlight::Normal;
+}
 
 }  // namespace
 
@@ -145,26 +151,13 @@ void PuzzleController::Start() {
     if (GameManager::editMode) selected = 0;
     InitCells();
     // The stored or the new puzzle below fills the cells.
-    if (GameManager::puzzleLevel == 0) LoadGame();
-    if (!puzzle) {
-        if (GameManager::puzzleLevel == 0 && !GameManager::editMode) {
-            GameManager::puzzleLevel = static_cast<int>(SudokuInfo::Level::Easy);
-        }
-        NewGame();
-    }
-    if (PlaysSavedCustom() && Achievements::Achieved(Achievements::AchType::Custom, 2)) {
-        GameManager::SaveState();
-    }
-    if (GameManager::mode == GameMode::Daily && GameManager::solveOnly) ShowSolve();
+    LoadGame();
+    if (!puzzle) NewGame();
+    if (session.Opened()) ShowSolve();
     StartRoutine(AUTO_SAVE, AutoSave());
     // Quitting, hiding or suspending the game stores the moves the autosave has not reached.
     savesPending = true;
-    GameManager::pendingSaver = [this] {
-        if (puzzle && needSave) {
-            GameManager::SavePuzzle(*puzzle);
-            needSave = false;
-        }
-    };
+    GameManager::pendingSaver = [this] { session.SavePending(); };
 }
 
 void PuzzleController::InitCells() {
@@ -190,15 +183,8 @@ void PuzzleController::InitCells() {
 }
 
 void PuzzleController::LoadGame() {
-    puzzle = GameManager::LoadPuzzle();
-    if (!puzzle) return;
-    GameManager::puzzleLevel = static_cast<int>(puzzle->clueInfo.level);
+    if (!session.Resume()) return;
     if (puzzle->solved || !IsPlay()) ShowStatus();
-    // A daily win whose wheel was never spun (the game ended first) still owes it.
-    if (puzzle->solved && GameManager::mode == GameMode::Daily && !GameManager::yesterday &&
-        PreferenceStore::Instance().GetInt(GameManager::DAILY_WHEEL_KEY, -1) == puzzle->dayNum) {
-        giveDailyReward = true;
-    }
     ShowPuzzleId();
     UpdateDisplay(true);
     if (!puzzle->solved && IsPlay()) StartTimer();
@@ -207,23 +193,11 @@ void PuzzleController::LoadGame() {
 void PuzzleController::NewGame() {
     StopTimer();
     EndWinSequence();
-    selected = -1;
-    showDigit = -1;
-    // A new puzzle starts with cells first and no mark of the last one's check.
-    session.EndDigitFirst();
-    session.checkCell = -1;
-    NewPuzzle();
+    session.NewPuzzle();
     if (GameManager::editMode) ShowStatus();
     ShowPuzzleId();
     UpdateDisplay(true);
-    GameManager::SavePuzzle(*puzzle);
     if (IsPlay()) StartTimer();
-}
-
-void PuzzleController::NewPuzzle() {
-    const int level = std::clamp(GameManager::puzzleLevel, 0, static_cast<int>(SudokuInfo::Level::Master));
-    puzzle.emplace(static_cast<SudokuInfo::Level>(level));
-    puzzle->Clear(false);
 }
 
 // ---- Layout -------------------------------------------------------------------------------------
@@ -307,8 +281,8 @@ void PuzzleController::OnRectSizeChanged() {
 // ---- Display ------------------------------------------------------------------------------------
 
 void PuzzleController::UpdateDisplay(bool updateDigits) {
-    canClear = false;
-    canUndo = false;
+    canClear = session.CanClear();
+    canUndo = session.CanUndo();
     CalcHighlights();
     for (int i = 0; i < NUM_CELLS; ++i) {
         CellController* cell = cellViews[i];
@@ -325,42 +299,17 @@ void PuzzleController::UpdateDisplay(bool updateDigits) {
             cell->SetHighlight(highlights[i], updateDigits);
             cell->SetMarks(puzzle->cellClashes[i] && GameOptions::highlightClash, i == puzzle->hint);
         }
-        const bool ownDigit = puzzle->cellValues[i] > 0 &&
-                              (puzzle->cellStates[i] != CellState::Clue || GameManager::editMode);
-        if (ownDigit || puzzle->noteMasks[i] != 0) canClear = true;
-    }
-    if (puzzle) {
-        canUndo = puzzle->CheckCanUndo() && (!puzzle->solved || GameManager::solveOnly);
-        if (GameManager::mode == GameMode::Daily && GameManager::solveOnly) canClear = false;
     }
     if (keypad) {
         keypad->UpdateKeys(CurrentPuzzle(), selected);
-        std::optional<std::array<int, 10>> counts;
-        if (puzzle && GameOptions::digitsLeft && IsPlay()) counts = PuzzleSession::DigitsLeft(*puzzle);
-        keypad->ShowAids(counts, session.chosenDigit);
+        keypad->ShowAids(session.ShownDigitsLeft(), session.chosenDigit);
     }
     if (toolbar) toolbar->UpdateButtons(canUndo, canClear);
 }
 
 void PuzzleController::CalcHighlights() {
-    highlights.fill(Highlight::Normal);
-    if (!puzzle) return;
-    for (int i = 0; i < NUM_CELLS; ++i) {
-        if (showDigit > 0 && puzzle->cellValues[i] == showDigit && GameOptions::highlightDigits) {
-            highlights[i] = Highlight::Same;
-        }
-        if (puzzle->cellClashes[i] && GameOptions::highlightClash) highlights[i] = Highlight::Clash;
-        if (session.ShowsMistake(i)) highlights[i] = Highlight::Clash;
-        if (i == puzzle->hint) highlights[i] = Highlight::Hint;
-        if (i == session.checkCell) highlights[i] = Highlight::Check;
-    }
-    if (selected < 0 || selected >= NUM_CELLS) return;
-    if (GameOptions::highlightGroup && !GameManager::editMode) {
-        for (const uint8_t peer : SudokuUtils::linkCells[selected]) {
-            if (highlights[peer] == Highlight::Normal) highlights[peer] = Highlight::Group;
-        }
-    }
-    highlights[selected] = Highlight::Selected;
+    const std::array<PuzzleSession::Mark, NUM_CELLS> marks = session.Marks();
+    std::transform(marks.begin(), marks.end(), highlights.begin(), CellHighlightOf);
 }
 
 void PuzzleController::ShowStatus() {
@@ -413,44 +362,15 @@ void PuzzleController::Update() {
     if (Input::GetKeyDown(Key::Right)) MoveSelection(1);
     if (Input::GetKeyDown(Key::Up)) MoveSelection(-9);
     if (Input::GetKeyDown(Key::Down)) MoveSelection(9);
-    if (selected >= 0 && (Input::GetKeyDown(Key::Home) || Input::GetKeyDown(Key::End))) {
-        const int rowStart = selected / 9 * 9;
-        const bool home = Input::GetKeyDown(Key::Home);
-        // To the row's first (last) cell that can be selected.
-        for (int k = 0; k < 9; ++k) {
-            const int cell = rowStart + (home ? k : 8 - k);
-            if (!IsFixedCell(cell)) {
-                SelectCell(cell);
-                break;
-            }
-        }
+    if (Input::GetKeyDown(Key::Home) || Input::GetKeyDown(Key::End)) {
+        const int cell = session.RowEnd(Input::GetKeyDown(Key::Home));
+        if (cell >= 0) SelectCell(cell);
     }
 }
 
 void PuzzleController::MoveSelection(int step) {
-    if (selected < 0 || selected >= NUM_CELLS) {
-        for (int cell = 0; cell < NUM_CELLS; ++cell) {
-            if (!IsFixedCell(cell)) {
-                SelectCell(cell);
-                return;
-            }
-        }
-        return;
-    }
-    const bool alongRow = step == 1 || step == -1;
-    int row = selected / 9;
-    int col = selected % 9;
-    for (int k = 0; k < 8; ++k) {
-        if (alongRow) {
-            col = (col + step + 9) % 9;
-        } else {
-            row = (row + step / 9 + 9) % 9;
-        }
-        if (!IsFixedCell(row * 9 + col)) {
-            SelectCell(row * 9 + col);
-            return;
-        }
-    }
+    const int cell = session.MoveTarget(step);
+    if (cell >= 0) SelectCell(cell);
 }
 
 void PuzzleController::KeyPressed(int keyNum) {
@@ -486,13 +406,15 @@ void PuzzleController::ToolClicked(int toolId) {
             Show(session.Undo());
             return;
         case Tool::Clear:
-            if (!canClear) return;
-            if (GameManager::solveOnly && !GameManager::editMode) {
-                ClearPuzzle();
-            } else if (puzzle->solved && GameManager::mode == GameMode::Plain) {
-                AskYesNo(tr("The puzzle has been solved.\nDo you want to start a new puzzle?"), "NewGame");
-            } else {
-                AskYesNo(tr("Do you really want to clear the whole puzzle?"), "ClearPuzzle");
+            switch (session.ClearTool()) {
+                case PuzzleSession::Clearing::Nothing: return;
+                case PuzzleSession::Clearing::ClearNow: ClearPuzzle(); return;
+                case PuzzleSession::Clearing::AskNewPuzzle:
+                    AskYesNo(tr("The puzzle has been solved.\nDo you want to start a new puzzle?"), "NewGame");
+                    return;
+                case PuzzleSession::Clearing::AskClear:
+                    AskYesNo(tr("Do you really want to clear the whole puzzle?"), "ClearPuzzle");
+                    return;
             }
             return;
         case Tool::Assist:
@@ -506,8 +428,7 @@ void PuzzleController::ToolClicked(int toolId) {
             GameManagerController::ShowSettings();
             return;
         case Tool::Exit:
-            if (!GameManager::solveOnly) GameManager::SavePuzzle(*puzzle);
-            if (giveDailyReward) {
+            if (session.Leave()) {
                 ShowDailyReward();
                 if (WheelOpen()) return;
             }
@@ -534,7 +455,6 @@ void PuzzleController::ClearPuzzle() {
     EndWinSequence();
     Show(session.Clear());
     CellSelected(-1);
-    needSave = true;
     if (IsPlay()) StartTimer();
 }
 
@@ -551,7 +471,7 @@ Routine PuzzleController::CountTime() {
     ShowStatus();
     for (;;) {
         co_await WaitSeconds(TIMER_STEP);
-        if (puzzle && !GameManagerController::IsPaused()) ++puzzle->secs;
+        session.CountSecond(GameManagerController::IsPaused());
         ShowStatus();
     }
 }
@@ -559,24 +479,14 @@ Routine PuzzleController::CountTime() {
 Routine PuzzleController::AutoSave() {
     for (;;) {
         co_await WaitSeconds(AUTOSAVE_STEP);
-        if (puzzle && needSave) {
-            GameManager::SavePuzzle(*puzzle);
-            needSave = false;
-        }
+        session.SavePending();
     }
 }
 
 // ---- Win ------------------------------------------------------------------------------------------
 
 Routine PuzzleController::JustSolved() {
-    needSave = false;
-    {
-        // The solved puzzle and the win it counts are stored together or not at all.
-        GameManager::SaveBatch batch;
-        GameManager::SavePuzzle(*puzzle);
-        LastSolved::Record(static_cast<int32_t>(GameManager::mode), *puzzle);
-        if (session.RecordWin()) giveDailyReward = true;
-    }
+    session.Win();
     co_await NextFrame();
 
     session.LogWin();
@@ -603,7 +513,7 @@ Routine PuzzleController::JustSolved() {
 void PuzzleController::AfterWin() {
     if (!puzzle) return;
     AskNext();
-    if (giveDailyReward) {
+    if (session.owesWheel) {
         ShowDailyReward();
     } else if (RateMeController::Check()) {
         GameManagerController::ShowRateMe();
@@ -680,7 +590,7 @@ Routine PuzzleController::DelayAskNext() {
 }
 
 void PuzzleController::NextGame() {
-    if (GameManager::mode == GameMode::Plain) {
+    if (PuzzleSession::NextInPlace()) {
         NewGame();
     } else {
         LoadMainMenu();
@@ -707,7 +617,7 @@ bool PuzzleController::WheelOpen() const {
 }
 
 void PuzzleController::ShowDailyReward() {
-    giveDailyReward = false;
+    session.GiveWheel();
     if (!dailyRewardTemplate) return;
     dailyReward = Instantiate(dailyRewardTemplate, this);
     if (auto* view = qobject_cast<View*>(dailyReward.data())) view->SetLocalScale(1.0);
@@ -731,8 +641,7 @@ void PuzzleController::PauseChanged() {
 void PuzzleController::SettingsChanged() {
     CheckLayout();
     if (!puzzle) return;
-    if (!GameOptions::digitFirst) session.EndDigitFirst();
-    puzzle->Check(true);
+    session.OptionsChanged();
     UpdateDisplay(true);
     ShowStatus();
 }
@@ -825,7 +734,7 @@ void PuzzleController::GiveHint() {
     RefreshCount();
     switch (step.level) {
         case 1:
-            CellSelected(-1);
+            Show(step.shown);
             return;
         case 2:
             if (step.selectHint) UpdateDisplay(false);
@@ -877,8 +786,7 @@ void PuzzleController::CheckSolveTicket() {
 }
 
 void PuzzleController::ShowSolve() {
-    if (!puzzle || puzzle->solved) return;
-    session.Solve();
+    if (!session.Solve()) return;
     RefreshCount();
     ShowStatus();
     ShowPuzzleId();
@@ -892,42 +800,41 @@ bool PuzzleController::SlotDialogOpen() const { return slotInput && !slotInput->
 SlotInputController* PuzzleController::SlotInput() const { return SlotDialogOpen() ? slotInput.data() : nullptr; }
 
 void PuzzleController::EditAssist() {
-    const SudokuInfo& info = puzzle->clueInfo;
-    if (info.numSolutions != 1 || info.numClues >= NUM_CELLS) {
-        Notice(tr("You can only do that for a puzzle with a single solution."));
-        return;
-    }
-    needSave = false;
-    GameManager::SavePuzzle(*puzzle);
-    if (GameManager::mode == GameMode::Custom) {
-        slotInput = GameManagerController::ShowSlotInput(
-            tr("Enter the number of the custom puzzle you wish to overwrite."), this, Text("EditCheckSave"));
-        if (!slotInput) return;
-        for (int slot = 1; slot <= SlotInputController::NUM_SLOTS; ++slot) {
-            if (!CustomSlotTaken(slot)) slotInput->EmptySlot(slot);
-        }
-    } else if (GameManager::solveOnly) {
-        CheckSolveTicket();
+    switch (session.EditAssist()) {
+        case PuzzleSession::EditStep::NotUnique:
+            Notice(tr("You can only do that for a puzzle with a single solution."));
+            return;
+        case PuzzleSession::EditStep::ChooseSlot:
+            slotInput = GameManagerController::ShowSlotInput(
+                tr("Enter the number of the custom puzzle you wish to overwrite."), this, Text("EditCheckSave"));
+            if (!slotInput) return;
+            for (int slot = 1; slot <= SlotInputController::NUM_SLOTS; ++slot) {
+                if (!PuzzleSession::CustomSlotTaken(slot)) slotInput->EmptySlot(slot);
+            }
+            return;
+        case PuzzleSession::EditStep::SolveTicket:
+            CheckSolveTicket();
+            return;
+        case PuzzleSession::EditStep::Nothing:
+            return;
     }
 }
 
 void PuzzleController::EditCheckSave(int saveNum) {
-    if (!puzzle || !GameManager::editMode || saveNum < 1 || saveNum > SlotInputController::NUM_SLOTS) return;
-    GameManager::puzzleSlot = saveNum;
-    if (!CustomSlotTaken(saveNum)) {
-        EditSave();
-        return;
+    switch (session.ChooseSlot(saveNum)) {
+        case PuzzleSession::SlotChoice::Save:
+            EditSave();
+            return;
+        case PuzzleSession::SlotChoice::AskOverwrite:
+            AskYesNo(tr("Overwrite exist custom puzzle %1 ?").arg(saveNum), "EditSave");
+            return;
+        case PuzzleSession::SlotChoice::Nothing:
+            return;
     }
-    AskYesNo(tr("Overwrite exist custom puzzle %1 ?").arg(saveNum), "EditSave");
 }
 
 void PuzzleController::EditSave() {
-    if (!puzzle || !GameManager::editMode) return;
-    GameManager::editMode = false;
+    if (!session.SaveCustom()) return;
     SetEditIcons();
-    puzzle->SetClueStates();
-    GameManager::SavePuzzle(*puzzle);
-    GameManager::LogEvent("custom_save", "custom_number", std::to_string(GameManager::puzzleSlot));
     LoadMainMenu();
-    if (Achievements::Achieved(Achievements::AchType::Custom, 1)) GameManager::SaveState();
 }

@@ -128,6 +128,7 @@ public:
     void CalcHighlights();
     // Marks the puzzle started on the player's first entry or hint.
     void CheckStarted();
+    // Resumes the stored puzzle when the menu asked for it.
     void LoadGame();
     void ShowDailyReward();
     // The question of another puzzle of the same kind, shown after a delay.
@@ -146,7 +147,7 @@ public:
     bool NeedSave() const { return needSave; }
     bool CanClear() const { return canClear; }
     bool CanUndo() const { return canUndo; }
-    bool GiveDailyReward() const { return giveDailyReward; }
+    bool GiveDailyReward() const { return session.owesWheel; }
     int HintLevel() const { return session.hintLevel; }
     PuzzleSession& Session() { return session; }
     // The open slot dialog, or nullptr.
@@ -175,7 +176,6 @@ private:
     QQmlListProperty<QQmlComponent> KeypadList();
 
     void InitCells();
-    void NewPuzzle();
     void SetBackground();
     void SetEditIcons();
     // Stops the timer and starts it again: only one ever runs.
@@ -190,7 +190,6 @@ private:
     // A new or cleared puzzle ends the win sequence of the last one: its cells show again, its
     // messages stay away.
     void EndWinSequence();
-    bool IsFixedCell(int cell) const { return session.IsFixedCell(cell); }
     // Moves the selection along its row (`step` ±1 column) or column (±9), wrapping at the edges
     // and passing over cells that cannot be selected; from no selection, to the first cell that can.
     void MoveSelection(int step);
@@ -254,7 +253,6 @@ private:
     bool savesPending = false;
     bool canClear = false;
     bool canUndo = false;
-    bool giveDailyReward = false;
     QPointer<QQuickItem> dailyReward;
     // The question after a win, shown again after a short delay.
     QPointer<MessageBoxController> askNext;

@@ -1,8 +1,10 @@
 #include "puzzle_session.h"
 
 #include "engine/sudoku_info.h"
+#include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "model/game_options.h"
+#include "model/last_solved.h"
 #include "platform/preference_store.h"
 #include "progress/achievements.h"
 #include "progress/saga_state.h"
@@ -10,6 +12,7 @@
 #include "services/ad_manager.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -37,10 +40,97 @@ bool PuzzleSession::PlaysSavedCustom() {
     return GameManager::mode == GameMode::Custom && GameManager::puzzleSlot >= 1 && !GameManager::editMode;
 }
 
+bool PuzzleSession::CustomSlotTaken(int slot) { return GameManager::HavePuzzle(GameManager::mode, slot, false); }
+
+bool PuzzleSession::NextInPlace() { return GameManager::mode == GameMode::Plain; }
+
+// ---- Opening and leaving ------------------------------------------------------------------------
+
+bool PuzzleSession::Resume() {
+    if (GameManager::puzzleLevel == 0) puzzle = GameManager::LoadPuzzle();
+    if (!puzzle) {
+        if (GameManager::puzzleLevel == 0 && !GameManager::editMode) {
+            GameManager::puzzleLevel = static_cast<int>(SudokuInfo::Level::Easy);
+        }
+        return false;
+    }
+    GameManager::puzzleLevel = static_cast<int>(puzzle->clueInfo.level);
+    if (puzzle->solved && GameManager::mode == GameMode::Daily && !GameManager::yesterday &&
+        PreferenceStore::Instance().GetInt(GameManager::DAILY_WHEEL_KEY, -1) == puzzle->dayNum) {
+        owesWheel = true;
+    }
+    return true;
+}
+
+void PuzzleSession::NewPuzzle() {
+    selected = -1;
+    showDigit = -1;
+    // A new puzzle starts with cells first and no mark of the last one's check.
+    EndDigitFirst();
+    checkCell = -1;
+    const int level = std::clamp(GameManager::puzzleLevel, 0, static_cast<int>(SudokuInfo::Level::Master));
+    puzzle.emplace(static_cast<SudokuInfo::Level>(level));
+    puzzle->Clear(false);
+    GameManager::SavePuzzle(*puzzle);
+}
+
+bool PuzzleSession::Opened() {
+    if (PlaysSavedCustom() && Achievements::Achieved(Achievements::AchType::Custom, 2)) GameManager::SaveState();
+    return GameManager::mode == GameMode::Daily && GameManager::solveOnly;
+}
+
+bool PuzzleSession::SavePending() {
+    if (!puzzle || !needSave) return false;
+    GameManager::SavePuzzle(*puzzle);
+    needSave = false;
+    return true;
+}
+
+void PuzzleSession::CountSecond(bool paused) {
+    if (puzzle && !paused) ++puzzle->secs;
+}
+
+bool PuzzleSession::Leave() {
+    if (puzzle && !GameManager::solveOnly) GameManager::SavePuzzle(*puzzle);
+    return owesWheel;
+}
+
 // ---- Selection and entry ----------------------------------------------------------------------
 
 bool PuzzleSession::IsFixedCell(int cell) const {
     return puzzle->cellStates[cell] != CellState::Normal && puzzle->cellValues[cell] == puzzle->solution[cell];
+}
+
+int PuzzleSession::MoveTarget(int step) const {
+    if (!puzzle) return -1;
+    if (selected < 0 || selected >= NUM_CELLS) {
+        for (int cell = 0; cell < NUM_CELLS; ++cell) {
+            if (!IsFixedCell(cell)) return cell;
+        }
+        return -1;
+    }
+    const bool alongRow = step == 1 || step == -1;
+    int row = selected / 9;
+    int col = selected % 9;
+    for (int k = 0; k < 8; ++k) {
+        if (alongRow) {
+            col = (col + step + 9) % 9;
+        } else {
+            row = (row + step / 9 + 9) % 9;
+        }
+        if (!IsFixedCell(row * 9 + col)) return row * 9 + col;
+    }
+    return -1;
+}
+
+int PuzzleSession::RowEnd(bool home) const {
+    if (!puzzle || selected < 0 || selected >= NUM_CELLS) return -1;
+    const int rowStart = selected / 9 * 9;
+    for (int k = 0; k < 9; ++k) {
+        const int cell = rowStart + (home ? k : 8 - k);
+        if (!IsFixedCell(cell)) return cell;
+    }
+    return -1;
 }
 
 bool PuzzleSession::Select(int cell) {
@@ -99,8 +189,34 @@ std::array<int, 10> PuzzleSession::DigitsLeft(const Puzzle& puzzle) {
     return left;
 }
 
+std::optional<std::array<int, 10>> PuzzleSession::ShownDigitsLeft() const {
+    if (!puzzle || !GameOptions::digitsLeft || !IsPlay()) return std::nullopt;
+    return DigitsLeft(*puzzle);
+}
+
 bool PuzzleSession::ShowsMistake(int cell) const {
     return puzzle && GameOptions::showMistakes && IsPlay() && BoardCheck::IsMistake(*puzzle, cell);
+}
+
+std::array<PuzzleSession::Mark, PuzzleSession::NUM_CELLS> PuzzleSession::Marks() const {
+    std::array<Mark, NUM_CELLS> marks{};
+    marks.fill(Mark::Normal);
+    if (!puzzle) return marks;
+    for (int i = 0; i < NUM_CELLS; ++i) {
+        if (showDigit > 0 && puzzle->cellValues[i] == showDigit && GameOptions::highlightDigits) marks[i] = Mark::Same;
+        if (puzzle->cellClashes[i] && GameOptions::highlightClash) marks[i] = Mark::Clash;
+        if (ShowsMistake(i)) marks[i] = Mark::Clash;
+        if (i == puzzle->hint) marks[i] = Mark::Hint;
+        if (i == checkCell) marks[i] = Mark::Check;
+    }
+    if (selected < 0 || selected >= NUM_CELLS) return marks;
+    if (GameOptions::highlightGroup && !GameManager::editMode) {
+        for (const uint8_t peer : SudokuUtils::linkCells[selected]) {
+            if (marks[peer] == Mark::Normal) marks[peer] = Mark::Group;
+        }
+    }
+    marks[selected] = Mark::Selected;
+    return marks;
 }
 
 std::optional<PuzzleSession::Shown> PuzzleSession::Enter(int keyNum, bool noteMode) {
@@ -178,7 +294,34 @@ PuzzleSession::Shown PuzzleSession::Clear() {
         EditSolver();
         shown.status = true;
     }
+    needSave = true;
     return shown;
+}
+
+bool PuzzleSession::CanUndo() {
+    return puzzle && puzzle->CheckCanUndo() && (!puzzle->solved || GameManager::solveOnly);
+}
+
+bool PuzzleSession::CanClear() const {
+    if (!puzzle || (GameManager::mode == GameMode::Daily && GameManager::solveOnly)) return false;
+    for (int i = 0; i < NUM_CELLS; ++i) {
+        const bool ownDigit = puzzle->cellValues[i] > 0 &&
+                              (puzzle->cellStates[i] != CellState::Clue || GameManager::editMode);
+        if (ownDigit || puzzle->noteMasks[i] != 0) return true;
+    }
+    return false;
+}
+
+PuzzleSession::Clearing PuzzleSession::ClearTool() const {
+    if (!CanClear()) return Clearing::Nothing;
+    if (GameManager::solveOnly && !GameManager::editMode) return Clearing::ClearNow;
+    if (puzzle->solved && GameManager::mode == GameMode::Plain) return Clearing::AskNewPuzzle;
+    return Clearing::AskClear;
+}
+
+void PuzzleSession::OptionsChanged() {
+    if (!GameOptions::digitFirst) EndDigitFirst();
+    if (puzzle) puzzle->Check(true);
 }
 
 void PuzzleSession::CheckStarted() {
@@ -240,6 +383,13 @@ PuzzleSession::HintStep PuzzleSession::TakeHint() {
     if (Achievements::Achieved(Achievements::AchType::Solver, 1)) GameManager::SaveState();
 
     switch (hintLevel) {
+        case 1:
+            // The lit cell shows on its own: no cell stays selected. A chosen digit stays chosen.
+            if (chosenDigit < 0) {
+                selected = -1;
+                showDigit = -1;
+            }
+            return step;
         case 2:
             if (!hintInfo) {
                 step.level = 0;
@@ -324,7 +474,8 @@ PuzzleSession::Ticket PuzzleSession::CheckSolveTicket() const {
     return GameManager::solveTickets <= 0 ? Ticket::NoTickets : Ticket::Ask;
 }
 
-void PuzzleSession::Solve() {
+bool PuzzleSession::Solve() {
+    if (!puzzle || puzzle->solved) return false;
     const bool solver = GameManager::mode == GameMode::Solver;
     if (solver && !puzzle->usedTicket) {
         puzzle->usedTicket = true;
@@ -352,9 +503,18 @@ void PuzzleSession::Solve() {
         const int goal = GameManager::puzzleSlot == GameManager::SEED_PUZZLE_SLOT ? 2 : 3;
         if (Achievements::Achieved(Achievements::AchType::Solver, goal)) GameManager::SaveState();
     }
+    return true;
 }
 
 // ---- Win ------------------------------------------------------------------------------------------
+
+void PuzzleSession::Win() {
+    needSave = false;
+    GameManager::SaveBatch batch;
+    GameManager::SavePuzzle(*puzzle);
+    LastSolved::Record(static_cast<int32_t>(GameManager::mode), *puzzle);
+    if (RecordWin()) owesWheel = true;
+}
 
 bool PuzzleSession::RecordWin() {
     switch (GameManager::mode) {
@@ -383,4 +543,31 @@ void PuzzleSession::LogWin() const {
     GameManager::LogEvent("puzzle_complete", {{"level_index", static_cast<int64_t>(level)},
                                               {"level_name", std::string(SudokuInfo::LevelEnumName(level))},
                                               {"game_mode", std::string(GameManager::ModeName(GameManager::mode))}});
+}
+
+// ---- Typing in a puzzle ---------------------------------------------------------------------------
+
+PuzzleSession::EditStep PuzzleSession::EditAssist() {
+    const SudokuInfo& info = puzzle->clueInfo;
+    if (info.numSolutions != 1 || info.numClues >= NUM_CELLS) return EditStep::NotUnique;
+    needSave = false;
+    GameManager::SavePuzzle(*puzzle);
+    if (GameManager::mode == GameMode::Custom) return EditStep::ChooseSlot;
+    return GameManager::solveOnly ? EditStep::SolveTicket : EditStep::Nothing;
+}
+
+PuzzleSession::SlotChoice PuzzleSession::ChooseSlot(int slot) {
+    if (!puzzle || !GameManager::editMode || slot < 1 || slot > NUM_CUSTOM_SLOTS) return SlotChoice::Nothing;
+    GameManager::puzzleSlot = slot;
+    return CustomSlotTaken(slot) ? SlotChoice::AskOverwrite : SlotChoice::Save;
+}
+
+bool PuzzleSession::SaveCustom() {
+    if (!puzzle || !GameManager::editMode) return false;
+    GameManager::editMode = false;
+    puzzle->SetClueStates();
+    GameManager::SavePuzzle(*puzzle);
+    GameManager::LogEvent("custom_save", "custom_number", std::to_string(GameManager::puzzleSlot));
+    if (Achievements::Achieved(Achievements::AchType::Custom, 1)) GameManager::SaveState();
+    return true;
 }

@@ -50,11 +50,18 @@ def fail(message):
 
 
 def wait_for(what, probe, timeout=TIMEOUT):
-    """Polls probe() until it gives something other than None; fails naming `what`."""
+    """Polls probe() until it gives something other than None; fails naming `what`. While a
+    screen changes, a node found by a walk may be gone when it is asked about: that probe saw
+    the tree half changed and counts as not found yet."""
     end = time.monotonic() + timeout
     while True:
         pump()
-        found = probe()
+        try:
+            found = probe()
+        except GLib.GError as gone:
+            if "No such object path" not in str(gone):
+                raise
+            found = None
         if found is not None:
             return found
         if time.monotonic() > end:

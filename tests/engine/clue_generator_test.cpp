@@ -2,6 +2,7 @@
 #include "engine/grid_generator.h"
 #include "engine/solver.h"
 #include "engine/sudoku_info.h"
+#include "engine/sudoku_state.h"
 #include "engine/sudoku_utils.h"
 #include "platform/random.h"
 #include "support/scripted_random.h"
@@ -401,6 +402,31 @@ TEST_F(ClueTrials, OnlyTheCentreKindRemovesTheCentre) {
     EXPECT_EQ(gen.clueStates[40], ClueState::No);
     EXPECT_EQ(gen.clueInfo.numClues, 76);
     EXPECT_EQ(gen.clueInfo.reflection, SudokuInfo::Reflection::Cross);
+}
+
+// A hint asked right after generating searches for its guess from where the solver's last
+// guesses ended. The last trial is the centre's, on the final givens with the centre empty:
+// generating must leave that cell where a full solve of that trial with a limit of ten does.
+TEST(ClueGenerator, LeavesTheGuessSearchWhereTheLastTrialsFullSolveEnds) {
+    SeededRandom random;
+    Solver solver;
+    int moved = 0;
+    for (int lvl = 1; lvl <= 5; ++lvl) {
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SudokuState::lastGuess = 77;
+            const Made made = MakePuzzle(random.rnd, seed * 31337, static_cast<Level>(lvl));
+            const int left = SudokuState::lastGuess;
+            Grid lastTrial = made.givens;
+            lastTrial[40] = 0;
+            SudokuState::lastGuess = 77;
+            SudokuInfo info;
+            solver.Solve(lastTrial, 10, info);
+            EXPECT_EQ(left, SudokuState::lastGuess) << "level " << lvl << " seed " << seed;
+            moved += left != 0;
+        }
+    }
+    SudokuState::NewSolve();
+    EXPECT_GT(moved, 10);  // many last trials guess at all
 }
 
 // Seed -> puzzle pins the whole draw order of both generators: these must never change.

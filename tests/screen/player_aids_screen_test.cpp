@@ -136,6 +136,23 @@ TEST_F(PlayerAidsScreen, MistakesShowInTheClashColourAtOnceAndNotesAreNotJudged)
 
 // Digit first: the tapped key stays chosen and ringed, its cells light up; taps on cells place
 // and remove it; the key again, or Escape, ends it. The keyboard chooses a digit too.
+// The Hint tool's first step while a digit is chosen: the hinted cell is drawn lit at once, and
+// the digit stays chosen.
+TEST_F(PlayerAidsScreen, AHintWhileADigitIsChosenLightsItsCellAtOnce) {
+    GameOptions::digitFirst = true;
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    ASSERT_TRUE(harness.Tap(QStringLiteral("Key%1").arg(5)));
+    ASSERT_EQ(screen->Keypad()->ChosenKey(), 5);
+    TapTool(Tool::Assist);
+    ASSERT_EQ(screen->HintLevel(), 1);
+    const int hinted = Current().hint;
+    ASSERT_GE(hinted, 0);
+    EXPECT_EQ(screen->CellView(hinted)->BackColor(), HighlightColor(Highlight::Hint));
+    EXPECT_TRUE(screen->CellView(hinted)->Hinted());
+    EXPECT_EQ(screen->Keypad()->ChosenKey(), 5);
+    EXPECT_TRUE(Ringed(5));
+}
+
 TEST_F(PlayerAidsScreen, DigitFirstFromTheKeypadAndTheKeyboard) {
     GameOptions::digitFirst = true;
     ASSERT_NE(Resume(KnownPuzzle()), nullptr);
