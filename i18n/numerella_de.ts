@@ -951,16 +951,8 @@
             <translation>SUDOKU</translation>
         </message>
         <message>
-            <source>Type In a Puzzle</source>
-            <translation>Rätsel eingeben</translation>
-        </message>
-        <message>
             <source>Play by Number</source>
             <translation>Nach Nummer spielen</translation>
-        </message>
-        <message>
-            <source>Paste a Puzzle</source>
-            <translation>Rätsel einfügen</translation>
         </message>
     </context>
     <context>
@@ -2762,6 +2754,17 @@ the %1 %2?</source>
         </message>
     </context>
     <context>
+        <name>SlotsMenu</name>
+        <message>
+            <source>Type In a Puzzle</source>
+            <translation>Rätsel eingeben</translation>
+        </message>
+        <message>
+            <source>Paste a Puzzle</source>
+            <translation>Rätsel einfügen</translation>
+        </message>
+    </context>
+    <context>
         <name>SocialAPI</name>
         <message>
             <source>You need to be signed in
@@ -2790,16 +2793,8 @@ das gelöst werden soll.</translation>
             <translation>LÖSER</translation>
         </message>
         <message>
-            <source>Type In a Puzzle</source>
-            <translation>Rätsel eingeben</translation>
-        </message>
-        <message>
             <source>Solve by Number</source>
             <translation>Nach Nummer lösen</translation>
-        </message>
-        <message>
-            <source>Paste a Puzzle</source>
-            <translation>Rätsel einfügen</translation>
         </message>
         <message>
             <source>solve it</source>

@@ -951,16 +951,8 @@
             <translation>PRÓPRIO</translation>
         </message>
         <message>
-            <source>Type In a Puzzle</source>
-            <translation>Digitar um sudoku</translation>
-        </message>
-        <message>
             <source>Play by Number</source>
             <translation>Jogar por número</translation>
-        </message>
-        <message>
-            <source>Paste a Puzzle</source>
-            <translation>Colar um sudoku</translation>
         </message>
     </context>
     <context>
@@ -2762,6 +2754,17 @@ the %1 %2?</source>
         </message>
     </context>
     <context>
+        <name>SlotsMenu</name>
+        <message>
+            <source>Type In a Puzzle</source>
+            <translation>Digitar um sudoku</translation>
+        </message>
+        <message>
+            <source>Paste a Puzzle</source>
+            <translation>Colar um sudoku</translation>
+        </message>
+    </context>
+    <context>
         <name>SocialAPI</name>
         <message>
             <source>You need to be signed in
@@ -2790,16 +2793,8 @@ que quer resolver.</translation>
             <translation>SUDOKU</translation>
         </message>
         <message>
-            <source>Type In a Puzzle</source>
-            <translation>Digitar um sudoku</translation>
-        </message>
-        <message>
             <source>Solve by Number</source>
             <translation>Resolver por número</translation>
-        </message>
-        <message>
-            <source>Paste a Puzzle</source>
-            <translation>Colar um sudoku</translation>
         </message>
         <message>
             <source>solve it</source>

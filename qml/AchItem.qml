@@ -11,7 +11,7 @@ AchItemController {
     RoundedBox {
         anchors.fill: parent
         radius: 16
-        color: row.done ? Theme.surface : Qt.rgba(0.93, 0.93, 0.96, 1)
+        color: row.done ? Theme.surface : Theme.achRowPending
     }
 
     Rectangle {

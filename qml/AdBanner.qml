@@ -9,7 +9,7 @@ BannerAdController {
     visible: false
 
     readonly property real pad: 8 * unit
-    readonly property color face: "#2d3380"
+    readonly property color face: Theme.card
 
     MouseArea {
         // A tap anywhere on a promotion opens its store page.
@@ -29,7 +29,7 @@ BannerAdController {
     RoundedBox {
         anchors.fill: parent
         radius: banner.corner
-        color: "#7079dc"
+        color: Theme.cardRim
     }
     RoundedBox {
         anchors.fill: parent

@@ -17,8 +17,8 @@ View {
     RoundedBox {
         anchors.fill: parent
         radius: width / 2
-        color: Qt.rgba(0.07, 0.08, 0.23, 0.88)
-        borderColor: Qt.rgba(1, 1, 1, 0.16)
+        color: Theme.adLoadFace
+        borderColor: Theme.adLoadRim
         borderWidth: 2
     }
 
@@ -27,8 +27,8 @@ View {
         antialiasing: true
         ShapePath {
             // The track.
-            fillColor: "transparent"
-            strokeColor: Qt.rgba(1, 1, 1, 0.14)
+            fillColor: Theme.noFill
+            strokeColor: Theme.adLoadTrack
             strokeWidth: icon.stroke
             PathAngleArc {
                 centerX: icon.width / 2; centerY: icon.height / 2
@@ -37,7 +37,7 @@ View {
             }
         }
         ShapePath {
-            fillColor: "transparent"
+            fillColor: Theme.noFill
             strokeColor: Theme.primary
             strokeWidth: icon.stroke
             capStyle: ShapePath.RoundCap

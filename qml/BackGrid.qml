@@ -7,7 +7,7 @@ View {
     id: grid
 
     property string sprite
-    property color color: "#ffffff"
+    property color color: Theme.untinted
     readonly property real cell: 18
 
     anchorMin: Qt.point(0.5, 0.5)

@@ -94,7 +94,7 @@ CellController {
         anchors.margins: Math.max(3, Math.round(cell.width * 0.1))
         visible: cell.clashFramed
         radius: Math.round(width * 0.2)
-        color: "transparent"
+        color: Theme.noFill
         border.color: cell.lineColor
         border.width: Math.max(2, Math.round(cell.width * 0.07))
         antialiasing: true

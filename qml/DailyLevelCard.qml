@@ -9,7 +9,7 @@ Item {
     property int level: 1
     property string name
     // The card's pastel face while the level waits to be solved.
-    property color tint: "#ffffff"
+    property color tint: Theme.untinted
     readonly property Item picture: pic
     signal clicked()
 

@@ -46,31 +46,31 @@ DailyMenuController {
 
         DailyLevelCard {
             id: card1
-            level: 1; name: qsTr("Gentle"); tint: "#d4f5e4"
+            level: 1; name: qsTr("Gentle"); tint: Theme.dailyCardTints[0]
             x: cards.cardX(0); y: cards.cardY(0); width: cards.cardWidth; height: cards.cardHeight
             onClicked: menu.StartPuzzle(1)
         }
         DailyLevelCard {
             id: card2
-            level: 2; name: qsTr("Easy"); tint: "#d6ebff"
+            level: 2; name: qsTr("Easy"); tint: Theme.dailyCardTints[1]
             x: cards.cardX(1); y: cards.cardY(1); width: cards.cardWidth; height: cards.cardHeight
             onClicked: menu.StartPuzzle(2)
         }
         DailyLevelCard {
             id: card3
-            level: 3; name: qsTr("Medium"); tint: "#fff0c7"
+            level: 3; name: qsTr("Medium"); tint: Theme.dailyCardTints[2]
             x: cards.cardX(2); y: cards.cardY(2); width: cards.cardWidth; height: cards.cardHeight
             onClicked: menu.StartPuzzle(3)
         }
         DailyLevelCard {
             id: card4
-            level: 4; name: qsTr("Hard"); tint: "#ffe0d8"
+            level: 4; name: qsTr("Hard"); tint: Theme.dailyCardTints[3]
             x: cards.cardX(3); y: cards.cardY(3); width: cards.cardWidth; height: cards.cardHeight
             onClicked: menu.StartPuzzle(4)
         }
         DailyLevelCard {
             id: card5
-            level: 5; name: qsTr("Master"); tint: "#ece1ff"
+            level: 5; name: qsTr("Master"); tint: Theme.dailyCardTints[4]
             x: cards.cardX(4); y: cards.cardY(4); width: cards.cardWidth; height: cards.cardHeight
             onClicked: menu.StartPuzzle(5)
         }

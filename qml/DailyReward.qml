@@ -47,7 +47,7 @@ DailyRewardController {
         font.bold: true
         color: Theme.textOnBackground
         style: Text.Raised
-        styleColor: "#80000000"
+        styleColor: Theme.rewardTitleShadow
     }
 
     View {
@@ -89,9 +89,9 @@ DailyRewardController {
                     font.family: Theme.fontFamily
                     font.pixelSize: reward.wheelSize * 0.085
                     font.bold: true
-                    color: "#ffffff"
+                    color: Theme.wheelText
                     style: Text.Outline
-                    styleColor: "#5a2a00"
+                    styleColor: Theme.prizeTextOutline
                 }
                 Image {
                     objectName: "PrizeIcon" + slice.index
@@ -150,7 +150,7 @@ DailyRewardController {
             font.family: Theme.fontFamily
             font.pixelSize: spinButton.width * 0.24
             font.bold: true
-            color: "#ffffff"
+            color: Theme.wheelText
             style: Text.Outline
             styleColor: Qt.darker(reward.spinColor, 2.0)
         }

@@ -22,7 +22,7 @@ DailyStatsController {
     readonly property real blockWidth: columns === 3 ? Math.min(300, (width - 80) / 3) : 380
 
     MouseArea { anchors.fill: parent }
-    Rectangle { anchors.fill: parent; color: Qt.rgba(0.04, 0.05, 0.16, 0.55) }
+    Rectangle { anchors.fill: parent; color: Theme.statsShade }
 
     Panel {
         anchors.centerIn: parent
@@ -48,7 +48,7 @@ DailyStatsController {
                         width: window.blockWidth
                         height: 96
                         radius: 16
-                        color: index === 5 ? "#fff3cf" : "#eeecfb"
+                        color: index === 5 ? Theme.statsTotalBlock : Theme.statsBlock
                         Text {
                             id: blockTitle
                             x: 10; y: 8

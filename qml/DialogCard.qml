@@ -9,10 +9,10 @@ Item {
 
     default property alias content: body.data
     readonly property real padding: Theme.spacingLarge + 4
-    readonly property color face: "#2d3380"
-    readonly property color rim: "#7079dc"
+    readonly property color face: Theme.card
+    readonly property color rim: Theme.cardRim
     // A darker well inside the card (input fields).
-    readonly property color well: "#1b1f55"
+    readonly property color well: Theme.cardWell
 
     // Shadow: a few widening translucent layers under the card.
     Repeater {
@@ -23,7 +23,7 @@ Item {
             anchors.margins: -(index + 1) * 4
             anchors.topMargin: -(index + 1) * 4 + 10
             radius: Theme.panelRadius + (index + 1) * 4
-            color: Qt.rgba(0.0, 0.0, 0.05, 0.16)
+            color: Theme.cardShadow
         }
     }
 

@@ -23,7 +23,7 @@ GameButton {
         ShapePath {
             strokeColor: Theme.textOnSecondary
             strokeWidth: 3.5
-            fillColor: "transparent"
+            fillColor: Theme.noFill
             joinStyle: ShapePath.RoundJoin
             startX: 12; startY: 1.5
             PathLine { x: 42.5; y: 1.5 }

@@ -14,6 +14,6 @@ MouseArea {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.rgba(0.03, 0.03, 0.12, 0.58)
+        color: Theme.dialogShade
     }
 }

@@ -62,7 +62,7 @@ T.Switch {
             height: width
             radius: width / 2
             color: Theme.toggleKnob
-            borderColor: "#1a000000"
+            borderColor: Theme.toggleKnobEdge
             borderWidth: 1
             Behavior on x { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
         }

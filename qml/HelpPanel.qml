@@ -78,8 +78,8 @@ HelpController {
             width: parent.width
             height: Theme.spacingSmall
             gradient: Gradient {
-                GradientStop { position: 0.0; color: Qt.rgba(0.02, 0.02, 0.10, 0.35) }
-                GradientStop { position: 1.0; color: Qt.rgba(0.02, 0.02, 0.10, 0.0) }
+                GradientStop { position: 0.0; color: Theme.scrollEdgeShadow }
+                GradientStop { position: 1.0; color: Theme.scrollEdgeShadowEnd }
             }
         }
 

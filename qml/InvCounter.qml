@@ -14,8 +14,8 @@ View {
     RoundedBox {
         anchors.fill: parent
         radius: height / 2
-        color: Qt.rgba(1, 1, 1, 0.14)
-        borderColor: Qt.rgba(1, 1, 1, 0.22)
+        color: Theme.counterFace
+        borderColor: Theme.counterRim
         borderWidth: 2
     }
     RoundedBox {

@@ -7,7 +7,7 @@ Item {
 
     property string letter
     // Set by the main menu when the menu opens.
-    property color tileColor: "#ffffff"
+    property color tileColor: Theme.untinted
     property real size: 44
 
     width: size

@@ -73,7 +73,7 @@ Scene {
             objectName: "BackOverlay"
             anchors.fill: parent
             visible: false
-            property color color: "#ffffff"
+            property color color: Theme.untinted
             property string sprite
             property bool tiled: false
             Rectangle {

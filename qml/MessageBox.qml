@@ -130,9 +130,9 @@ MessageBoxController {
                                 anchors.fill: parent
                                 antialiasing: true
                                 ShapePath {
-                                    strokeColor: "#ffffff"
+                                    strokeColor: Theme.tickMark
                                     strokeWidth: 5
-                                    fillColor: "transparent"
+                                    fillColor: Theme.noFill
                                     capStyle: ShapePath.RoundCap
                                     joinStyle: ShapePath.RoundJoin
                                     startX: 10; startY: 21

@@ -8,8 +8,8 @@ Item {
     id: key
 
     property string text
-    property color face: "#ffffff"
-    property color labelColor: "#000000"
+    property color face: Theme.keyFace
+    property color labelColor: Theme.keyLabel
     property real labelSize: 40
     property url iconSource
     // The icon drawn instead on a dark face.
@@ -76,7 +76,7 @@ Item {
         anchors.bottomMargin: key.down ? 0 : key.depth
         visible: key.chosen
         radius: key.cornerRadius
-        color: "transparent"
+        color: Theme.noFill
         border.color: Theme.keyChosenRing
         border.width: Math.max(3, Math.round(key.height * 0.07))
     }

@@ -23,7 +23,7 @@ Item {
             anchors.margins: -(index + 1) * 3
             anchors.topMargin: -(index + 1) * 3 + 8
             radius: Theme.panelRadius + (index + 1) * 3
-            color: Qt.rgba(0.04, 0.05, 0.16, 0.10)
+            color: Theme.panelShadow
         }
     }
 

@@ -75,7 +75,7 @@ PasteInputController {
                     horizontalAlignment: Text.AlignHCenter
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.textSmall
-                    color: "#ff8a80"
+                    color: Theme.errorText
                 }
 
                 // Wide: Paste, Cancel and Open in a row; tall: Paste above the other two.

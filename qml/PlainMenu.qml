@@ -34,7 +34,7 @@ PlainMenuController {
             id: resume
             objectName: "ResumeButton"
             // Dimmed by the menu when there is nothing to resume.
-            property color color: "#ffffff"
+            property color color: Theme.untinted
             text: qsTr("Resume")
             width: parent.buttonWidth
             opacity: color.r < 0.9 ? 0.55 : 1

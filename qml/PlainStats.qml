@@ -18,7 +18,7 @@ PlainStatsController {
     readonly property real blockWidth: columns === 3 ? 240 : 204
 
     MouseArea { anchors.fill: parent }
-    Rectangle { anchors.fill: parent; color: Qt.rgba(0.04, 0.05, 0.16, 0.55) }
+    Rectangle { anchors.fill: parent; color: Theme.statsShade }
 
     Panel {
         anchors.centerIn: parent
@@ -44,7 +44,7 @@ PlainStatsController {
                         width: window.blockWidth
                         height: blockTitle.implicitHeight + table.implicitHeight + 20
                         radius: 16
-                        color: index === 5 ? "#fff3cf" : "#eeecfb"
+                        color: index === 5 ? Theme.statsTotalBlock : Theme.statsBlock
                         Text {
                             id: blockTitle
                             x: 10; y: 6

@@ -57,9 +57,9 @@ Scene {
             Rectangle {
                 anchors.fill: parent
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: Qt.rgba(1, 1, 1, 0.10) }
-                    GradientStop { position: 0.55; color: Qt.rgba(1, 1, 1, 0.0) }
-                    GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.22) }
+                    GradientStop { position: 0.0; color: Theme.tableSheenTop }
+                    GradientStop { position: 0.55; color: Theme.tableSheenMiddle }
+                    GradientStop { position: 1.0; color: Theme.tableSheenBottom }
                 }
             }
             View {
@@ -110,7 +110,7 @@ Scene {
                             anchors.topMargin: 5
                             anchors.bottomMargin: -5
                             radius: board.side * 0.035
-                            color: Qt.rgba(0, 0, 0, 0.28)
+                            color: Theme.boardShadow
                         }
                         Rectangle {
                             objectName: "BoardFrame"

@@ -7,7 +7,7 @@ import Numerella
 View {
     id: star
 
-    property color color: "#ffd54a"
+    property color color: Theme.starGold
     // A star slot not yet earned: only a faint outline.
     property bool hollow: false
 
@@ -27,8 +27,8 @@ View {
         anchors.fill: parent
         antialiasing: true
         ShapePath {
-            fillColor: star.hollow ? Qt.rgba(1, 1, 1, 0.12) : star.color
-            strokeColor: star.hollow ? Qt.rgba(1, 1, 1, 0.45) : Qt.darker(star.color, 1.7)
+            fillColor: star.hollow ? Theme.starHollowFill : star.color
+            strokeColor: star.hollow ? Theme.starHollowEdge : Qt.darker(star.color, 1.7)
             strokeWidth: Math.max(1, star.width * 0.07)
             joinStyle: ShapePath.RoundJoin
             PathPolyline {
@@ -37,7 +37,7 @@ View {
         }
         ShapePath {
             // The lit upper-left facet.
-            fillColor: star.hollow ? "transparent" : Qt.rgba(1, 1, 1, 0.35)
+            fillColor: star.hollow ? Theme.noFill : Theme.starFacet
             strokeWidth: -1
             PathPolyline {
                 path: [star.points[0], star.points[9], star.points[8], Qt.point(0.5, 0.54), star.points[0]]

@@ -24,7 +24,7 @@ SagaStatsController {
     }
 
     MouseArea { anchors.fill: parent }
-    Rectangle { anchors.fill: parent; color: Qt.rgba(0.04, 0.05, 0.16, 0.55) }
+    Rectangle { anchors.fill: parent; color: Theme.statsShade }
 
     Panel {
         anchors.centerIn: parent
@@ -51,7 +51,7 @@ SagaStatsController {
                         width: window.cardWidth
                         height: 44 + table.implicitHeight + 32
                         radius: 16
-                        color: "#eeecfb"
+                        color: Theme.statsBlock
 
                         TowerEmblem {
                             x: 12
@@ -90,7 +90,7 @@ SagaStatsController {
                             width: parent.width - 20
                             height: 14
                             radius: 7
-                            color: "#d8d5ee"
+                            color: Theme.statsBarTrack
                             RoundedBox {
                                 objectName: "Bar" + (card.index + 1)
                                 readonly property real fill: window.fillImage.length > card.index ? window.fillImage[card.index] : 0

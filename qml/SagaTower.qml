@@ -61,14 +61,14 @@ SagaTowerController {
             anchors.fill: parent
             anchors.topMargin: 6
             radius: Theme.panelRadius
-            color: Qt.rgba(0.02, 0.03, 0.10, 0.55)
+            color: Theme.plateShadow
         }
         RoundedBox {
             anchors.fill: parent
             anchors.bottomMargin: 4
             radius: Theme.panelRadius
-            color: Qt.rgba(0.07, 0.08, 0.24, 0.88)
-            borderColor: Qt.rgba(1, 1, 1, 0.28)
+            color: Theme.plateFace
+            borderColor: Theme.plateRim
             borderWidth: 2
         }
         Text {

@@ -38,7 +38,7 @@ SelectableThumbController {
             anchors.fill: parent
             anchors.margins: -4
             radius: 14
-            color: button.checked ? Theme.primary : "transparent"
+            color: button.checked ? Theme.primary : Theme.noFill
         }
         Rectangle {
             id: face

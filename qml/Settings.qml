@@ -74,8 +74,8 @@ SettingsController {
                 width: parent.width
                 height: Theme.spacingSmall
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: Qt.rgba(0.02, 0.02, 0.10, 0.35) }
-                    GradientStop { position: 1.0; color: Qt.rgba(0.02, 0.02, 0.10, 0.0) }
+                    GradientStop { position: 0.0; color: Theme.scrollEdgeShadow }
+                    GradientStop { position: 1.0; color: Theme.scrollEdgeShadowEnd }
                 }
             }
         }
@@ -96,7 +96,7 @@ SettingsController {
                 anchors.fill: parent
                 radius: 16
                 color: panel.previewColor
-                border.color: Qt.rgba(1, 1, 1, 0.35)
+                border.color: Theme.previewRim
                 border.width: 2
                 clip: true
 

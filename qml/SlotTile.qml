@@ -7,7 +7,7 @@ Item {
     id: slot
 
     property int number
-    property color color: "#ffffff"
+    property color color: Theme.untinted
     // What a full slot opens the puzzle for, for a screen reader ("play it", "solve it").
     property string opens: qsTr("play it")
     signal clicked()
@@ -24,7 +24,7 @@ Item {
         anchors.fill: parent
         anchors.topMargin: 5
         radius: 14
-        color: Qt.rgba(0.62 * slot.color.r, 0.6 * slot.color.g, 0.8 * slot.color.b, 1)
+        color: Qt.rgba(Theme.slotEdge.r * slot.color.r, Theme.slotEdge.g * slot.color.g, Theme.slotEdge.b * slot.color.b, 1)
     }
     RoundedBox {
         id: face
@@ -48,7 +48,7 @@ Item {
                     width: 12
                     height: 12
                     radius: 3
-                    color: Qt.rgba(0.55 * slot.color.r, 0.6 * slot.color.g, 0.95 * slot.color.b, 0.35 + 0.3 * (index % 2))
+                    color: Qt.rgba(Theme.slotGrid.r * slot.color.r, Theme.slotGrid.g * slot.color.g, Theme.slotGrid.b * slot.color.b, 0.35 + 0.3 * (index % 2))
                 }
             }
         }

@@ -19,7 +19,7 @@ Item {
         width: parent.width + 2 * emblem.gap + 8
         height: width
         radius: 24
-        color: Qt.rgba(1, 1, 1, 0.12)
+        color: Theme.emblemBox
     }
 
     Grid {
@@ -42,7 +42,7 @@ Item {
                     anchors.fill: parent
                     anchors.topMargin: parent.height - 6
                     radius: 16
-                    color: Qt.rgba(0, 0, 0, 0.10)
+                    color: Theme.emblemTileLip
                 }
                 Text {
                     anchors.centerIn: parent

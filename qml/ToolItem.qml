@@ -8,7 +8,7 @@ Item {
 
     property url icon
     property string label
-    property color labelColor: "#ffffff"
+    property color labelColor: Theme.textOnBackground
     property string count
     property bool pressed: false
     property string labelName
@@ -40,7 +40,7 @@ Item {
             width: picture.width * 1.28
             height: width
             radius: width / 2
-            color: Qt.rgba(1, 1, 1, 0.28)
+            color: Theme.toolPressed
         }
         Image {
             id: picture

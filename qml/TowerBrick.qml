@@ -37,7 +37,7 @@ TowerBrickController {
             anchors.fill: parent
             anchors.bottomMargin: Math.max(2, parent.height * 0.09)
             radius: Math.min(width, height) * 0.16
-            color: "#808080"
+            color: Theme.brickLocked
         }
         Image {
             // Worn stone over the face colour: light chips, dark pits, a lit top.

@@ -8,7 +8,7 @@ MenuButton {
 
     property Item menu
     property int tower: 1
-    readonly property color towerColor: menu ? menu.towerColors[tower - 1] : "#ffffff"
+    readonly property color towerColor: menu ? menu.towerColors[tower - 1] : Theme.untinted
 
     primary: false
     leftPadding: 64

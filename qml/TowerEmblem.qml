@@ -5,7 +5,7 @@ import Numerella
 Item {
     id: emblem
 
-    property color color: "#ffffff"
+    property color color: Theme.untinted
     readonly property real step: width / 3
     readonly property color edge: Qt.darker(color, 1.6)
 

@@ -42,8 +42,8 @@ YesterdayMenuController {
                 RoundedBox {
                     anchors.fill: parent
                     radius: 20
-                    color: "#1d3349"
-                    borderColor: "#2c4a66"
+                    color: Theme.yesterdayEntry
+                    borderColor: Theme.yesterdayEntryRim
                     borderWidth: 2
                 }
                 Image {

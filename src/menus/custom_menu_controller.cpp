@@ -5,23 +5,7 @@
 #include "dialogs/game_manager_controller.h"
 #include "dialogs/message_box_controller.h"
 
-CustomMenuController::CustomMenuController(QQuickItem* parent) : MenuController(parent) {}
-
-void CustomMenuController::Start() {
-    MenuController::Start();
-    DimEmptySlots(customImages);
-}
-
-void CustomMenuController::DimEmptySlots(const QList<QQuickItem*>& images) {
-    for (int k = 1; k <= images.size(); ++k) DimWhenEmpty(images[k - 1], k);
-}
-
-void CustomMenuController::PlaySlot(int customNum) {
-    GameManager::puzzleSlot = customNum;
-    if (GameManager::HavePuzzle()) GameManagerController::StartPuzzle(0);
-}
-
-void CustomMenuController::EnterPuzzle() { GameManagerController::EditPuzzle(); }
+CustomMenuController::CustomMenuController(QQuickItem* parent) : SlotsMenuController(parent) {}
 
 void CustomMenuController::PlayCustom(int customNum) { PlaySlot(customNum); }
 
@@ -53,10 +37,4 @@ void CustomMenuController::PlaySeed(int seed) {
     Puzzle puzzle(static_cast<int32_t>(seed));
     GameManager::SavePuzzle(puzzle);
     GameManagerController::StartPuzzle(0);
-}
-
-void CustomMenuController::PastePuzzle() { GameManagerController::ShowPaste(this); }
-
-void CustomMenuController::PasteGivens(const QString& line) {
-    GameManagerController::EditGivens(SudokuUtils::Unpack(line.toStdString()));
 }

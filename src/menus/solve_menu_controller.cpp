@@ -2,19 +2,11 @@
 
 #include "model/game_manager.h"
 #include "model/puzzle.h"
-#include "menus/custom_menu_controller.h"
 #include "dialogs/game_manager_controller.h"
 
-SolveMenuController::SolveMenuController(QQuickItem* parent) : MenuController(parent) {}
+SolveMenuController::SolveMenuController(QQuickItem* parent) : SlotsMenuController(parent) {}
 
-void SolveMenuController::Start() {
-    MenuController::Start();
-    CustomMenuController::DimEmptySlots(customImages);
-}
-
-void SolveMenuController::EnterPuzzle() { GameManagerController::EditPuzzle(); }
-
-void SolveMenuController::SolveCustom(int customNum) { CustomMenuController::PlaySlot(customNum); }
+void SolveMenuController::SolveCustom(int customNum) { PlaySlot(customNum); }
 
 void SolveMenuController::SolveStandard() {
     GameManagerController::ShowNumberInput(tr("Enter the unique reference of\nthe puzzle you wish to solve."), this,
@@ -30,10 +22,4 @@ void SolveMenuController::SolveSeed(int seed) {
         GameManager::SavePuzzle(puzzle);
     }
     GameManagerController::StartPuzzle(0);
-}
-
-void SolveMenuController::PastePuzzle() { GameManagerController::ShowPaste(this); }
-
-void SolveMenuController::PasteGivens(const QString& line) {
-    GameManagerController::EditGivens(SudokuUtils::Unpack(line.toStdString()));
 }

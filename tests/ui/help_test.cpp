@@ -12,6 +12,7 @@
 #include "dialogs/message_box_controller.h"
 #include "dialogs/ui_utils.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QUrl>
@@ -470,6 +471,7 @@ TEST_P(HelpPanelShapeTest, HeadersAreTouchSizedTextsFitAndTheOpenedEntryIsInView
 TEST_P(HelpPanelShapeTest, Screenshots) {
     const QString out = qEnvironmentVariable("NUMERELLA_SCREENSHOT_DIR");
     if (out.isEmpty()) GTEST_SKIP() << "NUMERELLA_SCREENSHOT_DIR not set";
+    QDir().mkpath(out);
     const QString size = QStringLiteral("%1x%2").arg(GetParam().size.width()).arg(GetParam().size.height());
     HelpController* panel = OpenHelp(GameManager::GameMode::Daily);
     ASSERT_NE(panel, nullptr);
@@ -480,7 +482,7 @@ TEST_P(HelpPanelShapeTest, Screenshots) {
     harness.Frame();
     EXPECT_TRUE(harness.SaveScreenshot(QStringLiteral("%1/help-settings-%2.png").arg(out, size)));
     panel->allItems.last()->ShowDesc(false);
-    const int aids = IndexOf(*panel, "Player Aids");
+    const int aids = IndexOfEnglish("Player Aids");
     ASSERT_GE(aids, 0);
     panel->allItems[aids]->ShowDesc(true);
     harness.Frame();
