@@ -7,11 +7,13 @@
 #   bench/compare_solvers.sh [RUNS] [FILE...]   (default: 5 runs over the three shared sets)
 #   TDOKU=DIR   tdoku's solver files (default ../shared/peers/tdoku; skipped when absent)
 #   CLI=PATH    the numerella-cli to time (default: the bench preset's)
+#   BASE=PATH   another numerella-cli (an older build) timed in the same rounds, with its ratios
 # tdoku is built here, into the build folder, with a small driver of ours
 # (bench/tdoku_driver.cpp) for this comparison only: nothing of the game links it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cli=${CLI:-$here/build/bench/tools/cli/numerella-cli}
+base=${BASE:-}
 data="$here/../shared/data"
 tdoku_src=${TDOKU:-$here/../shared/peers/tdoku}
 runs=${1:-5}
@@ -43,12 +45,13 @@ printf '%-26s %8s %11s %11s %11s %10s %10s %10s %9s %9s\n' set puzzles "ours s" 
   "ours us/p" "qqwing us/p" "tdoku us/p" "/qqwing" "/tdoku"
 for f in "${files[@]}"; do
   n=$(grep -c . "$f")
-  o=(); q=(); t=()
+  o=(); q=(); t=(); b=()
   for ((r = 0; r < runs; r++)); do
     t0=$(now); "$cli" solve <"$f" >/dev/null; t1=$(now)
     qqwing --solve --count-solutions --one-line <"$f" >/dev/null; t2=$(now)
     o+=($((t1 - t0))); q+=($((t2 - t1)))
     if [ -n "$tdoku" ]; then "$tdoku" <"$f" >/dev/null; t+=($(($(now) - t2))); fi
+    if [ -n "$base" ]; then t3=$(now); "$base" solve <"$f" >/dev/null; b+=($(($(now) - t3))); fi
   done
   om=$(printf '%s\n' "${o[@]}" | median); qm=$(printf '%s\n' "${q[@]}" | median)
   tm=0
@@ -58,4 +61,10 @@ for f in "${files[@]}"; do
                       f, n, o/1e9, q/1e9, t/1e9, o/1e3/n, q/1e3/n, t/1e3/n, q/o, t/o
     else printf "%-26s %8d %11.3f %11.3f %11s %10.2f %10.2f %10s %8.2fx %9s\n",
                 f, n, o/1e9, q/1e9, "-", o/1e3/n, q/1e3/n, "-", q/o, "-" }'
+  if [ -n "$base" ]; then
+    bm=$(printf '%s\n' "${b[@]}" | median)
+    awk -v f="base: $(basename "$f")" -v n="$n" -v o="$bm" -v q="$qm" -v t="$tm" -v us="$om" 'BEGIN {
+      printf "%-26s %8d %11.3f %11s %11s %10.2f %10s %10s %8.2fx %8s  base/ours %.2fx\n",
+             f, n, o/1e9, "", "", o/1e3/n, "", "", q/o, (t > 0) ? sprintf("%.2fx", t/o) : "-", o/us }'
+  fi
 done

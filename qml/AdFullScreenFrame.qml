@@ -20,6 +20,16 @@ Item {
         onWheel: function(wheel) { wheel.accepted = true }
     }
 
+    // The advert's views are made the first time it shows (and kept), not with the first frame
+    // of the game.
+    onVisibleChanged: if (visible) views.active = true
+    Loader {
+        id: views
+        anchors.fill: parent
+        active: false
+        // The canvas sizes itself from its parent: a plain item takes the loader's size for it.
+        sourceComponent: Component {
+    Item {
     UiCanvas {
         id: canvas
 
@@ -122,6 +132,9 @@ Item {
                     scale: Math.min(1, stage.width / implicitWidth, stage.height / implicitHeight)
                 }
             }
+        }
+    }
+    }
         }
     }
 }

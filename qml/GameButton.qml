@@ -29,6 +29,8 @@ T.Button {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.textButton
     font.bold: true
+    // Drawn like every other text of the game, whether or not the controls' style is loaded yet.
+    font.hintingPreference: Qt.application.font.hintingPreference
     Accessible.name: text
     // A screen reader's press clicks the button (Qt's own press action does not emit clicked).
     Accessible.onPressAction: if (control.enabled && AccessGate.Reaches(control)) control.clicked()

@@ -6,19 +6,19 @@ Scene {
     id: scene
 
     // The game manager's live instance: made with the first scene and kept across scenes; when
-    // this scene is loaded again, the new one removes itself. Its templates live in the context
-    // of the scene that made it.
+    // this scene is loaded again, the new one removes itself. Its templates, like the menus'
+    // below that the first frame does not show, are compiled when first used.
     GameManagerController {
         objectName: "GameManager"
-        msgBoxTemplate: Component { MessageBox {} }
-        numInputTemplate: Component { NumberInput {} }
-        slotInputTemplate: Component { SlotInput {} }
-        achBannerTemplate: Component { AchBanner {} }
-        helpTemplate: Component { HelpPanel {} }
-        privacyTemplate: Component { PrivacyPanel {} }
-        settingsTemplate: Component { Settings {} }
-        shareTemplate: Component { SharePanel {} }
-        pasteTemplate: Component { PasteInput {} }
+        msgBoxTemplate: ViewTemplates.later("MessageBox")
+        numInputTemplate: ViewTemplates.later("NumberInput")
+        slotInputTemplate: ViewTemplates.later("SlotInput")
+        achBannerTemplate: ViewTemplates.later("AchBanner")
+        helpTemplate: ViewTemplates.later("HelpPanel")
+        privacyTemplate: ViewTemplates.later("PrivacyPanel")
+        settingsTemplate: ViewTemplates.later("Settings")
+        shareTemplate: ViewTemplates.later("SharePanel")
+        pasteTemplate: ViewTemplates.later("PasteInput")
     }
 
     EventSystem {
@@ -46,14 +46,14 @@ Scene {
         // Menus by number; a mode without a menu here leaves the top menu showing.
         menuTemplates: [topMenu, plainMenu, customMenu, dailyMenu, sagaMenu, solverMenu]
         readonly property Component topMenu: Component { TopMenu {} }
-        readonly property Component plainMenu: Component { PlainMenu {} }
-        readonly property Component customMenu: Component { CustomMenu {} }
-        readonly property Component dailyMenu: Component { DailyMenu {} }
-        readonly property Component sagaMenu: Component { SagaMenu {} }
-        readonly property Component solverMenu: Component { SolverMenu {} }
+        readonly property Component plainMenu: ViewTemplates.later("PlainMenu")
+        readonly property Component customMenu: ViewTemplates.later("CustomMenu")
+        readonly property Component dailyMenu: ViewTemplates.later("DailyMenu")
+        readonly property Component sagaMenu: ViewTemplates.later("SagaMenu")
+        readonly property Component solverMenu: ViewTemplates.later("SolverMenu")
         fullTopTemplate: Component { TopMenu { full: true } }
-        yesterdayTemplate: Component { YesterdayMenu {} }
-        sagaTemplate: Component { SagaTower {} }
+        yesterdayTemplate: ViewTemplates.later("YesterdayMenu")
+        sagaTemplate: ViewTemplates.later("SagaTower")
 
         Backdrop {
             objectName: "Background"

@@ -10,9 +10,9 @@ TopMenuController {
     anchorMax: Qt.point(1, 1)
     headerSudoku: wordSudoku
     headerGames: wordGames
-    achPanelTemplate: Component { AchPanel {} }
-    leaderPanelTemplate: Component { LeaderPanel {} }
-    moreGamesTemplate: Component { MoreGames {} }
+    achPanelTemplate: ViewTemplates.later("AchPanel")
+    leaderPanelTemplate: ViewTemplates.later("LeaderPanel")
+    moreGamesTemplate: ViewTemplates.later("MoreGames")
 
     property bool full: false
     readonly property bool landscape: width > height

@@ -91,8 +91,12 @@ Grid SudokuUtils::Unpack(std::string_view text) {
 }
 
 std::string& SudokuUtils::Pack(std::string& builder, const Grid& grid) {
-    for (int v : grid) builder.push_back(v >= 1 && v <= 9 ? static_cast<char>('0' + v) : '.');
-    return builder;
+    char text[NUM_CELLS];
+    for (int i = 0; i < NUM_CELLS; ++i) {
+        const int v = grid[i];
+        text[i] = v >= 1 && v <= 9 ? static_cast<char>('0' + v) : '.';
+    }
+    return builder.append(text, NUM_CELLS);
 }
 
 std::string SudokuUtils::Pack(const Grid& grid) {

@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "platform/system.h"
 #include "platform/text_scale.h"
+#include "platform/view_templates.h"
 
 #include "engine/sudoku_utils.h"
 
@@ -103,14 +104,17 @@ QQuickItem* CoveringLayer(QQuickItem* parent, QObject* context) {
 }  // namespace
 
 App::App(const AppOptions& startOptions, FrameLoop::Drive drive)
-    : options(startOptions), loop(drive), window(std::make_unique<QQuickWindow>()) {
+    : options(startOptions), loop(drive) {
     LiveApp() = this;
     InstallRandomSource(options.randomSeed);
     System::SetLanguageOverride(options.language);
     System::SetRegionOverride(options.region);
     translations.Install(System::Language());
+    // The typeface before the window: a font added while a window exists makes that window drop
+    // its font caches and lay out every text again before its first frame.
     AppFonts::Load();
     TextScale::SetSystemSetting(TextScale::ReadSystemSetting());
+    window = std::make_unique<QQuickWindow>();
 
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     connect(&engine, &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
@@ -157,7 +161,22 @@ bool App::Start(const QString& firstScene) {
     // Connected once the scene is there, so that the frame timed is the scene's, not an empty
     // window's.
     if (loaded && options.reportStartupTime) ReportFirstFrame();
+    if (loaded) LoadTemplatesAfterFirstFrame();
     return loaded;
+}
+
+void App::LoadTemplatesAfterFirstFrame() {
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    // Queued: a threaded render loop swaps on its own thread, and QML is compiled on this one.
+    *connection = connect(window.get(), &QQuickWindow::frameSwapped, this, [this, connection] {
+        QObject::disconnect(*connection);
+        LoadNextTemplate();
+    }, Qt::QueuedConnection);
+}
+
+void App::LoadNextTemplate() {
+    // One template a turn of the event loop, so that taps and frames wait for one at most.
+    if (ViewTemplates::LoadNext(engine)) QTimer::singleShot(0, this, &App::LoadNextTemplate);
 }
 
 void App::ReportFirstFrame() {

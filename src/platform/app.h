@@ -59,6 +59,10 @@ protected:
 private:
     // With --startup-time: prints the time of the first frame drawn and quits.
     void ReportFirstFrame();
+    // The templates left for later (ViewTemplates) are compiled once the first frame is drawn,
+    // one a turn of the event loop.
+    void LoadTemplatesAfterFirstFrame();
+    void LoadNextTemplate();
 
     AppOptions options;
     // Loaded before the first view, so that every text is drawn in the player's language.

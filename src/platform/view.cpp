@@ -1,5 +1,6 @@
 #include "view.h"
 
+#include "platform/deferred_template.h"
 #include "platform/frame_loop.h"
 #include "platform/log.h"
 #include "platform/notifications.h"
@@ -218,6 +219,8 @@ QQuickItem* View::Instantiate(QQmlComponent* viewTemplate, QQuickItem* parent, Q
         Log::Warning("Instantiate: no template");
         return nullptr;
     }
+    // A template named for later is compiled the first time it is used.
+    if (auto* deferred = qobject_cast<DeferredTemplate*>(viewTemplate)) deferred->Load();
     QQmlEngine* engine = viewTemplate->engine();
     if (!context) context = viewTemplate->creationContext();
     if (!context && engine) context = engine->rootContext();

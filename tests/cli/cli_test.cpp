@@ -128,6 +128,46 @@ TEST(Cli, RefusesOverlongPuzzleLines) {
     EXPECT_EQ(r.err, "error: line 2: not a puzzle: 200082 characters, a puzzle has 81\n");
 }
 
+// Lines read around the longest one kept: a line end after it or not, a carriage return that
+// is or is not the character too many (it counts until it is taken away), and a last line
+// without a line end.
+TEST(Cli, ReadLineKeepsShortLinesAndMeasuresLongOnes) {
+    constexpr size_t MAX = 8;
+    struct Case {
+        std::string input;
+        std::vector<std::pair<std::string, size_t>> lines;  // kept text, length (if too long)
+    };
+    const std::string seven(MAX - 1, 'c'), eight(MAX, 'a'), nine(MAX + 1, 'b');
+    const std::vector<Case> cases = {
+        {"", {}},
+        {"\n\r\n", {{"", 0}, {"", 0}}},
+        {eight + "\n" + eight, {{eight, MAX}, {eight, MAX}}},
+        {seven + "\r\n" + seven + "\r", {{seven, MAX - 1}, {seven, MAX - 1}}},
+        {eight + "\r\n" + eight + "\r", {{"", MAX + 1}, {"", MAX + 1}}},
+        {nine + "\nx", {{"", MAX + 1}, {"x", 1}}},
+        {nine, {{"", MAX + 1}}},
+        {seven + "\r\r\n", {{"", MAX + 1}}},
+        {nine + nine + "\r\nyz\r\n", {{"", 2 * MAX + 3}, {"yz", 2}}},
+        {nine + nine, {{"", 2 * MAX + 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.input));
+        std::istringstream in(c.input);
+        std::string line;
+        size_t length = 0;
+        for (const auto& [text, expected] : c.lines) {
+            ASSERT_TRUE(CliOptions::ReadLine(in, line, MAX, length));
+            EXPECT_EQ(length, expected);
+            EXPECT_LE(line.size(), MAX + 1);
+            if (expected <= MAX) {
+                EXPECT_EQ(line, text);
+            }
+        }
+        EXPECT_FALSE(CliOptions::ReadLine(in, line, MAX, length));
+        EXPECT_FALSE(CliOptions::ReadLine(in, line, MAX, length));
+    }
+}
+
 TEST(Cli, HintPrintsCellReasonExtraAndEscapedExplanation) {
     std::string oneEmpty = kSolution;
     oneEmpty[40] = '.';

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr int Bit(int digit) { return 1 << (digit - 1); }
@@ -57,6 +60,38 @@ TEST_F(SudokuStateTest, ManyEntriesArePlacedInBulkAndLeaveTheSweepSinglesQueued)
     EXPECT_EQ(queue.hint[0], 0);
     EXPECT_EQ(state.Candidates(8), Bit(9));  // found, not placed yet
     EXPECT_EQ(state.Candidates(9), Bit(4) | Bit(5) | Bit(6) | Bit(7) | Bit(8) | Bit(9));
+}
+
+// The bulk sweep over rows cut in lanes: singles found in a row's first and last cells and
+// further down are queued in cell order, and a cell the placed digits leave empty is a
+// contradiction though no two givens clash.
+TEST_F(SudokuStateTest, BulkSweepQueuesItsSinglesInCellOrderAndRefusesAnEmptiedCell) {
+    struct Case {
+        const char* name;
+        const char* grid;  // the first rows, '.' for an empty cell
+        std::vector<std::pair<int, int>> singles;  // cell, digit
+        bool invalid;
+    };
+    const std::vector<Case> cases = {
+        {"three_rows", "12.45678.45678.123.89123456", {{2, 3}, {8, 9}, {14, 9}, {18, 7}}, false},
+        {"emptied", ".12345678" "..................9", {}, true},  // 9 below cell 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::string grid = c.grid;
+        for (int cell = 0; cell < static_cast<int>(grid.size()); ++cell)
+            if (grid[cell] != '.') queue.Add(cell, Bit(grid[cell] - '0'), 0);
+        ASSERT_GE(queue.count, 4);
+        state.ProcessQueue(queue, placed);
+        EXPECT_EQ(state.invalid, c.invalid);
+        if (c.invalid) continue;
+        ASSERT_EQ(queue.count, static_cast<int>(c.singles.size()));
+        for (int i = 0; i < queue.count; ++i) {
+            EXPECT_EQ(queue.cell[i], c.singles[i].first);
+            EXPECT_EQ(queue.mask[i], Bit(c.singles[i].second));
+        }
+    }
 }
 
 struct ClashCase {
@@ -198,6 +233,29 @@ TEST_F(SudokuStateTest, GuessStopsAtTheFirstTwoCandidateCell) {
     EXPECT_EQ(queue.mask[0], Bit(2));
     EXPECT_EQ(queue.hint[0], 2);
     EXPECT_EQ(state.guessRemain, Bit(7));
+}
+
+// Two-candidate cells on either side of the board's halves and at its ends: from every start
+// the guess takes the cell the plain scan over the candidates finds.
+TEST_F(SudokuStateTest, GuessFindsTheScansTwoCandidateCellFromEveryStart) {
+    const std::vector<std::vector<int>> layouts = {{5, 53, 54, 80}, {20}, {60}, {0, 80}, {53}, {54}, {26, 27}};
+    for (const auto& pairs : layouts) {
+        state.Clear();
+        for (int c = 0; c < 81; ++c) state.Restrict(c, Bit(1) | Bit(2) | Bit(3));
+        for (int c : pairs) state.Restrict(c, Bit(2) | Bit(3));
+        for (int from = 0; from < 81; ++from) {
+            SCOPED_TRACE(testing::Message() << "two-candidate cell " << pairs[0] << "..., from " << from);
+            int fewest = 0;
+            const int expected = SudokuState::GuessCell(state.Board(), from, fewest);
+            ASSERT_EQ(fewest, 2);
+            queue.Clear();
+            SudokuState::lastGuess = from;
+            state.Guess(queue);
+            ASSERT_EQ(queue.count, 1);
+            EXPECT_EQ(queue.cell[0], expected);
+            EXPECT_EQ(queue.hint[0], 2);
+        }
+    }
 }
 
 TEST_F(SudokuStateTest, CopyStartsAChildWithoutAGuess) {

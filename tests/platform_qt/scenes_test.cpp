@@ -4,12 +4,14 @@
 #include "platform/scene.h"
 #include "platform/scene_manager.h"
 #include "platform/view.h"
+#include "platform/view_templates.h"
 #include "services/social_api.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -61,6 +63,30 @@ private:
         }
     }
 };
+
+// A template left for later is one per file, not compiled until a view is made from it; a file
+// that is not there gives no view and says which file.
+TEST(Scenes, TemplatesLeftForLaterAreCompiledWhenFirstUsed) {
+    AppHarness harness;
+    SocialAPI::platform = SocialAPI::Platform::NotMobile;
+    ASSERT_TRUE(harness.OpenScene("MainMenu"));
+    auto* shelf = new ViewTemplates(&harness.GetApp().Engine());
+    QQmlComponent* grid = shelf->later("BackGrid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(shelf->later("BackGrid"), grid);
+    EXPECT_EQ(grid->status(), QQmlComponent::Null);
+    QQuickItem* made = View::Instantiate(grid, harness.ActiveScene());
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(grid->isReady());
+    EXPECT_NE(qobject_cast<View*>(made), nullptr);
+    View::Destroy(made);
+    EXPECT_THAT(harness.Warnings(), IsEmpty());
+
+    EXPECT_EQ(View::Instantiate(shelf->later("NoSuchView"), harness.ActiveScene()), nullptr);
+    ASSERT_EQ(harness.Warnings().size(), 1u);
+    EXPECT_NE(harness.Warnings()[0].find("NoSuchView.qml"), std::string::npos) << harness.Warnings()[0];
+    SocialAPI::platform = SocialAPI::Platform::Unset;
+}
 
 TEST(Scenes, EachSceneOpensWithoutWarningsAndNamesItsRootViews) {
     AppHarness harness;

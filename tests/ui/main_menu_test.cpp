@@ -16,9 +16,11 @@
 #include "menus/plain_stats_controller.h"
 #include "menus/solve_menu_controller.h"
 #include "menus/top_menu_controller.h"
+#include "platform/view_templates.h"
 
 #include <QColor>
 #include <QDir>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <gtest/gtest.h>
@@ -223,6 +225,42 @@ TEST_F(MainMenuTest, PanelsHideTheMenuAndBringItBackWhenTheyClose) {
         EXPECT_TRUE(main->menu->isVisible());
         EXPECT_TRUE(harness.Find("TicketImage")->isVisible());
     }
+}
+
+// The first frame of the main menu compiles only what it shows: a mode menu or a panel is
+// compiled when the player first opens it, and whatever is still waiting after the first frame,
+// one at a time, every one of them usable.
+TEST_F(MainMenuTest, MenusAndPanelsNotShownAreCompiledWhenFirstOpenedOrAfterTheFirstFrame) {
+    GameManager::lastPlayDay = 20000;
+    SocialAPI::platform = SocialAPI::Platform::NotMobile;
+    Open();
+    QQmlEngine& engine = harness.GetApp().Engine();
+    const auto templateOf = [this](const char* objectName, const char* property) {
+        QQuickItem* item = harness.Find(objectName);
+        return item ? qvariant_cast<QQmlComponent*>(item->property(property)) : nullptr;
+    };
+    QQmlComponent* plain = templateOf("Canvas", "plainMenu");
+    QQmlComponent* settings = templateOf("GameManager", "settingsTemplate");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(plain->status(), QQmlComponent::Null);
+    EXPECT_EQ(settings->status(), QQmlComponent::Null);
+    const int waiting = ViewTemplates::WaitingCount(engine);
+    EXPECT_GE(waiting, 10);
+
+    ASSERT_TRUE(harness.Tap("ModePlain"));
+    harness.Frame();
+    EXPECT_EQ(MenuName(), "PlainMenu");
+    EXPECT_TRUE(plain->isReady());
+    EXPECT_EQ(settings->status(), QQmlComponent::Null);
+    EXPECT_EQ(ViewTemplates::WaitingCount(engine), waiting - 1);
+
+    int compiled = 0;
+    while (ViewTemplates::LoadNext(engine)) ++compiled;
+    EXPECT_EQ(compiled, waiting - 1);
+    EXPECT_EQ(ViewTemplates::WaitingCount(engine), 0);
+    EXPECT_TRUE(settings->isReady());
+    EXPECT_TRUE(harness.Warnings().empty()) << harness.Warnings().front();
 }
 
 TEST_F(MainMenuTest, TheBackKeyOnTheTopMenuAsksOnceWhetherToExit) {

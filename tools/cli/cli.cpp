@@ -8,9 +8,6 @@
 #include "numerella_version.h"
 #include "platform/random.h"
 #include "puzzle_commands.h"
-#ifdef NUMERELLA_CLI_PRINT
-#include "print_commands.h"
-#endif
 
 #include <ostream>
 
@@ -119,9 +116,6 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (command == "code") return CodeCommands::Code(args, in, out, err);
     if (command == "backup") return BackupCommands::Backup(args, out, err);
     if (command == "restore") return BackupCommands::Restore(args, in, out, err);
-#ifdef NUMERELLA_CLI_PRINT
-    if (command == "print") return PrintCommands::Print(args, out, err);
-#endif
     err << "error: unknown command '" << command << "'\n\n" << USAGE;
     return 2;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace {
 // A value as error messages quote it: long ones cut short.
@@ -51,23 +52,38 @@ void CliOptions::Fail(const std::string& message) {
 }
 
 bool CliOptions::ReadLine(std::istream& in, std::string& line, size_t maxLength, size_t& length) {
-    line.clear();
     length = 0;
-    bool any = false;
-    // Character by character from the stream's buffer: a stream's get() guards every call.
-    std::streambuf* buf = in.good() ? in.rdbuf() : nullptr;
-    if (buf == nullptr) return false;
-    for (int c; (c = buf->sbumpc()) != std::char_traits<char>::eof();) {
-        any = true;
-        if (c == '\n') break;
-        if (++length <= maxLength) line.push_back(static_cast<char>(c));
+    if (!in.good()) {
+        line.clear();
+        return false;
     }
-    if (!any) in.setstate(std::ios::eofbit);
-    if (!line.empty() && line.back() == '\r' && length <= maxLength) {
+    // A bounded getline, which searches the stream's buffer as a whole; one character more than
+    // maxLength tells a line that is too long, whose rest is then skipped and counted.
+    const auto room = static_cast<std::streamsize>(maxLength) + 1;
+    line.resize(maxLength + 2);
+    in.getline(line.data(), room + 1);
+    const std::streamsize got = in.gcount();
+    if (got == 0) {
+        line.clear();
+        return false;
+    }
+    if (in.fail() && !in.eof()) {
+        // room characters stored, and no line end among them.
+        in.clear();
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        const std::streamsize rest = in.gcount() - (in.eof() ? 0 : 1);
+        line.resize(maxLength);
+        length = static_cast<size_t>(room + rest);
+        return true;
+    }
+    const bool ended = !in.eof();  // the line end was taken (and counted) too
+    length = static_cast<size_t>(got - (ended ? 1 : 0));
+    line.resize(length);
+    if (length <= maxLength && !line.empty() && line.back() == '\r') {
         line.pop_back();
         --length;
     }
-    return any;
+    return true;
 }
 
 std::optional<SudokuInfo::Level> CliOptions::ParseLevel(std::string text) {
