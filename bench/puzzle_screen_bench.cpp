@@ -4,7 +4,9 @@
 //   2. the screen's start with a stored puzzle: the scene made and started, and its first frame
 //      drawn.
 // The bar for both is one frame at 60 Hz (16.7 ms).
-//   puzzle_screen_bench [ENTRIES] [STARTS] [WxH]
+//   puzzle_screen_bench [ENTRIES] [STARTS] [WxH] [other]
+// ENTRIES 0 times the starts only; "other" stores another puzzle before every other start, so that
+// the screen never opens on the board it showed last.
 #include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "model/puzzle.h"
@@ -31,6 +33,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(NumerellaPlugin)
@@ -45,7 +48,9 @@ struct Figures {
 
 Figures Summarise(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
-    const auto at = [&](double q) { return ms[std::min(ms.size() - 1, static_cast<size_t>(q * (ms.size() - 1) + 0.5))]; };
+    const auto at = [&](double q) {
+        return ms[std::min(ms.size() - 1, static_cast<size_t>(q * (ms.size() - 1) + 0.5))];
+    };
     return {at(0.5), at(0.95)};
 }
 
@@ -79,8 +84,8 @@ void PressKey(App& app, Qt::Key key) {
 }
 
 // A Medium puzzle with every cell filled but `open`, which takes the entries.
-Puzzle FullBoard(int& open) {
-    Puzzle puzzle(int32_t{12347});
+Puzzle FullBoard(int& open, int32_t seed = 12347) {
+    Puzzle puzzle(seed);
     open = -1;
     for (int i = 0; i < Puzzle::NUM_CELLS; ++i) {
         if (puzzle.cellValues[i] != 0) continue;
@@ -105,10 +110,11 @@ PuzzleController* OpenPuzzleScene(App& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int entries = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
+    const int entries = argc > 1 ? (std::atoi(argv[1]) <= 0 ? 0 : std::max(10, std::atoi(argv[1]))) : 300;
     const int starts = argc > 2 ? std::max(5, std::atoi(argv[2])) : 40;
     QSize size(390, 844);
     if (argc > 3) std::sscanf(argv[3], "%dx%d", &size.rwidth(), &size.rheight());
+    const bool alternate = argc > 4 && std::string_view(argv[4]) == "other";
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
@@ -132,11 +138,14 @@ int main(int argc, char** argv) {
     GameManager::puzzleSlot = 1;
     GameManager::puzzleLevel = 0;
     Puzzle board = FullBoard(open);
+    int otherOpen = -1;
+    Puzzle other = FullBoard(otherOpen, 54321);
     GameManager::SavePuzzle(board);
 
     // The screen's start with the stored puzzle.
     std::vector<double> startMs, openMs, drawMs;
     for (int i = 0; i < starts + 3; ++i) {
+        if (alternate) GameManager::SavePuzzle(i % 2 == 0 ? board : other);
         app.Scenes().LoadSceneNow(QStringLiteral("MainMenu"));
         Settle();
         GameManager::puzzleLevel = 0;
@@ -155,37 +164,45 @@ int main(int argc, char** argv) {
 
     // Key entries on the full board: a wrong digit into the open cell, then its erasure, with
     // the cell selected before each (not timed).
-    GameManager::puzzleLevel = 0;
-    PuzzleController* screen = OpenPuzzleScene(app);
-    if (!screen || !screen->CurrentPuzzle() || screen->CurrentPuzzle()->cellValues != board.cellValues) {
-        std::fputs("the puzzle screen did not open the stored board\n", stderr);
-        return 1;
-    }
-    FrameAndDraw(app);
-    const int wrong = screen->CurrentPuzzle()->solution[open] % 9 + 1;
     std::vector<double> keyMs;
-    int missed = 0;
-    for (int i = 0; i < entries + 10; ++i) {
-        screen->CellSelected(open);
+    if (entries > 0) {
+        GameManager::SavePuzzle(board);
+        GameManager::puzzleLevel = 0;
+        PuzzleController* screen = OpenPuzzleScene(app);
+        if (!screen || !screen->CurrentPuzzle() || screen->CurrentPuzzle()->cellValues != board.cellValues) {
+            std::fputs("the puzzle screen did not open the stored board\n", stderr);
+            return 1;
+        }
         FrameAndDraw(app);
-        const Qt::Key key = static_cast<Qt::Key>(Qt::Key_0 + (i % 2 == 0 ? wrong : 0));
-        const double ms = TimeMs([&] {
-            PressKey(app, key);
+        const int wrong = screen->CurrentPuzzle()->solution[open] % 9 + 1;
+        int missed = 0;
+        for (int i = 0; i < entries + 10; ++i) {
+            screen->CellSelected(open);
             FrameAndDraw(app);
-        });
-        if (i >= 10) keyMs.push_back(ms);
-        if (screen->CurrentPuzzle()->cellValues[open] != (i % 2 == 0 ? wrong : 0)) ++missed;
+            const Qt::Key key = static_cast<Qt::Key>(Qt::Key_0 + (i % 2 == 0 ? wrong : 0));
+            const double ms = TimeMs([&] {
+                PressKey(app, key);
+                FrameAndDraw(app);
+            });
+            if (i >= 10) keyMs.push_back(ms);
+            if (screen->CurrentPuzzle()->cellValues[open] != (i % 2 == 0 ? wrong : 0)) ++missed;
+        }
+        if (missed > 0) std::fprintf(stderr, "warning: %d entries did not arrive\n", missed);
     }
-    if (missed > 0) std::fprintf(stderr, "warning: %d entries did not arrive\n", missed);
 
-    const Figures key = Summarise(keyMs);
     const Figures start = Summarise(startMs);
-    std::printf("window %dx%d, software drawing offscreen; bar: 16.7 ms (one 60 Hz frame)\n", size.width(), size.height());
-    std::printf("key entry to drawn frame   (%4zu entries): median %6.2f ms  p95 %6.2f ms\n", keyMs.size(), key.median,
-                key.p95);
-    std::printf("screen start, stored puzzle (%3zu starts): median %6.2f ms  p95 %6.2f ms\n", startMs.size(),
-                start.median, start.p95);
-    std::printf("  of which the scene made and started: median %6.2f ms; its first frame drawn: median %6.2f ms\n",
-                Summarise(openMs).median, Summarise(drawMs).median);
+    std::printf("window %dx%d, software drawing offscreen; bar: 16.7 ms (one 60 Hz frame)\n", size.width(),
+                size.height());
+    if (!keyMs.empty()) {
+        const Figures key = Summarise(keyMs);
+        std::printf("key entry to drawn frame   (%4zu entries): median %6.2f ms  p95 %6.2f ms\n", keyMs.size(),
+                    key.median, key.p95);
+    }
+    std::printf("screen start, %s (%3zu starts): median %6.2f ms  p95 %6.2f ms\n",
+                alternate ? "puzzles in turn" : "stored puzzle", startMs.size(), start.median, start.p95);
+    const Figures opening = Summarise(openMs);
+    const Figures drawing = Summarise(drawMs);
+    std::printf("  of which the scene made and started: median %6.2f ms  p95 %6.2f ms\n", opening.median, opening.p95);
+    std::printf("           its first frame drawn:       median %6.2f ms  p95 %6.2f ms\n", drawing.median, drawing.p95);
     return 0;
 }

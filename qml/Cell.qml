@@ -11,34 +11,15 @@ CellController {
     // more the cell falls back to the nine small places.
     readonly property bool notesLarge: largeNotes && noteCount <= 4
 
-    // What a screen reader says: "Row 4, column 7, 5, given", "Row 4, column 7, empty, notes
-    // 2 5 8", then whether it clashes and whether the hint marks it. The selected cell takes the
-    // focus, so the reader speaks it, and tells each change of it.
+    // What a screen reader says (spokenName). The selected cell takes the focus, so the reader
+    // speaks it, and tells each change of it.
     Accessible.role: Accessible.Cell
-    Accessible.name: spokenName()
+    Accessible.name: cell.spokenName
     Accessible.focusable: true
     Accessible.selectable: true
     Accessible.selected: cell.selected
     Accessible.onPressAction: if (AccessGate.Reaches(cell)) cell.Tapped()
     onSelectedChanged: if (cell.selected && !Accessible.ignored) cell.forceActiveFocus()
-
-    function spokenName() {
-        const place = qsTr("Row %1, column %2").arg(cell.row).arg(cell.column)
-        let what
-        if (cell.digit > 0) {
-            what = cell.clue ? qsTr("%1, given").arg(cell.digit)
-                 : cell.revealed ? qsTr("%1, revealed").arg(cell.digit)
-                 : String(cell.digit)
-        } else if (cell.noteDigits !== "") {
-            what = qsTr("empty, notes %1").arg(cell.noteDigits)
-        } else {
-            what = qsTr("empty")
-        }
-        let name = place + ", " + what
-        if (cell.clashes) name += ", " + qsTr("clashes")
-        if (cell.hinted) name += ", " + qsTr("marked by the hint")
-        return name
-    }
 
     Rectangle {
         anchors.fill: parent

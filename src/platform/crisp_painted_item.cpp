@@ -24,6 +24,11 @@ void CrispPaintedItem::itemChange(ItemChange change, const ItemChangeData& value
     }
 }
 
+void CrispPaintedItem::Refit() {
+    WatchCanvas();
+    polish();
+}
+
 void CrispPaintedItem::WatchCanvas() {
     Canvas* found = nullptr;
     for (QQuickItem* item = parentItem(); item != nullptr && found == nullptr; item = item->parentItem())

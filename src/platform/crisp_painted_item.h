@@ -14,6 +14,10 @@ class CrispPaintedItem : public QQuickPaintedItem {
 public:
     explicit CrispPaintedItem(QQuickItem* parent = nullptr);
 
+    // Looks for its canvas and sizes its texture again: after a view above it moved elsewhere
+    // (only the moved view itself hears of its new parent).
+    void Refit();
+
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;

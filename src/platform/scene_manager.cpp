@@ -1,5 +1,6 @@
 #include "scene_manager.h"
 
+#include "platform/crisp_painted_item.h"
 #include "platform/frame_loop.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -52,6 +53,9 @@ SceneManager::SceneManager(QQmlEngine* qmlEngine, QQuickItem* host, QQuickItem* 
 
 SceneManager::~SceneManager() {
     UnloadActive();
+    // The kept views go before the scenes whose contexts they use.
+    delete shelfItem.data();
+    shelf.clear();
     retained.clear();
     if (Current() == this) Current() = nullptr;
 }
@@ -81,6 +85,7 @@ void SceneManager::UnloadActive() {
     active = nullptr;
     // Routines end before anything is torn down, so none can run in a half-deleted scene.
     StopRoutinesIn(old);
+    TakeBackFrom(old);
     if (!old->property(GAVE_UP_ITEMS).toBool()) {
         delete old;
         return;
@@ -126,6 +131,73 @@ bool SceneManager::LoadSceneNow(const QString& name) {
     if (loop) loop->RunPendingStarts();
     emit sceneLoaded(name);
     return true;
+}
+
+QQuickItem* SceneManager::Lend(const QString& key, QQmlComponent* viewTemplate, QQuickItem* parent) {
+    if (key.isEmpty() || !active) return View::Instantiate(viewTemplate, parent);
+    const auto [first, last] = shelf.equal_range(key);
+    for (auto it = first; it != last;) {
+        const Kept kept = it->second;
+        it = shelf.erase(it);
+        QQuickItem* item = kept.item;
+        if (!item) continue;
+        item->setParent(parent);
+        item->setParentItem(parent);
+        if (auto* view = qobject_cast<View*>(item)) view->SetRectDriven(kept.rectDriven);
+        // What it paints follows the scale of its new canvas.
+        if (auto* painted = qobject_cast<CrispPaintedItem*>(item)) painted->Refit();
+        for (CrispPaintedItem* painted : item->findChildren<CrispPaintedItem*>()) painted->Refit();
+        item->setVisible(true);
+        loans.push_back({key, item});
+        return item;
+    }
+    QQuickItem* item = View::Instantiate(viewTemplate, parent, engine ? engine->rootContext() : nullptr);
+    if (item) loans.push_back({key, item});
+    return item;
+}
+
+void SceneManager::TakeBack(QQuickItem* item) {
+    for (auto it = loans.begin(); it != loans.end(); ++it) {
+        if (it->item != item) continue;
+        const Loan loan = *it;
+        loans.erase(it);
+        Keep(loan.key, item);
+        return;
+    }
+    View::Destroy(item);
+}
+
+void SceneManager::TakeBackFrom(Scene* scene) {
+    std::vector<Loan> back;
+    std::erase_if(loans, [&](const Loan& loan) {
+        if (!loan.item) return true;
+        for (QQuickItem* up = loan.item->parentItem(); up; up = up->parentItem()) {
+            if (up == scene) {
+                back.push_back(loan);
+                return true;
+            }
+        }
+        return false;
+    });
+    for (const Loan& loan : back) Keep(loan.key, loan.item);
+}
+
+void SceneManager::Keep(const QString& key, QQuickItem* item) {
+    if (!item) return;
+    if (!persistentRoot) {
+        View::Destroy(item);
+        return;
+    }
+    if (!shelfItem) {
+        shelfItem = new QQuickItem(persistentRoot);
+        shelfItem->setVisible(false);
+    }
+    auto* view = qobject_cast<View*>(item);
+    const bool rectDriven = view && view->IsRectDriven();
+    if (view) view->SetRectDriven(false);
+    item->setParent(shelfItem);
+    item->setParentItem(shelfItem);
+    shelf.emplace(key, Kept{item, rectDriven});
 }
 
 void SceneManager::KeepAcrossScenes(QQuickItem* item) {

@@ -7,10 +7,12 @@
 #include <QString>
 #include <QUrl>
 
+#include <map>
 #include <memory>
 #include <vector>
 
 class FrameLoop;
+class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 
@@ -47,6 +49,16 @@ public:
     // Moves `item` out of the active scene so that it survives scene changes.
     void KeepAcrossScenes(QQuickItem* item);
     QQuickItem* PersistentRoot() const { return persistentRoot; }
+    // A view of the kind `key` under `parent`, lent to the active scene: one kept from a scene
+    // that went when there is one, else made from `viewTemplate`. When the scene goes its lent
+    // views come back hidden, still in the window with what they drew, for the next scene that
+    // asks; so a screen opened again and again makes its many views once. The screen sets every
+    // property it shows again. A lent view is made in the engine's root context, as it outlives
+    // the file that declares its template: the template binds to nothing of that file. Without
+    // `key` the view is only made.
+    QQuickItem* Lend(const QString& key, QQmlComponent* viewTemplate, QQuickItem* parent);
+    // Takes a lent view back at once (a screen that changes its layout); any other is destroyed.
+    void TakeBack(QQuickItem* item);
     // Where scene files are looked up (tests use their own).
     void SetSceneFolder(const QUrl& folder) { sceneFolder = folder; }
 
@@ -55,6 +67,9 @@ signals:
 
 private:
     void UnloadActive();
+    // Lent views that lie in `scene` come back.
+    void TakeBackFrom(Scene* scene);
+    void Keep(const QString& key, QQuickItem* item);
 
     QQmlEngine* engine;
     QPointer<QQuickItem> sceneHost;
@@ -65,4 +80,18 @@ private:
     QString pending;
     // Emptied scenes kept for the context of items they gave up.
     std::vector<std::unique_ptr<Scene>> retained;
+
+    struct Loan {
+        QString key;
+        QPointer<QQuickItem> item;
+    };
+    std::vector<Loan> loans;
+    // Views back from their scenes, by kind, under a hidden item beside the kept items. There a
+    // view keeps its size (rectDriven off): back in a scene like the last it changes nothing.
+    struct Kept {
+        QPointer<QQuickItem> item;
+        bool rectDriven;
+    };
+    std::multimap<QString, Kept> shelf;
+    QPointer<QQuickItem> shelfItem;
 };

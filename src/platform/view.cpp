@@ -214,7 +214,7 @@ int View::SendUp(const char* operation, const QVariant& arg) {
     return Notifications::SendUp(this, operation, arg);
 }
 
-QQuickItem* View::Instantiate(QQmlComponent* viewTemplate, QQuickItem* parent) {
+QQuickItem* View::Instantiate(QQmlComponent* viewTemplate, QQuickItem* parent, QQmlContext* context) {
     if (!viewTemplate) {
         Log::Warning("Instantiate: no template");
         return nullptr;
@@ -222,7 +222,7 @@ QQuickItem* View::Instantiate(QQmlComponent* viewTemplate, QQuickItem* parent) {
     // A template named for later is compiled the first time it is used.
     if (auto* deferred = qobject_cast<DeferredTemplate*>(viewTemplate)) deferred->Load();
     QQmlEngine* engine = viewTemplate->engine();
-    QQmlContext* context = viewTemplate->creationContext();
+    if (!context) context = viewTemplate->creationContext();
     if (!context && engine) context = engine->rootContext();
     if (!context || viewTemplate->isError()) {
         Log::Warning("Instantiate: template not usable: " + viewTemplate->errorString().trimmed().toStdString());

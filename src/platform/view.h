@@ -13,6 +13,7 @@
 
 class PivotTransform;
 class QQmlComponent;
+class QQmlContext;
 
 // The base of every view and controller: a Qt Quick item placed by a rect transform (see
 // RectTransform for the convention), called by the engine when it is created (Awake), before its
@@ -94,9 +95,10 @@ public:
     // Sends a notification up from this view (see Notifications::SendUp).
     int SendUp(const char* operation, const QVariant& arg = {});
 
-    // Creates a view from a template under `parent` (none: a root view of the active scene).
-    // Returns the template's root item, or nullptr (logged) when it could not be created.
-    static QQuickItem* Instantiate(QQmlComponent* viewTemplate, QQuickItem* parent);
+    // Creates a view from a template under `parent` (none: a root view of the active scene), in
+    // `context` (none: the template's own). Returns the template's root item, or nullptr
+    // (logged) when it could not be created.
+    static QQuickItem* Instantiate(QQmlComponent* viewTemplate, QQuickItem* parent, QQmlContext* context = nullptr);
     template <class T>
     static T* InstantiateAs(QQmlComponent* viewTemplate, QQuickItem* parent) {
         QQuickItem* item = Instantiate(viewTemplate, parent);

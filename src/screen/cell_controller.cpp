@@ -2,6 +2,7 @@
 
 #include "model/game_options.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 #include <QStringList>
 
@@ -113,6 +114,7 @@ CellController::CellController(QQuickItem* parent) : View(parent) {
     noteColor = ToQColor(NOTE_COLORS[row]);
     lineColor = ToQColor(LINE_COLORS[row]);
     largeNotes = GameOptions::largeNotes;
+    SpeakWhenChanged();
 }
 
 int CellController::StyleRow() {
@@ -131,6 +133,7 @@ void CellController::SetState(Puzzle::CellState st, bool force) {
     clashFramed = clash && CLASH_FRAMED[row];
     emit stateShown();
     emit marksShown();
+    SpeakWhenChanged();
 }
 
 void CellController::SetMarks(bool clashes, bool hinted) {
@@ -140,6 +143,7 @@ void CellController::SetMarks(bool clashes, bool hinted) {
     hint = hinted;
     clashFramed = framed;
     emit marksShown();
+    SpeakWhenChanged();
 }
 
 int CellController::NoteCount() const { return std::popcount(static_cast<unsigned>(noteVisible)); }
@@ -164,6 +168,33 @@ void CellController::SetDigit(int digit, int noteMask) {
         MakeNotesWhenShown();
         emit notesVisibleChanged();
     }
+    SpeakWhenChanged();
+}
+
+void CellController::SpeakWhenChanged() {
+    // The words come from the place, the digit and how it came, the notes and the two marks.
+    const int how = currDigit <= 0 ? 0 : IsClue() ? 1 : IsRevealed() ? 2 : 3;
+    const int64_t key = (int64_t{id} << 20) | (int64_t{std::clamp(currDigit, 0, 15)} << 16) | (how << 14) |
+                        (int64_t{noteVisible} << 2) | (clash ? 2 : 0) | (hint ? 1 : 0);
+    if (key == spokenKey) return;
+    spokenKey = key;
+    QString what;
+    if (currDigit > 0) {
+        what = how == 1   ? QCoreApplication::translate("Cell", "%1, given").arg(currDigit)
+               : how == 2 ? QCoreApplication::translate("Cell", "%1, revealed").arg(currDigit)
+                          : QString::number(currDigit);
+    } else if (noteVisible != 0) {
+        what = QCoreApplication::translate("Cell", "empty, notes %1").arg(NoteDigits());
+    } else {
+        what = QCoreApplication::translate("Cell", "empty");
+    }
+    QString name = QCoreApplication::translate("Cell", "Row %1, column %2").arg(Row()).arg(Column()) +
+                   QStringLiteral(", ") + what;
+    if (clash) name += QStringLiteral(", ") + QCoreApplication::translate("Cell", "clashes");
+    if (hint) name += QStringLiteral(", ") + QCoreApplication::translate("Cell", "marked by the hint");
+    if (name == spokenName) return;
+    spokenName = name;
+    emit spokenNameChanged();
 }
 
 void CellController::MakeNotesWhenShown() {
@@ -207,16 +238,20 @@ QVariantList CellController::NoteBackColors() const {
 void CellController::Tapped() { SendUp("CellSelected", id); }
 
 void CellController::PlaceInParent(QSizeF parentSize) {
-    View::PlaceInParent(parentSize);
     QQuickItem* parent = parentItem();
-    if (!IsRectDriven() || !parent) return;
+    if (!IsRectDriven() || !parent) {
+        View::PlaceInParent(parentSize);
+        return;
+    }
+    // Placed once, snapped: each change of the cell's size lays out its texts anew.
+    const QRectF r = Rect().Place(parentSize);
     const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const auto snap = [ratio](QPointF p) {
         return QPointF(std::round(p.x() * ratio) / ratio, std::round(p.y() * ratio) / ratio);
     };
-    const QPointF topLeft = parent->mapFromScene(snap(parent->mapToScene(position())));
-    const QPointF bottomRight =
-        parent->mapFromScene(snap(parent->mapToScene(position() + QPointF(width(), height()))));
+    const QPointF topLeft = parent->mapFromScene(snap(parent->mapToScene(r.topLeft())));
+    const QPointF bottomRight = parent->mapFromScene(snap(parent->mapToScene(
+        r.topLeft() + QPointF(std::max(0.0, r.width()), std::max(0.0, r.height())))));
     setPosition(topLeft);
     setSize(QSizeF(std::max(0.0, bottomRight.x() - topLeft.x()), std::max(0.0, bottomRight.y() - topLeft.y())));
 }

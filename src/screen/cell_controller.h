@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 // One cell of the grid: its background, its digit and nine small notes with their own small
@@ -50,6 +51,10 @@ class CellController : public View {
     Q_PROPERTY(bool clashes READ Clashes NOTIFY marksShown)
     Q_PROPERTY(bool hinted READ Hinted NOTIFY marksShown)
     Q_PROPERTY(bool selected READ IsSelected NOTIFY highlightShown)
+    // All of that in words: "Row 4, column 7, 5, given", "Row 4, column 7, empty, notes 2 5 8",
+    // then whether it clashes and whether the hint marks it. Told only when the words change:
+    // a refresh of the 81 cells mostly changes none.
+    Q_PROPERTY(QString spokenName READ SpokenName NOTIFY spokenNameChanged)
 
 public:
     // Same: a cell holding the digit the player asked to see. Check: the cell the board check
@@ -128,6 +133,7 @@ public:
     bool Clashes() const { return clash; }
     bool Hinted() const { return hint; }
     bool IsSelected() const { return highlight == Highlight::Selected; }
+    QString SpokenName() const { return spokenName; }
 
 signals:
     void stateShown();
@@ -135,6 +141,7 @@ signals:
     void highlightShown();
     void notesVisibleChanged();
     void marksShown();
+    void spokenNameChanged();
 
 protected:
     // Lines the cell's edges up with the display's pixels so the grid stays crisp at any scale.
@@ -143,6 +150,8 @@ protected:
 private:
     // Makes the notes view once notes or their backgrounds are to be shown.
     void MakeNotesWhenShown();
+    // Words the spoken name anew when what it tells has changed.
+    void SpeakWhenChanged();
 
     QQmlComponent* notesTemplate = nullptr;
     QQuickItem* notes = nullptr;
@@ -158,4 +167,7 @@ private:
     int noteVisible = 0;
     int noteBackVisible = 0;
     std::array<QColor, NUM_NOTES> noteBackColors;
+    QString spokenName;
+    // What the spoken name was worded from; -1 before the first wording.
+    int64_t spokenKey = -1;
 };

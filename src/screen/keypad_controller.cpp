@@ -129,15 +129,22 @@ void KeypadController::UpdatePauseButton() {
 }
 
 void KeypadController::ShowKeys(VisibleKeys vis) {
+    const auto before = keyVisible;
+    const VisibleKeys visiblesBefore = visibles;
     visibles = vis;
     for (int key = 0; key < NUM_KEYS; ++key) {
         keyVisible[key] = key == NOTE_KEY ? vis == VisibleKeys::All : vis != VisibleKeys::None;
     }
-    emit keysChanged();
+    // Each key binds to every list, so a change that changes nothing is not told.
+    if (keyVisible != before || visibles != visiblesBefore) emit keysChanged();
 }
 
 void KeypadController::UpdateKeys(const Puzzle* puzzle, int selected) {
     if (!puzzle || visibles == VisibleKeys::None) return;
+    const auto visibleBefore = keyVisible;
+    const auto colorBefore = keyColor;
+    const auto leftBefore = keyLeft;
+    const QColor labelBefore = keyLabelColor;
     std::array<int, 10> counts{};
     for (int value : puzzle->cellValues) {
         if (value >= 1 && value <= 9) ++counts[value];
@@ -164,7 +171,9 @@ void KeypadController::UpdateKeys(const Puzzle* puzzle, int selected) {
         keyColor[digit] = CellController::ToQColor(*color);
     }
     keyLabelColor = CellController::ToQColor(CellController::DIGIT_COLORS[row][0]);
-    emit keysChanged();
+    if (keyVisible != visibleBefore || keyColor != colorBefore || keyLeft != leftBefore || keyLabelColor != labelBefore) {
+        emit keysChanged();
+    }
 }
 
 void KeypadController::UpdateKeys(const std::optional<Puzzle>& puzzle, int selected) {

@@ -7,6 +7,7 @@
 #include "model/names.h"
 #include "model/unix_time.h"
 #include "platform/input.h"
+#include "platform/scene_manager.h"
 #include "platform/screen.h"
 #include "screen/keypad_controller.h"
 #include "dialogs/review_controller.h"
@@ -87,6 +88,25 @@ void LoadMainMenu() {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// The cells and the toolbar are lent by the scene manager, which keeps them for the screen's next
+// opening: making them was most of the screen's start.
+template <class T>
+T* Borrow(const QString& key, QQmlComponent* viewTemplate, QQuickItem* parent) {
+    SceneManager* scenes = SceneManager::Instance();
+    QQuickItem* item = scenes ? scenes->Lend(key, viewTemplate, parent) : View::Instantiate(viewTemplate, parent);
+    T* typed = qobject_cast<T*>(item);
+    if (item && !typed) View::Destroy(item);
+    return typed;
+}
+
+void GiveBack(QQuickItem* item) {
+    if (SceneManager* scenes = SceneManager::Instance()) {
+        scenes->TakeBack(item);
+    } else {
+        View::Destroy(item);
+    }
+}
+
 constexpr const char* NO_SOLUTION_MSG =
     QT_TRANSLATE_NOOP("PuzzleController", "The puzzle currently has no valid solutions. There must be an mistake somewhere.");
 
@@ -130,7 +150,7 @@ void PuzzleController::Start() {
     CheckLayout();
     if (GameManager::editMode) selected = 0;
     InitCells();
-    UpdateDisplay(false);
+    // The stored or the new puzzle below fills the cells.
     LoadGame();
     if (!puzzle) NewGame();
     if (session.Opened()) ShowSolve();
@@ -143,7 +163,7 @@ void PuzzleController::Start() {
 void PuzzleController::InitCells() {
     if (!cellParent || cellViews[0]) return;
     for (int i = 0; i < NUM_CELLS; ++i) {
-        auto* cell = InstantiateAs<CellController>(cellTemplate, cellParent);
+        auto* cell = Borrow<CellController>(QStringLiteral("Cell"), cellTemplate, cellParent);
         if (!cell) return;
         const int c = i % 9;
         const int r = i / 9;
@@ -215,11 +235,15 @@ void PuzzleController::CheckLayout() {
     if (backImage) backImage->SetAnchors(anchors.backMin, anchors.backMax);
     if (puzzleArea) puzzleArea->SetAnchors(anchors.areaMin, anchors.areaMax);
 
-    if (toolbar) Destroy(toolbar);
-    if (keypad) Destroy(keypad);
+    if (toolbar) GiveBack(toolbar);
+    if (keypad) GiveBack(keypad);
     const int index = static_cast<int>(layout) - 1;
-    toolbar = InstantiateAs<ToolbarController>(At(toolbarList, index), gameArea);
-    keypad = InstantiateAs<KeypadController>(At(keypadList, index), gameArea);
+    toolbar = Borrow<ToolbarController>(QStringLiteral("Toolbar%1").arg(index), At(toolbarList, index), gameArea);
+    // The keypad is made anew each opening (a kept and renewed one drew its note key's edges a
+    // little differently).
+    keypad = Borrow<KeypadController>(QString(), At(keypadList, index), gameArea);
+    // A toolbar kept from the screen's last opening starts afresh.
+    if (toolbar && toolbar->IsStarted()) toolbar->Renew();
     if (toolbar) toolbar->ShowHintPoints();
     ShowStatus();
     ShowPuzzleId();

@@ -53,6 +53,19 @@ void ToolbarController::SetAssistSprite(const QUrl& sprite, const QString& label
     emit assistChanged();
 }
 
+void ToolbarController::Renew() {
+    allowUndo = false;
+    allowClear = false;
+    paused = false;
+    textColor = ToolTextColor();
+    assistSprite.clear();
+    assistText = tr("Hint");
+    hintText.clear();
+    SetPressedTool(-1);
+    emit buttonsChanged();
+    emit assistChanged();
+}
+
 bool ToolbarController::FromFarEnd() const {
     // Item y runs down while the pivot's y runs up: a tall toolbar pivoted at its bottom (y 0)
     // counts from its largest item y.

@@ -64,6 +64,8 @@ public:
     // Shows `sprite` on the Assist tool in place of its own picture (an empty one restores it)
     // and `label` under it.
     void SetAssistSprite(const QUrl& sprite, const QString& label);
+    // Back to how a new toolbar starts, for a toolbar kept from a screen that closed.
+    void Renew();
 
     // The toolbar is cut into five equal zones along its longer side, counted from its pivot's
     // edge. The zone of `tool` in item coordinates (origin top-left, y down).

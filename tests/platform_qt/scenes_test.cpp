@@ -274,6 +274,55 @@ TEST_F(TemplatesTest, InstantiateMakesTheViewUnderItsParentWithBindingsThatSeeIt
     EXPECT_EQ(View::Instantiate(nullptr, nullptr), nullptr);
 }
 
+// A lent view comes back hidden when its scene goes, keeps what it drew, and is lent again to the
+// next scene that asks for its kind, under the new parent with bindings that see it.
+TEST_F(TemplatesTest, LentViewsComeBackWithTheirSceneAndAreLentAgain) {
+    SceneManager& scenes = harness.GetApp().Scenes();
+    const size_t warningsBefore = harness.Warnings().size();
+    auto* canvas = harness.FindAs<Canvas>("Canvas");
+    QPointer<QQuickItem> lent = scenes.Lend(QStringLiteral("Made"), component.get(), canvas);
+    ASSERT_FALSE(lent.isNull());
+    EXPECT_EQ(lent->parentItem(), canvas);
+    EXPECT_EQ(lent->size(), QSizeF(120, 60));
+    // Two of a kind at once are two views.
+    QPointer<QQuickItem> second = scenes.Lend(QStringLiteral("Made"), component.get(), canvas);
+    ASSERT_FALSE(second.isNull());
+    EXPECT_NE(second.data(), lent.data());
+    // Taken back at once, the second is out of sight and the first lent again.
+    scenes.TakeBack(second);
+    ASSERT_FALSE(second.isNull());
+    EXPECT_FALSE(second->isVisible());
+
+    harness.OpenScene("MainMenu");
+    ASSERT_FALSE(lent.isNull());
+    QQuickItem* face = harness.Find("MadeFace");
+    ASSERT_NE(face, nullptr);
+    EXPECT_FALSE(face->isVisible()) << "kept out of sight";
+    EXPECT_FALSE(static_cast<View*>(lent.data())->IsActive());
+
+    auto* next = harness.FindAs<Canvas>("Canvas");
+    ASSERT_NE(next, canvas);
+    QQuickItem* again = scenes.Lend(QStringLiteral("Made"), component.get(), next);
+    QQuickItem* third = scenes.Lend(QStringLiteral("Made"), component.get(), next);
+    EXPECT_TRUE(again == lent.data() || again == second.data());
+    EXPECT_TRUE(third == lent.data() || third == second.data());
+    EXPECT_NE(again, third);
+    EXPECT_EQ(again->parentItem(), next);
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_TRUE(static_cast<View*>(again)->IsActive());
+    EXPECT_EQ(again->size(), QSizeF(120, 60));
+    EXPECT_DOUBLE_EQ(again->property("parentWidth").toDouble(), next->width());
+    EXPECT_EQ(harness.Color("MadeFace"), QColor("#ff8800"));
+
+    // Without a kind a view is only made, and goes with its scene.
+    QPointer<QQuickItem> plain = scenes.Lend(QString(), component.get(), next);
+    ASSERT_FALSE(plain.isNull());
+    harness.OpenScene("MainMenu");
+    EXPECT_TRUE(plain.isNull());
+    EXPECT_FALSE(lent.isNull());
+    EXPECT_EQ(harness.Warnings().size(), warningsBefore) << harness.Warnings().back();
+}
+
 TEST_F(TemplatesTest, DestroyEndsAViewAtOnceAndDeletesItAfterwards) {
     QPointer<QQuickItem> made = View::Instantiate(component.get(), harness.Find("Canvas"));
     ASSERT_FALSE(made.isNull());

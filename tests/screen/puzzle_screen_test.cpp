@@ -105,7 +105,8 @@ TEST_F(LayoutChanges, ToolbarAndKeypadAreRebuiltOnlyWhenTheLayoutChanges) {
     EXPECT_EQ(screen->GetLayout(), Layout::RightPort);
     EXPECT_NE(screen->Toolbar(), toolbar.data());
     EXPECT_NE(screen->Keypad(), keypad.data());
-    EXPECT_TRUE(toolbar.isNull() || toolbar->IsDestroyed());
+    // The old strip is gone from sight and from the frames (kept for the layout's return).
+    EXPECT_TRUE(toolbar.isNull() || !toolbar->IsActive());
     // The new strips show what the old ones showed.
     EXPECT_EQ(screen->Keypad()->Status(), keypad ? keypad->Status() : screen->Keypad()->Status());
     EXPECT_TRUE(screen->Toolbar()->UndoEnabled());
@@ -289,6 +290,48 @@ TEST_F(Resuming, LeavingAndComingBackRestoresThePuzzle) {
     EXPECT_EQ(Current().cellValues[empty[0]], Current().solution[empty[0]]);
     harness.Advance(1.0);
     EXPECT_EQ(Current().secs, before.secs + 1);
+}
+
+// The screen's cells and toolbar are kept for its next opening: whatever the last game
+// left on them (a selection, note mode, a clash, a chosen cell's highlights), the screen opens on
+// another puzzle drawn exactly as a screen made afresh draws it, and plays on.
+TEST_F(Resuming, AReopenedScreenDrawsAnotherPuzzleAsANewScreenDoes) {
+    const Puzzle other(int32_t{54321});
+    ASSERT_NE(Resume(other), nullptr);
+    const QImage fresh = harness.Grab();
+    QPointer<CellController> firstCell = screen->CellView(0);
+    TapTool(Tool::Exit);
+    harness.Frame();
+
+    ASSERT_NE(Resume(KnownPuzzle()), nullptr);
+    const std::vector<int> empty = EmptyCells();
+    ASSERT_TRUE(TapCell(empty[0]));
+    PressDigit(WrongDigit(empty[0]));
+    ASSERT_TRUE(TapCell(empty[1]));
+    ToggleNoteMode();
+    PressDigit(4);
+    ASSERT_TRUE(screen->Keypad()->noteMode);
+    TapTool(Tool::Exit);
+    harness.Frame();
+
+    ASSERT_NE(Resume(other), nullptr);
+    EXPECT_EQ(screen->CellView(0), firstCell.data()) << "the cells are made once";
+    EXPECT_FALSE(screen->Keypad()->noteMode);
+    const QImage again = harness.Grab();
+    ASSERT_EQ(again.size(), fresh.size());
+    int differing = 0;
+    for (int y = 0; y < fresh.height(); ++y) {
+        for (int x = 0; x < fresh.width(); ++x) differing += fresh.pixel(x, y) != again.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+
+    // And it plays: a tap and a key reach the kept views.
+    const int cell = EmptyCells()[0];
+    ASSERT_TRUE(TapCell(cell));
+    PressDigit(Current().solution[cell]);
+    EXPECT_EQ(harness.Text(QStringLiteral("Cell%1").arg(cell)), QString::number(Current().solution[cell]));
+    EXPECT_EQ(screen->CellView(cell)->SpokenName().section(QStringLiteral(", "), 2, 2),
+              QString::number(Current().solution[cell]));
 }
 
 TEST_F(Resuming, AnUnreadableStoredPuzzleStartsAnEasyOne) {
