@@ -2,6 +2,7 @@
 // achievement lines inside them. The input is the unpacked text; it is packed and stored so
 // that loading takes the game's own path. Whatever loads must save and load back to the same
 // text, and the values the menus derive from it must be computable.
+#include "engine/process_state.h"
 #include "fuzz_check.h"
 #include "model/format_num.h"
 #include "model/game_manager.h"
@@ -66,7 +67,7 @@ constexpr size_t ACHIEVEMENTS_LINE = 6;
 
 // The text saved after a fresh start loads `saved`.
 std::string SavedAfterLoading(const std::string& saved) {
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     GameManager::ApplyStateText(saved);
     return GameManager::StateText();
 }
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)ready;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     PreferenceStore::Install(nullptr);
     PreferenceStore::Instance().SetString(GameManager::STATE_KEY, GameManager::packer().Pack(text));
     GameManager::LoadState();

@@ -1,6 +1,7 @@
 // Writes the seed corpus of every fuzz target with the game's own writers: save strings,
 // packed records, game states and command lines made the way the game and the CLI make them.
 // Usage: make_corpus OUTPUT_DIR (one folder per target is made inside it).
+#include "engine/process_state.h"
 #include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "model/game_options.h"
@@ -70,7 +71,7 @@ Puzzle TypedPuzzle() {
 }
 
 std::string StateAfterPlay() {
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     GameManager::hintPoints = 12;
     GameManager::solveTickets = 3;
     GameManager::hintAdTime = 1767225700;
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
 
     // Packed records as they lie in the preference store.
     const std::string state = StateAfterPlay();
-    GameManager::ResetProcessState();
+    ProcessState::ResetAll();
     const std::string freshState = GameManager::StateText();
     Packer& packer = GameManager::packer();
     out.Write("packer_unpack_fuzz", "puzzle", packer.Pack(played.Pack()));
