@@ -4,9 +4,10 @@
 //   2. the screen's start with a stored puzzle: the scene made and started, and its first frame
 //      drawn.
 // The bar for both is one frame at 60 Hz (16.7 ms).
-//   puzzle_screen_bench [ENTRIES] [STARTS] [WxH] [other]
+//   puzzle_screen_bench [ENTRIES] [STARTS] [WxH] [other | first]
 // ENTRIES 0 times the starts only; "other" stores another puzzle before every other start, so that
-// the screen never opens on the board it showed last.
+// the screen never opens on the board it showed last. "first" times only the screen's first start
+// after the main menu has idled for a second of frames, and prints that one time.
 #include "engine/sudoku_utils.h"
 #include "model/game_manager.h"
 #include "model/puzzle.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     QSize size(390, 844);
     if (argc > 3) std::sscanf(argv[3], "%dx%d", &size.rwidth(), &size.rheight());
     const bool alternate = argc > 4 && std::string_view(argv[4]) == "other";
+    const bool firstOnly = argc > 4 && std::string_view(argv[4]) == "first";
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
@@ -141,6 +143,24 @@ int main(int argc, char** argv) {
     int otherOpen = -1;
     Puzzle other = FullBoard(otherOpen, 54321);
     GameManager::SavePuzzle(board);
+
+    if (firstOnly) {
+        // The menu idles: its frames, and the event loop's turns between them.
+        for (int i = 0; i < 60; ++i) {
+            FrameAndDraw(app);
+            Settle();
+        }
+        GameManager::puzzleLevel = 0;
+        const auto begin = Clock::now();
+        if (!OpenPuzzleScene(app)) std::fputs("warning: no puzzle screen\n", stderr);
+        const auto opened = Clock::now();
+        FrameAndDraw(app);
+        const auto drawn = Clock::now();
+        std::printf("first screen start after the menu idled: %6.2f ms (scene made and started %6.2f ms)\n",
+                    std::chrono::duration<double, std::milli>(drawn - begin).count(),
+                    std::chrono::duration<double, std::milli>(opened - begin).count());
+        return 0;
+    }
 
     // The screen's start with the stored puzzle.
     std::vector<double> startMs, openMs, drawMs;
