@@ -7,8 +7,10 @@
 #include "services/social_api.h"
 #include "dialogs/game_manager_controller.h"
 #include "dialogs/ui_utils.h"
+#include "screen/puzzle_controller.h"
 
 #include <QColor>
+#include <QQmlEngine>
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,6 +44,8 @@ void MainMenuController::Start() {
     if (GameManager::lastPlayDay == 0 && GameManager::hintPoints == 0) StartHints();
     ShowInv();
     if (GameManager::showAdvert) AdManager::ShowIntersAd();
+    // The puzzle screen's views are made while the menu idles, so that it opens at once.
+    if (QQmlEngine* engine = qmlEngine(this)) PuzzleController::PrepareViewsAhead(*engine);
 }
 
 void MainMenuController::ShowMenu(int menuNum) {

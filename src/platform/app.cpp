@@ -176,7 +176,12 @@ void App::LoadTemplatesAfterFirstFrame() {
 
 void App::LoadNextTemplate() {
     // One template a turn of the event loop, so that taps and frames wait for one at most.
-    if (ViewTemplates::LoadNext(engine)) QTimer::singleShot(0, this, &App::LoadNextTemplate);
+    if (ViewTemplates::LoadNext(engine)) {
+        QTimer::singleShot(0, this, &App::LoadNextTemplate);
+        return;
+    }
+    // Then the views that screens asked to have made ahead, a few a turn.
+    if (scenes) scenes->StartPreparing(VIEWS_PREPARED_PER_TURN);
 }
 
 void App::ReportFirstFrame() {

@@ -24,6 +24,8 @@ public:
     // Where the scene files live (the game's QML module).
     static constexpr const char* SCENE_FOLDER = "qrc:/qt/qml/Numerella/";
     static constexpr const char* FIRST_SCENE = "MainMenu";
+    // Views made ahead per turn of the event loop while the window idles (a cell takes ~0.1 ms).
+    static constexpr int VIEWS_PREPARED_PER_TURN = 9;
 
     App(const AppOptions& options, FrameLoop::Drive drive);
     ~App() override;

@@ -10,6 +10,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QTimer>
+
+#include <algorithm>
 
 
 namespace {
@@ -188,16 +191,71 @@ void SceneManager::Keep(const QString& key, QQuickItem* item) {
         View::Destroy(item);
         return;
     }
+    QQuickItem* shelved = Shelf();
+    auto* view = qobject_cast<View*>(item);
+    const bool rectDriven = view && view->IsRectDriven();
+    if (view) view->SetRectDriven(false);
+    item->setParent(shelved);
+    item->setParentItem(shelved);
+    shelf.emplace(key, Kept{item, rectDriven});
+}
+
+QQuickItem* SceneManager::Shelf() {
     if (!shelfItem) {
         shelfItem = new QQuickItem(persistentRoot);
         shelfItem->setVisible(false);
     }
-    auto* view = qobject_cast<View*>(item);
-    const bool rectDriven = view && view->IsRectDriven();
-    if (view) view->SetRectDriven(false);
-    item->setParent(shelfItem);
-    item->setParentItem(shelfItem);
-    shelf.emplace(key, Kept{item, rectDriven});
+    return shelfItem;
+}
+
+int SceneManager::CountOf(const QString& key) const {
+    const auto lent = std::count_if(loans.cbegin(), loans.cend(),
+                                    [&](const Loan& loan) { return loan.item && loan.key == key; });
+    return static_cast<int>(lent) + ShelvedCount(key);
+}
+
+void SceneManager::PrepareAhead(const QString& key, QQmlComponent* viewTemplate, int count) {
+    if (key.isEmpty() || !viewTemplate || count <= 0) return;
+    std::erase_if(ahead, [&](const Ahead& wanted) { return wanted.key == key; });
+    ahead.push_back({key, viewTemplate, count});
+    SchedulePreparing();
+}
+
+void SceneManager::StartPreparing(int perTurn) {
+    preparedPerTurn = std::max(1, perTurn);
+    SchedulePreparing();
+}
+
+void SceneManager::SchedulePreparing() {
+    if (preparedPerTurn <= 0 || preparingScheduled || ahead.empty()) return;
+    preparingScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        preparingScheduled = false;
+        if (PrepareNext(preparedPerTurn)) SchedulePreparing();
+    });
+}
+
+bool SceneManager::PrepareNext(int pieces) {
+    if (!persistentRoot) {
+        ahead.clear();
+        return false;
+    }
+    while (pieces > 0 && !ahead.empty()) {
+        Ahead& wanted = ahead.front();
+        if (!wanted.viewTemplate || CountOf(wanted.key) >= wanted.count) {
+            ahead.erase(ahead.begin());
+            continue;
+        }
+        // Made where a view back from its scene waits, in the context a lent view is made in.
+        QQuickItem* item = View::Instantiate(wanted.viewTemplate, Shelf(), engine ? engine->rootContext() : nullptr);
+        if (!item) {
+            ahead.erase(ahead.begin());
+            continue;
+        }
+        Keep(wanted.key, item);
+        --pieces;
+    }
+    return !ahead.empty();
 }
 
 void SceneManager::KeepAcrossScenes(QQuickItem* item) {

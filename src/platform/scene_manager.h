@@ -59,6 +59,17 @@ public:
     QQuickItem* Lend(const QString& key, QQmlComponent* viewTemplate, QQuickItem* parent);
     // Takes a lent view back at once (a screen that changes its layout); any other is destroyed.
     void TakeBack(QQuickItem* item);
+    // Asks for views of the kind `key` to be made ahead from `viewTemplate`, a few at a time
+    // while the window idles, and shelved as views back from a scene are: the first scene to
+    // borrow them then finds them made. Up to `count` of the kind, lent or shelved, are made.
+    // Nothing is made before StartPreparing.
+    void PrepareAhead(const QString& key, QQmlComponent* viewTemplate, int count);
+    // From now on the views asked for ahead are made, `perTurn` of them a turn of the event loop.
+    void StartPreparing(int perTurn);
+    // Makes up to `pieces` views asked for ahead; false when none is left to make.
+    bool PrepareNext(int pieces);
+    // How many views of the kind `key` wait on the shelf.
+    int ShelvedCount(const QString& key) const { return static_cast<int>(shelf.count(key)); }
     // Where scene files are looked up (tests use their own).
     void SetSceneFolder(const QUrl& folder) { sceneFolder = folder; }
 
@@ -70,6 +81,9 @@ private:
     // Lent views that lie in `scene` come back.
     void TakeBackFrom(Scene* scene);
     void Keep(const QString& key, QQuickItem* item);
+    QQuickItem* Shelf();
+    int CountOf(const QString& key) const;
+    void SchedulePreparing();
 
     QQmlEngine* engine;
     QPointer<QQuickItem> sceneHost;
@@ -94,4 +108,13 @@ private:
     };
     std::multimap<QString, Kept> shelf;
     QPointer<QQuickItem> shelfItem;
+
+    struct Ahead {
+        QString key;
+        QPointer<QQmlComponent> viewTemplate;
+        int count;
+    };
+    std::vector<Ahead> ahead;
+    int preparedPerTurn = 0;
+    bool preparingScheduled = false;
 };

@@ -31,6 +31,11 @@ ViewTemplates* ViewTemplates::Of(QQmlEngine& qmlEngine) {
     return qmlEngine.singletonInstance<ViewTemplates*>(typeId);
 }
 
+QQmlComponent* ViewTemplates::Later(QQmlEngine& qmlEngine, const QString& name) {
+    ViewTemplates* shelf = Of(qmlEngine);
+    return shelf ? shelf->later(name) : nullptr;
+}
+
 bool ViewTemplates::LoadNext(QQmlEngine& qmlEngine) {
     ViewTemplates* shelf = Of(qmlEngine);
     if (!shelf) return false;

@@ -26,6 +26,8 @@ public:
     // The template of the module's file `name` (without ".qml"), not compiled yet.
     Q_INVOKABLE QQmlComponent* later(const QString& name);
 
+    // The same from C++; nullptr before the module's first use by `engine`.
+    static QQmlComponent* Later(QQmlEngine& engine, const QString& name);
     // Compiles the first template of `engine` still waiting; false when none was waiting.
     static bool LoadNext(QQmlEngine& engine);
     // How many of the templates of `engine` are still waiting to be compiled.

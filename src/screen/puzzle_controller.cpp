@@ -8,6 +8,7 @@
 #include "model/unix_time.h"
 #include "platform/input.h"
 #include "platform/scene_manager.h"
+#include "platform/view_templates.h"
 #include "platform/screen.h"
 #include "screen/keypad_controller.h"
 #include "dialogs/review_controller.h"
@@ -24,6 +25,7 @@
 #include <QQmlComponent>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <numeric>
 #include <string>
@@ -223,8 +225,7 @@ void PuzzleController::SetBackground() {
 
 void PuzzleController::CheckLayout() {
     SetBackground();
-    const bool portrait = Screen::Height() > Screen::Width();
-    const auto value = static_cast<Layout>(2 - (GameOptions::rightHanded ? 1 : 0) + (portrait ? 2 : 0));
+    const Layout value = LayoutForWindow();
     if (value == layout) return;
     layout = value;
     // In landscape the banner's share of the height stays clear under the grid; in portrait the
@@ -238,7 +239,7 @@ void PuzzleController::CheckLayout() {
     if (toolbar) GiveBack(toolbar);
     if (keypad) GiveBack(keypad);
     const int index = static_cast<int>(layout) - 1;
-    toolbar = Borrow<ToolbarController>(QStringLiteral("Toolbar%1").arg(index), At(toolbarList, index), gameArea);
+    toolbar = Borrow<ToolbarController>(ToolbarKey(layout), At(toolbarList, index), gameArea);
     // The keypad is made anew each opening (a kept and renewed one drew its note key's edges a
     // little differently).
     keypad = Borrow<KeypadController>(QString(), At(keypadList, index), gameArea);
@@ -249,6 +250,32 @@ void PuzzleController::CheckLayout() {
     ShowPuzzleId();
     SetEditIcons();
     emit layoutChanged();
+}
+
+PuzzleController::Layout PuzzleController::LayoutForWindow() {
+    const bool portrait = Screen::Height() > Screen::Width();
+    return static_cast<Layout>(2 - (GameOptions::rightHanded ? 1 : 0) + (portrait ? 2 : 0));
+}
+
+QString PuzzleController::ToolbarKey(Layout layout) {
+    return QStringLiteral("Toolbar%1").arg(static_cast<int>(layout) - 1);
+}
+
+void PuzzleController::PrepareViewsAhead(QQmlEngine& engine) {
+    SceneManager* scenes = SceneManager::Instance();
+    if (!scenes) return;
+    // The files of the scene's templates; in the order of the layouts.
+    static constexpr std::array<const char*, 4> TOOLBARS = {"ToolbarRightLand", "ToolbarLeftLand", "ToolbarRightPort",
+                                                            "ToolbarLeftPort"};
+    if (QQmlComponent* cells = ViewTemplates::Later(engine, QStringLiteral("Cell"))) {
+        scenes->PrepareAhead(QStringLiteral("Cell"), cells, NUM_CELLS);
+    }
+    const Layout shape = LayoutForWindow();
+    const int index = static_cast<int>(shape) - 1;
+    if (index < 0 || index >= static_cast<int>(TOOLBARS.size())) return;
+    if (QQmlComponent* bar = ViewTemplates::Later(engine, QString::fromLatin1(TOOLBARS[index]))) {
+        scenes->PrepareAhead(ToolbarKey(shape), bar, 1);
+    }
 }
 
 void PuzzleController::SetEditIcons() {

@@ -23,6 +23,7 @@
 class MessageBoxController;
 class ReviewController;
 class QQmlComponent;
+class QQmlEngine;
 class SlotInputController;
 
 // The puzzle screen: plays, types in or shows one puzzle. Owns the 81 cell views, the keypad and
@@ -83,6 +84,9 @@ public:
 
     explicit PuzzleController(QQuickItem* parent = nullptr);
 
+    // Asks the scene manager to make, while the window idles, the views the screen borrows: its
+    // cells and the toolbar of the window's layout, so that its first opening finds them made.
+    static void PrepareViewsAhead(QQmlEngine& engine);
     static QList<QUrl> TableSprites();
     static QList<QUrl> EffectSprites();
     ~PuzzleController() override;
@@ -122,6 +126,9 @@ public:
 
     // Background, layout, toolbar and keypad for the screen's shape and the options.
     void CheckLayout();
+    // The layout for the window's shape and the player's hand.
+    static Layout LayoutForWindow();
+    static QString ToolbarKey(Layout layout);
     // Pushes state, digits (when `updateDigits`) and highlights into the cells, then refreshes
     // the keypad and the toolbar.
     void UpdateDisplay(bool updateDigits);

@@ -4,7 +4,9 @@
 
 #include "model/game_options.h"
 #include "platform/preference_store.h"
+#include "platform/app.h"
 #include "platform/scene.h"
+#include "platform/scene_manager.h"
 #include "platform/sqlite_preference_store.h"
 #include "platform/screen.h"
 #include "screen/keypad_controller.h"
@@ -332,6 +334,54 @@ TEST_F(Resuming, AReopenedScreenDrawsAnotherPuzzleAsANewScreenDoes) {
     EXPECT_EQ(harness.Text(QStringLiteral("Cell%1").arg(cell)), QString::number(Current().solution[cell]));
     EXPECT_EQ(screen->CellView(cell)->SpokenName().section(QStringLiteral(", "), 2, 2),
               QString::number(Current().solution[cell]));
+}
+
+// A screen run on its own, for tests that compare two runs of the game.
+struct ScreenRun : PuzzleScreenTest {
+    void TestBody() override {}
+};
+
+// While the menu idles the screen's cells and toolbar are made ahead, a few a turn; its first
+// opening borrows them, draws exactly what a first opening without them draws, and plays.
+TEST(ViewsMadeAhead, TheFirstOpeningBorrowsThemAndDrawsAsAFreshScreen) {
+    QImage fresh;
+    {
+        ScreenRun run;
+        ASSERT_NE(run.Resume(KnownPuzzle()), nullptr);
+        fresh = run.harness.Grab();
+    }
+
+    ScreenRun run;
+    SceneManager& scenes = run.harness.GetApp().Scenes();
+    const QString toolbarKey = QStringLiteral("Toolbar%1").arg(static_cast<int>(Layout::RightPort) - 1);
+    EXPECT_EQ(scenes.ShelvedCount(QStringLiteral("Cell")), 0) << "nothing is made before the menu idles";
+    scenes.StartPreparing(App::VIEWS_PREPARED_PER_TURN);
+    QCoreApplication::processEvents();
+    EXPECT_LE(scenes.ShelvedCount(QStringLiteral("Cell")), App::VIEWS_PREPARED_PER_TURN) << "a few a turn";
+    for (int turn = 0; turn < 40 && scenes.ShelvedCount(QStringLiteral("Cell")) < PuzzleController::NUM_CELLS; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    run.harness.Settle();
+    ASSERT_EQ(scenes.ShelvedCount(QStringLiteral("Cell")), PuzzleController::NUM_CELLS);
+    ASSERT_EQ(scenes.ShelvedCount(toolbarKey), 1);
+    EXPECT_EQ(run.harness.ActiveScene()->SceneName(), QStringLiteral("MainMenu"));
+
+    ASSERT_NE(run.Resume(KnownPuzzle()), nullptr);
+    EXPECT_EQ(scenes.ShelvedCount(QStringLiteral("Cell")), 0) << "the cells were borrowed, not made";
+    EXPECT_EQ(scenes.ShelvedCount(toolbarKey), 0) << "the toolbar was borrowed, not made";
+    const QImage prepared = run.harness.Grab();
+    ASSERT_EQ(prepared.size(), fresh.size());
+    int differing = 0;
+    for (int y = 0; y < fresh.height(); ++y) {
+        for (int x = 0; x < fresh.width(); ++x) differing += fresh.pixel(x, y) != prepared.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+
+    const int cell = run.EmptyCells()[0];
+    ASSERT_TRUE(run.TapCell(cell));
+    run.PressDigit(run.Current().solution[cell]);
+    EXPECT_EQ(run.harness.Text(QStringLiteral("Cell%1").arg(cell)), QString::number(run.Current().solution[cell]));
+    EXPECT_TRUE(run.screen->Toolbar()->UndoEnabled());
 }
 
 TEST_F(Resuming, AnUnreadableStoredPuzzleStartsAnEasyOne) {
