@@ -353,7 +353,7 @@ TEST(ViewsMadeAhead, TheFirstOpeningBorrowsThemAndDrawsAsAFreshScreen) {
 
     ScreenRun run;
     SceneManager& scenes = run.harness.GetApp().Scenes();
-    const QString toolbarKey = QStringLiteral("Toolbar%1").arg(static_cast<int>(Layout::RightPort) - 1);
+    const QString toolbarKey = PuzzleController::ToolbarKey(Layout::RightPort);
     EXPECT_EQ(scenes.ShelvedCount(QStringLiteral("Cell")), 0) << "nothing is made before the menu idles";
     scenes.StartPreparing(App::VIEWS_PREPARED_PER_TURN);
     QCoreApplication::processEvents();
