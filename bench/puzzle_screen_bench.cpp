@@ -108,6 +108,24 @@ PuzzleController* OpenPuzzleScene(App& app) {
     return scene ? scene->findChild<PuzzleController*>(QStringLiteral("PuzzleScreen")) : nullptr;
 }
 
+// One start of the puzzle screen from the menu with the stored puzzle: the milliseconds until the
+// scene is made and started, and until its first frame is drawn.
+struct StartTimes {
+    double opened;
+    double drawn;
+};
+
+StartTimes TimeOneStart(App& app) {
+    GameManager::puzzleLevel = 0;
+    const auto begin = Clock::now();
+    if (!OpenPuzzleScene(app)) std::fputs("warning: no puzzle screen\n", stderr);
+    const auto opened = Clock::now();
+    FrameAndDraw(app);
+    const auto drawn = Clock::now();
+    return {std::chrono::duration<double, std::milli>(opened - begin).count(),
+            std::chrono::duration<double, std::milli>(drawn - begin).count()};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,15 +168,9 @@ int main(int argc, char** argv) {
             FrameAndDraw(app);
             Settle();
         }
-        GameManager::puzzleLevel = 0;
-        const auto begin = Clock::now();
-        if (!OpenPuzzleScene(app)) std::fputs("warning: no puzzle screen\n", stderr);
-        const auto opened = Clock::now();
-        FrameAndDraw(app);
-        const auto drawn = Clock::now();
+        const StartTimes first = TimeOneStart(app);
         std::printf("first screen start after the menu idled: %6.2f ms (scene made and started %6.2f ms)\n",
-                    std::chrono::duration<double, std::milli>(drawn - begin).count(),
-                    std::chrono::duration<double, std::milli>(opened - begin).count());
+                    first.drawn, first.opened);
         return 0;
     }
 
@@ -168,16 +180,11 @@ int main(int argc, char** argv) {
         if (alternate) GameManager::SavePuzzle(i % 2 == 0 ? board : other);
         app.Scenes().LoadSceneNow(QStringLiteral("MainMenu"));
         Settle();
-        GameManager::puzzleLevel = 0;
-        const auto begin = Clock::now();
-        if (!OpenPuzzleScene(app)) std::fputs("warning: no puzzle screen\n", stderr);
-        const auto opened = Clock::now();
-        FrameAndDraw(app);
-        const auto drawn = Clock::now();
+        const StartTimes times = TimeOneStart(app);
         if (i >= 3) {  // the first starts warm the caches
-            startMs.push_back(std::chrono::duration<double, std::milli>(drawn - begin).count());
-            openMs.push_back(std::chrono::duration<double, std::milli>(opened - begin).count());
-            drawMs.push_back(std::chrono::duration<double, std::milli>(drawn - opened).count());
+            startMs.push_back(times.drawn);
+            openMs.push_back(times.opened);
+            drawMs.push_back(times.drawn - times.opened);
         }
         Settle();
     }
