@@ -1,3 +1,5 @@
+#include "support/shell.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,21 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ShellRun {
-    int status;
-    std::string out;
-};
-
-// Runs a shell command line, with its standard output.
-ShellRun Shell(const std::string& command) {
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {-1, {}};
-    std::string out;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    return {::pclose(pipe), out};
-}
 
 class PrintTest : public ::testing::Test {
 protected:

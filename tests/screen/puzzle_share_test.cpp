@@ -9,6 +9,7 @@
 #include "dialogs/sheet_printer.h"
 
 #include "../platform/temp_folder.h"
+#include "support/shell.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,25 +23,9 @@
 
 namespace {
 
-std::string ShellOut(const std::string& command) {
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {};
-    std::string out;
-    char buffer[512];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    ::pclose(pipe);
-    return out;
-}
-
 // What zbarimg reads from the PNG at `file` (its raw text, without the line end).
 std::string ReadQr(const std::string& file) {
-    const std::string command = "zbarimg --quiet --raw '" + file + "' 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {};
-    std::string out;
-    char buffer[512];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    ::pclose(pipe);
+    std::string out = ShellOut("zbarimg --quiet --raw '" + file + "' 2>/dev/null");
     while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
     return out;
 }

@@ -1,6 +1,6 @@
 // The player aids without a window: the board check before hints and what it puts right, the
 // mistakes shown, digit first, the digits left on the keys and a tapped given lighting its digit.
-#include "session/puzzle_session.h"
+#include "session_fixture.h"
 
 #include "engine/sudoku_utils.h"
 #include "model/board_check.h"
@@ -26,27 +26,9 @@ using CellState = Puzzle::CellState;
 using Assist = PuzzleSession::Assist;
 using Kind = BoardCheck::Kind;
 
-constexpr int64_t NOW_SECS = 1766448000;
-
-// A fresh store, the game manager and options at their start values (the board check on) and a
-// Plain session on the Medium puzzle of seed 12347, nothing selected.
-class PlayerAidsTest : public ::testing::Test {
+// The session of SessionTest, with the board check on as it starts.
+class PlayerAidsTest : public SessionTest {
 protected:
-    void SetUp() override {
-        PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
-        previousClock = WallClock::Install(std::make_shared<FixedWallClock>(NOW_SECS * 1000, 0));
-        ProcessState::ResetAll();
-        GameManager::mode = GameMode::Plain;
-        GameOptions::confirmHints = false;
-        session.puzzle.emplace(int32_t{12347});
-    }
-    void TearDown() override {
-        ProcessState::ResetAll();
-        WallClock::Install(previousClock);
-        PreferenceStore::Install(nullptr);
-    }
-
-    Puzzle& P() { return *session.puzzle; }
     std::vector<int> Empty() const {
         std::vector<int> cells;
         for (int i = 0; i < Puzzle::NUM_CELLS; ++i)
@@ -70,14 +52,6 @@ protected:
         ASSERT_TRUE(session.Enter(digit, note).has_value());
         session.Select(-1);
     }
-    int FirstClue() const {
-        for (int i = 0; i < Puzzle::NUM_CELLS; ++i)
-            if (session.puzzle->cellStates[i] == CellState::Clue) return i;
-        return -1;
-    }
-
-    PuzzleSession session;
-    std::shared_ptr<const WallClock> previousClock;
 };
 
 TEST_F(PlayerAidsTest, NothingIsFoundOnABoardThatAgreesWithTheSolution) {

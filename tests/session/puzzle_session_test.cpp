@@ -2,7 +2,7 @@
 // and its points, the wait for the hint advert and its reward, solve tickets, recording a win,
 // resuming and leaving, the Clear tool, the board's marks, the keyboard's moves and saving a
 // typed-in puzzle.
-#include "session/puzzle_session.h"
+#include "session_fixture.h"
 
 #include "engine/process_state.h"
 #include "model/game_manager.h"
@@ -32,7 +32,6 @@ using CellState = Puzzle::CellState;
 using Assist = PuzzleSession::Assist;
 using Ticket = PuzzleSession::Ticket;
 
-constexpr int64_t NOW_SECS = 1766448000;
 constexpr int32_t DAY = 20445;
 
 bool AchievementDone(Achievements::AchType type, int goal) {
@@ -42,33 +41,11 @@ bool AchievementDone(Achievements::AchType type, int goal) {
     return false;
 }
 
-// A fresh store, the game manager at its start values and a Plain session on the Medium puzzle
-// of seed 12347, nothing selected.
-class PuzzleSessionTest : public ::testing::Test {
+class PuzzleSessionTest : public SessionTest {
 protected:
-    void SetUp() override {
-        PreferenceStore::Install(std::make_shared<MemoryPreferenceStore>());
-        previousClock = WallClock::Install(std::make_shared<FixedWallClock>(NOW_SECS * 1000, 0));
-        ProcessState::ResetAll();
-        GameManager::mode = GameMode::Plain;
-        GameOptions::confirmHints = false;
-        session.puzzle.emplace(int32_t{12347});
-    }
-    void TearDown() override {
-        ProcessState::ResetAll();
-        WallClock::Install(previousClock);
-        PreferenceStore::Install(nullptr);
-    }
-
-    Puzzle& P() { return *session.puzzle; }
     int FirstEmpty(int skip = 0) {
         for (int i = 0; i < Puzzle::NUM_CELLS; ++i)
             if (P().cellValues[i] == 0 && skip-- == 0) return i;
-        return -1;
-    }
-    int FirstClue() {
-        for (int i = 0; i < Puzzle::NUM_CELLS; ++i)
-            if (P().cellStates[i] == CellState::Clue) return i;
         return -1;
     }
     // Every empty cell but the first filled with its solution.
@@ -85,9 +62,6 @@ protected:
         GameManager::puzzleLevel = level;
         return other.puzzle;
     }
-
-    PuzzleSession session;
-    std::shared_ptr<const WallClock> previousClock;
 };
 
 TEST_F(PuzzleSessionTest, DigitsNotesAndErasing) {

@@ -7,6 +7,7 @@
 #include "dialogs/sheet_printer.h"
 
 #include "../platform/temp_folder.h"
+#include "support/shell.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,6 @@
 #include <string>
 
 namespace {
-
-std::string ShellOut(const std::string& command) {
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return {};
-    std::string out;
-    char buffer[512];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    ::pclose(pipe);
-    return out;
-}
 
 // "Print" in the Plain menu: a sheet of one new puzzle of each level with their solutions, its
 // path shown; every QR code on it reads back as a code.
