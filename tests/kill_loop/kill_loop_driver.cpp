@@ -24,6 +24,8 @@
 #include "screen/puzzle_controller.h"
 #include "dialogs/game_manager_controller.h"
 
+#include "../platform/key_tracking_store.h"
+
 #include <QGuiApplication>
 
 #include <fcntl.h>
@@ -112,28 +114,11 @@ private:
 };
 
 // The player's store, with every flush written to the log around it.
-class LoggedStore : public PreferenceStore {
+class LoggedStore : public KeyTrackingStore {
 public:
-    LoggedStore(const fs::path& folder, LogFile& logFile, int runNumber) : store(folder), log(logFile), run(runNumber) {}
+    LoggedStore(const fs::path& folder, LogFile& logFile, int runNumber)
+        : KeyTrackingStore(folder), log(logFile), run(runNumber) {}
 
-    std::string GetString(std::string_view key, std::string_view defaultValue) const override {
-        return store.GetString(key, defaultValue);
-    }
-    void SetString(std::string_view key, std::string_view value) override {
-        store.SetString(key, value);
-        changed.emplace(key);
-    }
-    int32_t GetInt(std::string_view key, int32_t defaultValue) const override { return store.GetInt(key, defaultValue); }
-    void SetInt(std::string_view key, int32_t value) override {
-        store.SetInt(key, value);
-        changed.emplace(key);
-    }
-    bool HasKey(std::string_view key) const override { return store.HasKey(key); }
-    void DeleteKey(std::string_view key) override {
-        store.DeleteKey(key);
-        changed.emplace(key);
-    }
-    std::vector<std::string> Keys() const override { return store.Keys(); }
     bool Flush() override {
         if (changed.empty()) return store.Flush();
         Records records;
@@ -146,14 +131,11 @@ public:
         if (saved) changed.clear();
         return saved;
     }
-    bool IsOpen() const { return store.IsOpen(); }
 
 private:
-    SqlitePreferenceStore store;
     LogFile& log;
     int run;
     int flushes = 0;
-    std::set<std::string, std::less<>> changed;
 };
 
 struct Args {

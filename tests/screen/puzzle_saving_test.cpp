@@ -2,8 +2,9 @@
 // and the moves the autosave has not reached yet when the game quits or goes to the background.
 #include "puzzle_fixture.h"
 
+#include "../platform/key_tracking_store.h"
+
 #include "model/packer.h"
-#include "platform/sqlite_preference_store.h"
 #include "progress/reward_wheel.h"
 #include "progress/saga_state.h"
 #include "progress/statistics.h"
@@ -21,40 +22,19 @@ namespace {
 using GameMode = GameManager::GameMode;
 
 // The player's SQLite store in a folder, with the keys each successful flush wrote.
-class RecordingStore : public PreferenceStore {
+class RecordingStore : public KeyTrackingStore {
 public:
-    explicit RecordingStore(const std::string& folder) : store(folder) {}
+    using KeyTrackingStore::KeyTrackingStore;
+    using Keys = std::set<std::string, std::less<>>;
 
-    std::string GetString(std::string_view key, std::string_view defaultValue) const override {
-        return store.GetString(key, defaultValue);
-    }
-    void SetString(std::string_view key, std::string_view value) override {
-        store.SetString(key, value);
-        pending.emplace(key);
-    }
-    int32_t GetInt(std::string_view key, int32_t defaultValue) const override { return store.GetInt(key, defaultValue); }
-    void SetInt(std::string_view key, int32_t value) override {
-        store.SetInt(key, value);
-        pending.emplace(key);
-    }
-    bool HasKey(std::string_view key) const override { return store.HasKey(key); }
-    void DeleteKey(std::string_view key) override {
-        store.DeleteKey(key);
-        pending.emplace(key);
-    }
-    std::vector<std::string> Keys() const override { return store.Keys(); }
     bool Flush() override {
         const bool saved = store.Flush();
-        if (saved && !pending.empty()) flushes.push_back(std::move(pending));
-        pending.clear();
+        if (saved && !changed.empty()) flushes.push_back(std::move(changed));
+        changed.clear();
         return saved;
     }
 
-    std::vector<std::set<std::string>> flushes;
-
-private:
-    SqlitePreferenceStore store;
-    std::set<std::string> pending;
+    std::vector<Keys> flushes;
 };
 
 class PuzzleSavingTest : public PuzzleScreenTest {
@@ -111,7 +91,7 @@ TEST_P(WinIsOneTransaction, TheSolvedPuzzleAndTheCountedWinAreWrittenTogether) {
     PressDigit(Current().solution[last]);
     ASSERT_TRUE(Current().solved);
 
-    std::vector<std::set<std::string>> withPuzzle;
+    std::vector<RecordingStore::Keys> withPuzzle;
     for (const auto& keys : store->flushes)
         if (keys.contains(puzzleKey)) withPuzzle.push_back(keys);
     ASSERT_EQ(withPuzzle.size(), 1u) << "the solved puzzle is written once";
