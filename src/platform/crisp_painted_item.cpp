@@ -29,6 +29,13 @@ void CrispPaintedItem::Refit() {
     polish();
 }
 
+void CrispPaintedItem::RefitAll(QQuickItem* root) {
+    if (root == nullptr) return;
+    if (auto* painted = qobject_cast<CrispPaintedItem*>(root)) painted->Refit();
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children) RefitAll(child);
+}
+
 void CrispPaintedItem::WatchCanvas() {
     Canvas* found = nullptr;
     for (QQuickItem* item = parentItem(); item != nullptr && found == nullptr; item = item->parentItem())

@@ -17,6 +17,9 @@ public:
     // Looks for its canvas and sizes its texture again: after a view above it moved elsewhere
     // (only the moved view itself hears of its new parent).
     void Refit();
+    // Refit for `root` and every painted item drawn under it: the visual tree is walked, since
+    // items a Repeater or a loader made are not QObject children of the item they sit in.
+    static void RefitAll(QQuickItem* root);
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;

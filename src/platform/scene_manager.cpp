@@ -148,8 +148,7 @@ QQuickItem* SceneManager::Lend(const QString& key, QQmlComponent* viewTemplate, 
         item->setParentItem(parent);
         if (auto* view = qobject_cast<View*>(item)) view->SetRectDriven(kept.rectDriven);
         // What it paints follows the scale of its new canvas.
-        if (auto* painted = qobject_cast<CrispPaintedItem*>(item)) painted->Refit();
-        for (CrispPaintedItem* painted : item->findChildren<CrispPaintedItem*>()) painted->Refit();
+        CrispPaintedItem::RefitAll(item);
         item->setVisible(true);
         loans.push_back({key, item});
         return item;

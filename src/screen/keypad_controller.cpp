@@ -77,13 +77,31 @@ QString PuzzleIdText(const Puzzle& puzzle) {
 }
 }  // namespace
 
-KeypadController::KeypadController(QQuickItem* parent) : View(parent) {
+KeypadController::KeypadController(QQuickItem* parent) : View(parent) { ResetKeys(); }
+
+void KeypadController::ResetKeys() {
     const int row = CellController::StyleRow();
+    noteMode = false;
+    visibles = VisibleKeys::All;
     keyVisible.fill(true);
     keyColor.fill(CellController::ToQColor(ToolKeyColor(row)));
     for (int digit = 1; digit <= 9; ++digit) keyColor[digit] = CellController::ToQColor(BaseColor(row, digit));
+    keyCount = {};
+    chosenKey = -1;
+    keyLeft = {0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 0};
     keyLabelColor = CellController::ToQColor(CellController::DIGIT_COLORS[row][0]);
     textColor = ToolbarController::ToolTextColor();
+}
+
+void KeypadController::Renew() {
+    ResetKeys();
+    status.clear();
+    puzzleId.clear();
+    SetKeyLabelSize();
+    UpdatePauseButton();
+    emit statusChanged();
+    emit puzzleIdChanged();
+    emit keysChanged();
 }
 
 void KeypadController::Start() {

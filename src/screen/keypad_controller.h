@@ -76,6 +76,8 @@ public:
     void ShowStatus(const std::optional<Puzzle>& puzzle);
     void ShowPuzzleId(const Puzzle* puzzle);
     void ShowPuzzleId(const std::optional<Puzzle>& puzzle);
+    // Back to how a new keypad starts, for a keypad kept from a screen that closed.
+    void Renew();
 
     // Bound to the keys: key k passes k.
     Q_INVOKABLE void KeySelected(int keyNum);
@@ -115,6 +117,8 @@ protected:
     void Update() override;
 
 private:
+    // The keys as a new keypad shows them.
+    void ResetKeys();
     void SetKeyLabelSize();
     void UpdatePauseButton();
 

@@ -90,8 +90,8 @@ void LoadMainMenu() {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// The cells and the toolbar are lent by the scene manager, which keeps them for the screen's next
-// opening: making them was most of the screen's start.
+// The cells, the keypad and the toolbar are lent by the scene manager, which keeps them for the
+// screen's next opening: making them is most of the screen's start.
 template <class T>
 T* Borrow(const QString& key, QQmlComponent* viewTemplate, QQuickItem* parent) {
     SceneManager* scenes = SceneManager::Instance();
@@ -240,11 +240,10 @@ void PuzzleController::CheckLayout() {
     if (keypad) GiveBack(keypad);
     const int index = static_cast<int>(layout) - 1;
     toolbar = Borrow<ToolbarController>(ToolbarKey(layout), At(toolbarList, index), gameArea);
-    // The keypad is made anew each opening (a kept and renewed one drew its note key's edges a
-    // little differently).
-    keypad = Borrow<KeypadController>(QString(), At(keypadList, index), gameArea);
-    // A toolbar kept from the screen's last opening starts afresh.
+    keypad = Borrow<KeypadController>(QStringLiteral("Keypad%1").arg(index), At(keypadList, index), gameArea);
+    // One kept from the screen's last opening starts afresh.
     if (toolbar && toolbar->IsStarted()) toolbar->Renew();
+    if (keypad && keypad->IsStarted()) keypad->Renew();
     if (toolbar) toolbar->ShowHintPoints();
     ShowStatus();
     ShowPuzzleId();

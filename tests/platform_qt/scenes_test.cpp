@@ -12,11 +12,13 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -321,6 +323,52 @@ TEST_F(TemplatesTest, LentViewsComeBackWithTheirSceneAndAreLentAgain) {
     EXPECT_TRUE(plain.isNull());
     EXPECT_FALSE(lent.isNull());
     EXPECT_EQ(harness.Warnings().size(), warningsBefore) << harness.Warnings().back();
+}
+
+// A painted item sizes its texture for its canvas's scale. One that a Repeater made inside a
+// lent view, and that was polished while its view waited out of the scene (where nothing
+// scales it), is sized again for the next canvas the view is lent to.
+TEST_F(TemplatesTest, PaintedItemsOfALentViewFitTheirNewCanvas) {
+    QQmlComponent boxes(&harness.GetApp().Engine());
+    boxes.setData(
+        "import QtQuick\n"
+        "import Numerella\n"
+        "View {\n"
+        "  anchorMin: Qt.point(0, 0); anchorMax: Qt.point(0, 0)\n"
+        "  sizeDelta: Qt.point(200, 100)\n"
+        "  property real boxWidth: 50\n"
+        "  Repeater {\n"
+        "    model: 2\n"
+        "    PaintedBox { objectName: 'Box' + index; x: index * 60; width: parent.boxWidth; height: 40 }\n"
+        "  }\n"
+        "}\n",
+        QUrl());
+    ASSERT_TRUE(boxes.isReady()) << boxes.errorString().toStdString();
+    SceneManager& scenes = harness.GetApp().Scenes();
+    const auto wanted = [](const QQuickItem* box, const Canvas* canvas) {
+        const double scale = canvas->ScaleFactor() * box->window()->effectiveDevicePixelRatio();
+        return QSize(static_cast<int>(std::ceil(box->width() * scale)), static_cast<int>(std::ceil(box->height() * scale)));
+    };
+
+    QPointer<QQuickItem> view = scenes.Lend(QStringLiteral("Boxes"), &boxes, harness.FindAs<Canvas>("Canvas"));
+    ASSERT_FALSE(view.isNull());
+    harness.Grab();
+    auto* box = harness.FindAs<QQuickPaintedItem>("Box1");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(harness.FindAs<Canvas>("Canvas")->ScaleFactor(), 1.0) << "the test needs a scaled canvas";
+    EXPECT_EQ(box->textureSize(), wanted(box, harness.FindAs<Canvas>("Canvas")));
+
+    harness.OpenScene("Puzzle");
+    ASSERT_FALSE(view.isNull());
+    view->setProperty("boxWidth", 70);
+    harness.Grab();  // polished out of the scene
+    EXPECT_EQ(box->textureSize(), QSize(70, 40) * box->window()->effectiveDevicePixelRatio());
+
+    auto* canvas = harness.FindAs<Canvas>("Canvas");
+    ASSERT_EQ(scenes.Lend(QStringLiteral("Boxes"), &boxes, canvas), view.data());
+    harness.Grab();
+    EXPECT_EQ(box->textureSize(), wanted(box, canvas));
+    EXPECT_EQ(harness.FindAs<QQuickPaintedItem>("Box0")->textureSize(), wanted(box, canvas));
 }
 
 TEST_F(TemplatesTest, DestroyEndsAViewAtOnceAndDeletesItAfterwards) {

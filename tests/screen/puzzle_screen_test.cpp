@@ -294,7 +294,7 @@ TEST_F(Resuming, LeavingAndComingBackRestoresThePuzzle) {
     EXPECT_EQ(Current().secs, before.secs + 1);
 }
 
-// The screen's cells and toolbar are kept for its next opening: whatever the last game
+// The screen's cells, keypad and toolbar are kept for its next opening: whatever the last game
 // left on them (a selection, note mode, a clash, a chosen cell's highlights), the screen opens on
 // another puzzle drawn exactly as a screen made afresh draws it, and plays on.
 TEST_F(Resuming, AReopenedScreenDrawsAnotherPuzzleAsANewScreenDoes) {
