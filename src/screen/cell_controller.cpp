@@ -128,11 +128,14 @@ void CellController::SetState(Puzzle::CellState st, bool force) {
     const int row = StyleRow();
     textColor = ToQColor(DIGIT_COLORS[row][StateIndex(st)]);
     noteColor = ToQColor(NOTE_COLORS[row]);
-    lineColor = ToQColor(LINE_COLORS[row]);
+    const QColor lines = ToQColor(LINE_COLORS[row]);
+    const bool linesChanged = lines != lineColor;
+    lineColor = lines;
     largeNotes = GameOptions::largeNotes;
     clashFramed = clash && CLASH_FRAMED[row];
     emit stateShown();
     emit marksShown();
+    if (linesChanged) emit lineColorChanged();
     SpeakWhenChanged();
 }
 

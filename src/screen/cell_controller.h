@@ -40,7 +40,9 @@ class CellController : public View {
     // A frame in the style's line colour around a clashing cell, on styles that mark clashes by
     // more than their colour.
     Q_PROPERTY(bool clashFramed READ ClashFramed NOTIFY marksShown)
-    Q_PROPERTY(QColor lineColor READ LineColor NOTIFY stateShown)
+    // Told only when it changes: a border's colour redraws its Rectangle even when set to the
+    // colour it has.
+    Q_PROPERTY(QColor lineColor READ LineColor NOTIFY lineColorChanged)
     // What a screen reader says of the cell: its place, what it holds and how it is marked.
     // (The place is known once the screen has set the id, before the cell is first shown.)
     Q_PROPERTY(int row READ Row NOTIFY stateShown)
@@ -141,6 +143,7 @@ signals:
     void highlightShown();
     void notesVisibleChanged();
     void marksShown();
+    void lineColorChanged();
     void spokenNameChanged();
 
 protected:
