@@ -101,8 +101,16 @@ void KeypadController::Renew() {
     UpdatePauseButton();
     emit statusChanged();
     emit puzzleIdChanged();
+    keysUntold = true;
+}
+
+void KeypadController::TellKeysIf(bool changed) {
+    if (!changed && !keysUntold) return;
+    keysUntold = false;
     emit keysChanged();
 }
+
+void KeypadController::TellKeys() { TellKeysIf(false); }
 
 void KeypadController::Start() {
     SetKeyLabelSize();
@@ -124,7 +132,7 @@ void KeypadController::KeySelected(int keyNum) {
         noteMode = !noteMode;
         keyColor[NOTE_KEY] = CellController::ToQColor(noteMode ? NOTE_MODE_ON : ToolKeyColor(CellController::StyleRow()));
         SetKeyLabelSize();
-        emit keysChanged();
+        TellKeysIf(true);
     }
     SendUp("KeyPressed", keyNum);
 }
@@ -154,11 +162,22 @@ void KeypadController::ShowKeys(VisibleKeys vis) {
         keyVisible[key] = key == NOTE_KEY ? vis == VisibleKeys::All : vis != VisibleKeys::None;
     }
     // Each key binds to every list, so a change that changes nothing is not told.
-    if (keyVisible != before || visibles != visiblesBefore) emit keysChanged();
+    if (keyVisible != before || visibles != visiblesBefore) TellKeysIf(true);
 }
 
 void KeypadController::UpdateKeys(const Puzzle* puzzle, int selected) {
-    if (!puzzle || visibles == VisibleKeys::None) return;
+    if (SetKeys(puzzle, selected)) TellKeysIf(true);
+}
+
+void KeypadController::ShowKeysAndAids(const Puzzle* puzzle, int selected,
+                                       const std::optional<std::array<int, 10>>& counts, int chosen) {
+    const bool keys = SetKeys(puzzle, selected);
+    const bool aids = SetAids(counts, chosen);
+    TellKeysIf(keys || aids);
+}
+
+bool KeypadController::SetKeys(const Puzzle* puzzle, int selected) {
+    if (!puzzle || visibles == VisibleKeys::None) return false;
     const auto visibleBefore = keyVisible;
     const auto colorBefore = keyColor;
     const auto leftBefore = keyLeft;
@@ -189,9 +208,8 @@ void KeypadController::UpdateKeys(const Puzzle* puzzle, int selected) {
         keyColor[digit] = CellController::ToQColor(*color);
     }
     keyLabelColor = CellController::ToQColor(CellController::DIGIT_COLORS[row][0]);
-    if (keyVisible != visibleBefore || keyColor != colorBefore || keyLeft != leftBefore || keyLabelColor != labelBefore) {
-        emit keysChanged();
-    }
+    return keyVisible != visibleBefore || keyColor != colorBefore || keyLeft != leftBefore ||
+           keyLabelColor != labelBefore;
 }
 
 void KeypadController::UpdateKeys(const std::optional<Puzzle>& puzzle, int selected) {
@@ -224,14 +242,18 @@ QVariantList KeypadController::KeyVisibles() const {
 }
 
 void KeypadController::ShowAids(const std::optional<std::array<int, 10>>& counts, int chosen) {
+    if (SetAids(counts, chosen)) TellKeysIf(true);
+}
+
+bool KeypadController::SetAids(const std::optional<std::array<int, 10>>& counts, int chosen) {
     std::array<QString, NUM_KEYS> shown;
     for (int digit = 1; digit <= 9; ++digit) {
         if (counts && (*counts)[digit] > 0) shown[digit] = QString::number((*counts)[digit]);
     }
-    if (shown == keyCount && chosen == chosenKey) return;
+    if (shown == keyCount && chosen == chosenKey) return false;
     keyCount = shown;
     chosenKey = chosen;
-    emit keysChanged();
+    return true;
 }
 
 QVariantList KeypadController::KeyCounts() const {

@@ -72,11 +72,18 @@ public:
     // The player aids on the digit keys: the counts of digits still to place (when
     // `counts` holds them) and the chosen digit (-1: none).
     void ShowAids(const std::optional<std::array<int, 10>>& counts, int chosen);
+    // UpdateKeys and ShowAids at once, told to the keys once.
+    void ShowKeysAndAids(const Puzzle* puzzle, int selected, const std::optional<std::array<int, 10>>& counts,
+                         int chosen);
+    // Tells the keys what a Renew left untold, when no ShowKeysAndAids follows it.
+    void TellKeys();
     void ShowStatus(const Puzzle* puzzle);
     void ShowStatus(const std::optional<Puzzle>& puzzle);
     void ShowPuzzleId(const Puzzle* puzzle);
     void ShowPuzzleId(const std::optional<Puzzle>& puzzle);
-    // Back to how a new keypad starts, for a keypad kept from a screen that closed.
+    // Back to how a new keypad starts, for a keypad kept from a screen that closed. The keys
+    // hear of it with the next change of theirs, ShowKeysAndAids or TellKeys: each telling
+    // re-evaluates every key's bindings.
     void Renew();
 
     // Bound to the keys: key k passes k.
@@ -119,9 +126,15 @@ protected:
 private:
     // The keys as a new keypad shows them.
     void ResetKeys();
+    // Sets the digit keys' looks for the puzzle, or the aids; true when a list changed.
+    bool SetKeys(const Puzzle* puzzle, int selected);
+    bool SetAids(const std::optional<std::array<int, 10>>& counts, int chosen);
+    // keysChanged when a list changed or a Renew is still untold.
+    void TellKeysIf(bool changed);
     void SetKeyLabelSize();
     void UpdatePauseButton();
 
+    bool keysUntold = false;
     QString status;
     QString puzzleId;
     QColor textColor;

@@ -327,10 +327,7 @@ void PuzzleController::UpdateDisplay(bool updateDigits) {
             cell->SetMarks(puzzle->cellClashes[i] && GameOptions::highlightClash, i == puzzle->hint);
         }
     }
-    if (keypad) {
-        keypad->UpdateKeys(CurrentPuzzle(), selected);
-        keypad->ShowAids(session.ShownDigitsLeft(), session.chosenDigit);
-    }
+    if (keypad) keypad->ShowKeysAndAids(CurrentPuzzle(), selected, session.ShownDigitsLeft(), session.chosenDigit);
     if (toolbar) toolbar->UpdateButtons(canUndo, canClear);
 }
 
@@ -667,7 +664,10 @@ void PuzzleController::PauseChanged() {
 
 void PuzzleController::SettingsChanged() {
     CheckLayout();
-    if (!puzzle) return;
+    if (!puzzle) {
+        if (keypad) keypad->TellKeys();
+        return;
+    }
     session.OptionsChanged();
     UpdateDisplay(true);
     ShowStatus();
