@@ -124,17 +124,27 @@ int CellController::StyleRow() {
 
 void CellController::SetState(Puzzle::CellState st, bool force) {
     if (st == state && !force) return;
-    state = st;
+    // Worked out again even when forced, but told only as far as it changed: every telling
+    // re-evaluates the cell's bindings, and a kept cell mostly shows the same again.
     const int row = StyleRow();
-    textColor = ToQColor(DIGIT_COLORS[row][StateIndex(st)]);
-    noteColor = ToQColor(NOTE_COLORS[row]);
+    const QColor digitColor = ToQColor(DIGIT_COLORS[row][StateIndex(st)]);
+    const QColor notesColor = ToQColor(NOTE_COLORS[row]);
     const QColor lines = ToQColor(LINE_COLORS[row]);
+    const bool large = GameOptions::largeNotes;
+    const bool framed = clash && CLASH_FRAMED[row];
+    const bool stateChanged =
+        st != state || digitColor != textColor || notesColor != noteColor || large != largeNotes || id != toldId;
+    const bool framedChanged = framed != clashFramed;
     const bool linesChanged = lines != lineColor;
+    state = st;
+    textColor = digitColor;
+    noteColor = notesColor;
     lineColor = lines;
-    largeNotes = GameOptions::largeNotes;
-    clashFramed = clash && CLASH_FRAMED[row];
-    emit stateShown();
-    emit marksShown();
+    largeNotes = large;
+    clashFramed = framed;
+    toldId = id;
+    if (stateChanged) emit stateShown();
+    if (framedChanged) emit marksShown();
     if (linesChanged) emit lineColorChanged();
     SpeakWhenChanged();
 }
@@ -207,28 +217,36 @@ void CellController::MakeNotesWhenShown() {
 
 void CellController::SetHighlight(Highlight hl, bool force) {
     if (hl == highlight && !force) return;
-    highlight = hl;
     const int row = StyleRow();
     const std::vector<Color>& backs = DIGIT_BACKS[row];
     const bool digitColoured = IsDigitColoured(row);
     const Color& filledBack = backs[evenBack ? 2 : 1];
 
+    QColor back;
     if (hl != Highlight::Normal) {
-        backColor = ToQColor(CELL_COLORS[row][static_cast<int>(hl)]);
+        back = ToQColor(CELL_COLORS[row][static_cast<int>(hl)]);
     } else if (currDigit >= 1) {
-        backColor = ToQColor(digitColoured ? backs[std::min(currDigit, 9)] : filledBack);
+        back = ToQColor(digitColoured ? backs[std::min(currDigit, 9)] : filledBack);
     } else {
-        backColor = ToQColor(evenBack ? backs[0] : CELL_COLORS[row][0]);
+        back = ToQColor(evenBack ? backs[0] : CELL_COLORS[row][0]);
     }
 
     // Note backgrounds follow the notes' visibility and keep their colour under a highlight,
     // but for the hint's mark, which they would cover.
-    noteBackVisible = hl == Highlight::Hint ? 0 : noteVisible;
+    const int backsVisible = hl == Highlight::Hint ? 0 : noteVisible;
+    std::array<QColor, NUM_NOTES> noteBacks = noteBackColors;
     for (int k = 0; k < NUM_NOTES; ++k) {
-        if (noteBackVisible & (1 << k)) noteBackColors[k] = ToQColor(digitColoured ? backs[k + 1] : filledBack);
+        if (backsVisible & (1 << k)) noteBacks[k] = ToQColor(digitColoured ? backs[k + 1] : filledBack);
     }
+    // Told only when something changed, as in SetState.
+    const bool changed =
+        hl != highlight || back != backColor || backsVisible != noteBackVisible || noteBacks != noteBackColors;
+    highlight = hl;
+    backColor = back;
+    noteBackVisible = backsVisible;
+    noteBackColors = noteBacks;
     MakeNotesWhenShown();
-    emit highlightShown();
+    if (changed) emit highlightShown();
 }
 
 QVariantList CellController::NoteBackColors() const {

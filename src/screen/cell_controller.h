@@ -170,6 +170,8 @@ private:
     int noteVisible = 0;
     int noteBackVisible = 0;
     std::array<QColor, NUM_NOTES> noteBackColors;
+    // The id the cell's place was last told for (row and column).
+    int toldId = -1;
     QString spokenName;
     // What the spoken name was worded from; -1 before the first wording.
     int64_t spokenKey = -1;
