@@ -240,7 +240,7 @@ void PuzzleController::CheckLayout() {
     if (keypad) GiveBack(keypad);
     const int index = static_cast<int>(layout) - 1;
     toolbar = Borrow<ToolbarController>(ToolbarKey(layout), At(toolbarList, index), gameArea);
-    keypad = Borrow<KeypadController>(QStringLiteral("Keypad%1").arg(index), At(keypadList, index), gameArea);
+    keypad = Borrow<KeypadController>(KeypadKey(layout), At(keypadList, index), gameArea);
     // One kept from the screen's last opening starts afresh.
     if (toolbar && toolbar->IsStarted()) toolbar->Renew();
     if (keypad && keypad->IsStarted()) keypad->Renew();
@@ -260,12 +260,18 @@ QString PuzzleController::ToolbarKey(Layout layout) {
     return QStringLiteral("Toolbar%1").arg(static_cast<int>(layout) - 1);
 }
 
+QString PuzzleController::KeypadKey(Layout layout) {
+    return QStringLiteral("Keypad%1").arg(static_cast<int>(layout) - 1);
+}
+
 void PuzzleController::PrepareViewsAhead(QQmlEngine& engine) {
     SceneManager* scenes = SceneManager::Instance();
     if (!scenes) return;
     // The files of the scene's templates; in the order of the layouts.
     static constexpr std::array<const char*, 4> TOOLBARS = {"ToolbarRightLand", "ToolbarLeftLand", "ToolbarRightPort",
                                                             "ToolbarLeftPort"};
+    static constexpr std::array<const char*, 4> KEYPADS = {"KeypadRightLand", "KeypadLeftLand", "KeypadRightPort",
+                                                           "KeypadLeftPort"};
     if (QQmlComponent* cells = ViewTemplates::Later(engine, QStringLiteral("Cell"))) {
         scenes->PrepareAhead(QStringLiteral("Cell"), cells, NUM_CELLS);
     }
@@ -274,6 +280,9 @@ void PuzzleController::PrepareViewsAhead(QQmlEngine& engine) {
     if (index < 0 || index >= static_cast<int>(TOOLBARS.size())) return;
     if (QQmlComponent* bar = ViewTemplates::Later(engine, QString::fromLatin1(TOOLBARS[index]))) {
         scenes->PrepareAhead(ToolbarKey(shape), bar, 1);
+    }
+    if (QQmlComponent* pad = ViewTemplates::Later(engine, QString::fromLatin1(KEYPADS[index]))) {
+        scenes->PrepareAhead(KeypadKey(shape), pad, 1);
     }
 }
 

@@ -85,7 +85,8 @@ public:
     explicit PuzzleController(QQuickItem* parent = nullptr);
 
     // Asks the scene manager to make, while the window idles, the views the screen borrows: its
-    // cells and the toolbar of the window's layout, so that its first opening finds them made.
+    // cells and the toolbar and keypad of the window's layout, so that its first opening finds
+    // them made.
     static void PrepareViewsAhead(QQmlEngine& engine);
     static QList<QUrl> TableSprites();
     static QList<QUrl> EffectSprites();
@@ -129,6 +130,7 @@ public:
     // The layout for the window's shape and the player's hand.
     static Layout LayoutForWindow();
     static QString ToolbarKey(Layout layout);
+    static QString KeypadKey(Layout layout);
     // Pushes state, digits (when `updateDigits`) and highlights into the cells, then refreshes
     // the keypad and the toolbar.
     void UpdateDisplay(bool updateDigits);

@@ -341,8 +341,8 @@ struct ScreenRun : PuzzleScreenTest {
     void TestBody() override {}
 };
 
-// While the menu idles the screen's cells and toolbar are made ahead, a few a turn; its first
-// opening borrows them, draws exactly what a first opening without them draws, and plays.
+// While the menu idles the screen's cells, toolbar and keypad are made ahead, a few a turn; its
+// first opening borrows them, draws exactly what a first opening without them draws, and plays.
 TEST(ViewsMadeAhead, TheFirstOpeningBorrowsThemAndDrawsAsAFreshScreen) {
     QImage fresh;
     {
@@ -354,6 +354,7 @@ TEST(ViewsMadeAhead, TheFirstOpeningBorrowsThemAndDrawsAsAFreshScreen) {
     ScreenRun run;
     SceneManager& scenes = run.harness.GetApp().Scenes();
     const QString toolbarKey = PuzzleController::ToolbarKey(Layout::RightPort);
+    const QString keypadKey = PuzzleController::KeypadKey(Layout::RightPort);
     EXPECT_EQ(scenes.ShelvedCount(QStringLiteral("Cell")), 0) << "nothing is made before the menu idles";
     scenes.StartPreparing(App::VIEWS_PREPARED_PER_TURN);
     QCoreApplication::processEvents();
@@ -364,11 +365,13 @@ TEST(ViewsMadeAhead, TheFirstOpeningBorrowsThemAndDrawsAsAFreshScreen) {
     run.harness.Settle();
     ASSERT_EQ(scenes.ShelvedCount(QStringLiteral("Cell")), PuzzleController::NUM_CELLS);
     ASSERT_EQ(scenes.ShelvedCount(toolbarKey), 1);
+    ASSERT_EQ(scenes.ShelvedCount(keypadKey), 1);
     EXPECT_EQ(run.harness.ActiveScene()->SceneName(), QStringLiteral("MainMenu"));
 
     ASSERT_NE(run.Resume(KnownPuzzle()), nullptr);
     EXPECT_EQ(scenes.ShelvedCount(QStringLiteral("Cell")), 0) << "the cells were borrowed, not made";
     EXPECT_EQ(scenes.ShelvedCount(toolbarKey), 0) << "the toolbar was borrowed, not made";
+    EXPECT_EQ(scenes.ShelvedCount(keypadKey), 0) << "the keypad was borrowed, not made";
     const QImage prepared = run.harness.Grab();
     ASSERT_EQ(prepared.size(), fresh.size());
     int differing = 0;
