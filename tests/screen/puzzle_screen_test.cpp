@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using GameMode = GameManager::GameMode;
@@ -297,7 +299,11 @@ TEST_F(Resuming, LeavingAndComingBackRestoresThePuzzle) {
 // The screen's cells, keypad and toolbar are kept for its next opening: whatever the last game
 // left on them (a selection, note mode, a clash, a chosen cell's highlights), the screen opens on
 // another puzzle drawn exactly as a screen made afresh draws it, and plays on.
-TEST_F(Resuming, AReopenedScreenDrawsAnotherPuzzleAsANewScreenDoes) {
+class Reopening : public PuzzleScreenTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(Reopening, AReopenedScreenDrawsAnotherPuzzleAsANewScreenDoes) {
+    // At each window shape: its own layout's views, each canvas scale its own textures.
+    harness.Resize(GetParam());
     const Puzzle other(int32_t{54321});
     ASSERT_NE(Resume(other), nullptr);
     const QImage fresh = harness.Grab();
@@ -335,6 +341,11 @@ TEST_F(Resuming, AReopenedScreenDrawsAnotherPuzzleAsANewScreenDoes) {
     EXPECT_EQ(screen->CellView(cell)->SpokenName().section(QStringLiteral(", "), 2, 2),
               QString::number(Current().solution[cell]));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, Reopening, ::testing::Values(QSize(390, 844), QSize(844, 390), QSize(1280, 800)),
+                         [](const auto& paramInfo) {
+                             return std::to_string(paramInfo.param.width()) + "x" + std::to_string(paramInfo.param.height());
+                         });
 
 // A screen run on its own, for tests that compare two runs of the game.
 struct ScreenRun : PuzzleScreenTest {
