@@ -5,6 +5,7 @@
 #include "platform/analytics.h"
 #include "platform/android_bridge.h"
 #include "platform/app.h"
+#include "platform/app_fonts.h"
 #include "numerella_version.h"
 #include "platform/data_folder.h"
 #include "platform/data_folder_lock.h"
@@ -179,6 +180,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (folderLock.State() == DataFolderLock::Result::Failed) Log::Warning(folderLock.Error());
+    // The system's font list is read while the store opens; the window waits for it.
+    AppFonts::StartReadingSystemFonts();
     PreferenceStore::Install(std::make_shared<SqlitePreferenceStore>(dataDir.toStdString()));
     Analytics::SetDataDir(dataDir.toStdString());
     SaveWhenLeaving(qtApp);

@@ -131,6 +131,15 @@ void MainMenuController::SetBackColor(const QVariant& color) {
 void MainMenuController::StartHints() {
     GameManager::hintPoints = 10;
     GameManager::solveTickets = 2;
+    StartRoutine("WelcomeAfterFirstFrame", WelcomeAfterFirstFrame());
+}
+
+Routine MainMenuController::WelcomeAfterFirstFrame() {
+    // The menu is drawn first, so that a first start shows the game as soon as a later one does:
+    // the tick before the scene's first frame, then the one after it. Until the save a quit loses
+    // nothing: a start without it grants again.
+    co_await NextFrame();
+    co_await NextFrame();
     GameManager::SaveState();
     GameManagerController::ShowMessage(tr("You start with %1 hint points\nand %2 solver tickets. Complete\nthe "
                                           "daily Sudokus for more.")

@@ -61,8 +61,10 @@ public:
     Q_INVOKABLE void ShowInv();
     Q_INVOKABLE void SetBackTile(const QVariant& sprite);
     Q_INVOKABLE void SetBackColor(const QVariant& color);
-    // The first-run grant of hint points and tickets, and its message.
+    // The first-run grant of hint points and tickets; its message and its save follow the menu's
+    // first frame.
     void StartHints();
+    Routine WelcomeAfterFirstFrame();
 
     // A counter's text: the number below LOTS, else "Lots".
     static QString CountText(int32_t count);

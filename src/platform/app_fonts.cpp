@@ -4,8 +4,22 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QThread>
+
+#include <memory>
 
 namespace {
+std::unique_ptr<QThread>& SystemFontReader() {
+    static std::unique_ptr<QThread> reader;
+    return reader;
+}
+
+void WaitForSystemFonts() {
+    if (!SystemFontReader()) return;
+    SystemFontReader()->wait();
+    SystemFontReader().reset();
+}
+
 // The family of the font file at `regular` (its bold face added when present); empty if the
 // file could not be loaded.
 QString AddFamily(const char* regular, const char* bold) {
@@ -18,8 +32,16 @@ QString AddFamily(const char* regular, const char* bold) {
 }
 }  // namespace
 
+void AppFonts::StartReadingSystemFonts() {
+    if (SystemFontReader()) return;
+    // The font database's functions are thread-safe, and it reads the system's list once.
+    SystemFontReader().reset(QThread::create([] { QFontDatabase::families(); }));
+    SystemFontReader()->start();
+}
+
 QString AppFonts::Load() {
     static QString family;
+    WaitForSystemFonts();
     if (!family.isEmpty()) return family;
     family = AddFamily(PRIMARY_REGULAR, PRIMARY_BOLD);
     if (family.isEmpty()) family = AddFamily(FALLBACK_REGULAR, FALLBACK_BOLD);

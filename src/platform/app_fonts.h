@@ -12,6 +12,10 @@ public:
     static constexpr const char* FALLBACK_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* FALLBACK_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
+    // Starts reading the system's font list on a thread of its own, so that the main thread can
+    // go on while fontconfig reads its configuration and caches, the longest step of the first
+    // text. Call once the QGuiApplication exists; Load() waits for the list.
+    static void StartReadingSystemFonts();
     // Loads the typeface (once per process) and returns the family in use.
     static QString Load();
 };

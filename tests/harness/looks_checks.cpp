@@ -11,13 +11,25 @@
 #include <vector>
 
 namespace {
+// Whether `item` is of the class `type` or derives from it: a C++ class, or a type of the game's
+// QML module (whose classes are named after their file, "GameButton_QMLTYPE_12").
+bool IsOfType(const QObject* item, const QString& type) {
+    const QByteArray name = type.toLatin1();
+    const QByteArray fromFile = name + "_QMLTYPE_";
+    for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass()) {
+        const QByteArray className(meta->className());
+        if (className == name || className.startsWith(fromFile)) return true;
+    }
+    return false;
+}
+
 void ExpectControlsFitNow(AppHarness& harness, QSize window, const LooksRule& rule) {
     // Positioners place their children when the window is next drawn.
     harness.Grab();
     const QRectF bounds = QRectF(QPointF(0, 0), QSizeF(window)).adjusted(-rule.slack, -rule.slack, rule.slack, rule.slack);
     for (QQuickItem* item : harness.Window()->contentItem()->findChildren<QQuickItem*>()) {
         bool checked = false;
-        for (const QString& type : rule.types) checked = checked || item->inherits(type.toLatin1().constData());
+        for (const QString& type : rule.types) checked = checked || IsOfType(item, type);
         if (!checked || item->objectName().isEmpty()) continue;
         bool shown = true;
         for (QQuickItem* p = item; p; p = p->parentItem()) shown = shown && p->isVisible();

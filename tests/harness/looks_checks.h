@@ -16,8 +16,9 @@ class QQuickItem;
 // shown lies inside the window, is tall enough to tap and has room for its whole label, with
 // the system's text size at 100 % and at 150 %.
 struct LooksRule {
-    // Class names of the controls to check (QObject::inherits).
-    QStringList types{QStringLiteral("QQuickAbstractButton")};
+    // Classes of the controls to check, with what derives from them: C++ classes or the game's
+    // QML types.
+    QStringList types{QStringLiteral("GameButton"), QStringLiteral("QQuickAbstractButton")};
     // The least height in pixels of a control; 48 unless the function says otherwise.
     std::function<double(const QQuickItem*)> minHeight;
     // Pixels a control may reach past the window's edge (rounding of fractional layouts).

@@ -189,8 +189,8 @@ protected:
 TEST_F(JourneyPhase, FirstSession) {
     Record record;
     OpenMainMenu();
-    // The first-run grant.
-    ASSERT_NE(Box(), nullptr);
+    // The first-run grant, shown once the menu has been drawn.
+    ASSERT_NE(WaitForBox(0.25), nullptr);
     EXPECT_EQ(Box()->Message().toStdString(),
               "You start with 10 hint points\nand 2 solver tickets. Complete\nthe daily Sudokus for more.");
     EXPECT_EQ(GameManager::hintPoints, 10);

@@ -1,8 +1,11 @@
 #include "harness/app_harness.h"
 #include "platform/scene_manager.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDir>
 #include <QQmlComponent>
+#include <QTest>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <gmock/gmock.h>
@@ -68,6 +71,46 @@ TEST_F(ControlsTest, TapsReachEnabledControlsOnly) {
     harness.Tap("ToggleOn");
     EXPECT_FALSE(harness.Find("ToggleOn")->property("checked").toBool());
     EXPECT_EQ(harness.Text("Rich"), "Which puzzle?\n<size=18><color=#b26b00>Last viewed was #4711</color></size>");
+}
+
+// A game button clicks as a push button does: on a release over it, not when the press slides
+// off; its face sinks while held over it. Space clicks it once a press has given it the focus, and
+// so does a screen reader's press.
+TEST_F(ControlsTest, AButtonClicksOnAReleaseOverItAndSinksWhileHeld) {
+    QQuickItem* button = harness.Find("PrimaryButton");
+    ASSERT_NE(button, nullptr);
+    const auto clicks = [button] { return button->property("clicks").toInt(); };
+    const QRectF r = WindowRect("PrimaryButton");
+    const QPoint centre = r.center().toPoint();
+    // Just under the top of the raised face: the face's gold, or what is behind it when sunk.
+    const QPoint faceTop(centre.x(), static_cast<int>(r.top()) + 2);
+    const QColor raised = harness.Grab().pixelColor(faceTop);
+
+    QTest::mousePress(harness.Window(), Qt::LeftButton, {}, centre);
+    harness.Frame();
+    EXPECT_NE(harness.Grab().pixelColor(faceTop), raised);
+    QTest::mouseMove(harness.Window(), QPoint(centre.x(), static_cast<int>(r.bottom()) + 60));
+    harness.Frame();
+    EXPECT_EQ(harness.Grab().pixelColor(faceTop), raised);
+    QTest::mouseRelease(harness.Window(), Qt::LeftButton, {}, QPoint(centre.x(), static_cast<int>(r.bottom()) + 60));
+    harness.Frame();
+    EXPECT_EQ(clicks(), 0);
+
+    QTest::mouseClick(harness.Window(), Qt::LeftButton, {}, centre);
+    harness.Frame();
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_TRUE(button->hasActiveFocus());
+    harness.PressKey(Qt::Key_Space);
+    EXPECT_EQ(clicks(), 2);
+
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(access, nullptr);
+    EXPECT_EQ(access->role(), QAccessible::Button);
+    EXPECT_EQ(access->text(QAccessible::Name), "Play");
+    ASSERT_NE(access->actionInterface(), nullptr);
+    access->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    harness.Frame();
+    EXPECT_EQ(clicks(), 3);
 }
 
 // Every text colour of the theme is legible on the surface it is drawn on.

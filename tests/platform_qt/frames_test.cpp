@@ -106,7 +106,9 @@ TEST_F(FramesTest, ViewsMadeDuringAFrameStartOnTheNextOne) {
 TEST(IdleFrames, AnIdleSceneNeedsNoFrames) {
     AppHarness harness;
     ASSERT_TRUE(harness.OpenScene("MainMenu"));
-    harness.Frame();
+    // The menu's first frames, with the welcome of a first start that follows them.
+    harness.Advance(0.25);
+    ASSERT_NE(harness.Find("MessageBox"), nullptr);
     EXPECT_FALSE(harness.Frames().NextTickDelay().has_value());
 
     harness.PressKey(Qt::Key_A);

@@ -78,6 +78,13 @@ protected:
         manager = AdManagerController::Create(harness.GetApp());
         ASSERT_NE(manager, nullptr);
         harness.Frame();
+        // A first start's welcome follows the menu's first frame: answered as a player does, so
+        // that the adverts' own messages are the only ones.
+        harness.Frame();
+        if (harness.Find(QStringLiteral("MessageBox"))) {
+            ASSERT_TRUE(harness.Tap(QStringLiteral("Button2")));
+            harness.Frame();
+        }
         // The game manager wants banners when it starts.
         AdManager::SetShowBanners(true);
         asker = new AdAsker(UIUtils::FindCanvas());

@@ -495,7 +495,7 @@ TEST_P(DailyLooksTest, EveryDailyViewFitsItsWindow) {
         open();
         harness.Frame();
         harness.Settle();
-        ExpectControlsFit(harness, GetParam(), {{QStringLiteral("QQuickAbstractButton"), QStringLiteral("QQuickMouseArea")}, {}, 0.0});
+        ExpectControlsFit(harness, GetParam(), {{QStringLiteral("GameButton"), QStringLiteral("QQuickAbstractButton"), QStringLiteral("QQuickMouseArea")}, {}, 0.0});
         SaveLooks(harness, QStringLiteral("") + name, GetParam());
     }
 }

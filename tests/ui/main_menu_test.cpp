@@ -98,6 +98,10 @@ TEST_F(MainMenuTest, AFreshInstallGetsTheFirstRunGrantOnce) {
     Open();
     EXPECT_EQ(GameManager::hintPoints, 10);
     EXPECT_EQ(GameManager::solveTickets, 2);
+    // The menu's first frame comes alone; the welcome and its save follow it.
+    EXPECT_EQ(Count(MessageBoxController::staticMetaObject), 0);
+    EXPECT_EQ(harness.Text("HintCount").toStdString(), "10");
+    harness.Frame();
     ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Box()->Message().toStdString(),
               "You start with 10 hint points\nand 2 solver tickets. Complete\nthe daily Sudokus for more.");

@@ -518,7 +518,7 @@ TEST_P(SagaLooksTest, EveryPyramidScreenFitsItsWindow) {
         harness.Frame();
         harness.Settle();
         ExpectControlsFit(harness, GetParam(),
-                          {{QStringLiteral("QQuickAbstractButton"), QStringLiteral("TowerBrickController")},
+                          {{QStringLiteral("GameButton"), QStringLiteral("QQuickAbstractButton"), QStringLiteral("TowerBrickController")},
                            // Eight bricks share a row of a phone's short side: they get what the row allows.
                            [](const QQuickItem* item) { return item->inherits("TowerBrickController") ? 36.0 : 48.0; },
                            0.5});
