@@ -8,9 +8,9 @@
 #include <cmath>
 
 ToolbarController::ToolbarController(QQuickItem* parent) : View(parent), textColor(ToolTextColor()) {
-    connect(this, &QQuickItem::widthChanged, this, &ToolbarController::zonesChanged);
-    connect(this, &QQuickItem::heightChanged, this, &ToolbarController::zonesChanged);
-    connect(this, &View::rectTransformChanged, this, &ToolbarController::zonesChanged);
+    connect(this, &QQuickItem::widthChanged, this, &ToolbarController::TellZonesIfMoved);
+    connect(this, &QQuickItem::heightChanged, this, &ToolbarController::TellZonesIfMoved);
+    connect(this, &View::rectTransformChanged, this, &ToolbarController::TellZonesIfMoved);
 }
 
 QColor ToolbarController::ToolTextColor() {
@@ -80,10 +80,25 @@ QRectF ToolbarController::ZoneRect(Tool tool) const {
     return Tall() ? QRectF(0, start, width(), zone) : QRectF(start, 0, zone, height());
 }
 
+std::array<QRectF, ToolbarController::NUM_TOOLS> ToolbarController::ZoneRects() const {
+    std::array<QRectF, NUM_TOOLS> rects;
+    for (int i = 0; i < NUM_TOOLS; ++i) rects[i] = ZoneRect(static_cast<Tool>(i));
+    return rects;
+}
+
 QVariantList ToolbarController::Zones() const {
+    zonesRead = ZoneRects();
+    zonesReadOnce = true;
     QVariantList zones;
-    for (int i = 0; i < static_cast<int>(Tool::LAST); ++i) zones.append(ZoneRect(static_cast<Tool>(i)));
+    for (const QRectF& zone : zonesRead) zones.append(zone);
     return zones;
+}
+
+void ToolbarController::TellZonesIfMoved() {
+    // The toolbar's place is applied again each time it is laid out; twenty bindings read the
+    // zones, so they hear only of zones other than those they read.
+    if (zonesReadOnce && ZoneRects() == zonesRead) return;
+    emit zonesChanged();
 }
 
 ToolbarController::Tool ToolbarController::ToolAt(QPointF point) const {

@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QVariantList>
 
+#include <array>
+
 // The puzzle screen's toolbar: a press anywhere on it picks one of five tools by where it
 // lands ("ToolClicked"); it shows whether Undo and Clear can be used and the hint-point or
 // solve-ticket count on the Assist tool.
@@ -109,6 +111,10 @@ private:
     // Zones are counted from the far end of the item's axis (the pivot sits at its end).
     bool FromFarEnd() const;
     void SetPressedTool(int tool);
+    static constexpr int NUM_TOOLS = static_cast<int>(Tool::LAST);
+    std::array<QRectF, NUM_TOOLS> ZoneRects() const;
+    // zonesChanged, unless the zones are those last read.
+    void TellZonesIfMoved();
 
     QUrl canUndo;
     QUrl noUndo;
@@ -124,4 +130,7 @@ private:
     QString assistText = tr("Hint");
     QString hintText;
     int pressedTool = -1;
+    // The zones as Zones() last gave them.
+    mutable std::array<QRectF, NUM_TOOLS> zonesRead{};
+    mutable bool zonesReadOnce = false;
 };
