@@ -44,7 +44,10 @@ Item {
         color: key.down ? Qt.darker(key.face, 1.08) : key.face
     }
 
-    Text {
+    PaintedLabel {
+        // The digit, painted once and kept with the keypad (large on a tablet, where the software
+        // renderer would fill its glyphs as outlines at every frame).
+        objectName: "KeyLabel"
         y: key.down ? key.depth : 0
         width: key.width
         height: key.height - key.depth
@@ -54,8 +57,7 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: key.labelSize
         font.bold: true
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
+        font.hintingPreference: Qt.application.font.hintingPreference
     }
     Text {
         objectName: "KeyCount"

@@ -18,6 +18,8 @@
 #include <QQuickWindow>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 namespace {
@@ -229,6 +231,51 @@ TEST_P(DarkKeypad, NightStyleDarkensTheEraseAndNoteKeys) {
         EXPECT_TRUE(harness.SaveScreenshot(file)) << file.toStdString();
     }
 }
+
+// A digit key's label is drawn, and drawn again at its note-mode size when note mode goes on and
+// off: the rows of the key's middle that hold ink, measured on the window.
+class KeyDigits : public PuzzleScreenTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    int InkRows(const char* key) {
+        QQuickItem* item = harness.Find(key);
+        EXPECT_NE(item, nullptr) << key;
+        if (!item) return 0;
+        const QImage shot = harness.Grab();
+        const qreal ratio = shot.devicePixelRatio();
+        const QRect r = item->mapRectToScene(QRectF(QPointF(), item->size())).toAlignedRect();
+        const QRect box(qRound(r.left() * ratio), qRound(r.top() * ratio), qRound(r.width() * ratio),
+                        qRound(r.height() * ratio));
+        const QColor face = shot.pixelColor(box.center().x(), box.top() + box.height() / 10);
+        int rows = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            bool ink = false;
+            for (int x = box.center().x() - box.width() / 5; x <= box.center().x() + box.width() / 5 && !ink; ++x) {
+                ink = std::abs(shot.pixelColor(x, y).lightnessF() - face.lightnessF()) > 0.4;
+            }
+            rows += ink ? 1 : 0;
+        }
+        return rows;
+    }
+};
+
+TEST_P(KeyDigits, AreDrawnAndRedrawnAtTheNoteModeSize) {
+    harness.Resize(GetParam().window);
+    ASSERT_NE(Resume(Puzzle(int32_t{123456782})), nullptr);
+    harness.Frame();
+    const int full = InkRows("Key1");
+    EXPECT_GT(full, 10);
+    ASSERT_TRUE(harness.Tap("Key10"));
+    harness.Frame();
+    const int noted = InkRows("Key1");
+    EXPECT_GT(noted, 5);
+    EXPECT_LT(noted, full * 0.8) << "note mode draws the digits smaller";
+    ASSERT_TRUE(harness.Tap("Key10"));
+    harness.Frame();
+    EXPECT_EQ(InkRows("Key1"), full);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KeyDigits, ::testing::Values(SHAPES[0], SHAPES[1], SHAPES[2]),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Screens, DarkKeypad, ::testing::Values(SHAPES[0], SHAPES[1], SHAPES[2]),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
