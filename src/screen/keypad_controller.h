@@ -61,8 +61,9 @@ public:
     explicit KeypadController(QQuickItem* parent = nullptr);
 
     // Digit keys toggle notes instead of entering digits.
-    bool noteMode = false;
-    VisibleKeys visibles = VisibleKeys::All;
+    // Both start as ResetKeys() sets them, with the keys below.
+    bool noteMode;
+    VisibleKeys visibles;
 
     // Recolours and shows or hides the digit keys for the puzzle's digits and the selected
     // cell's notes (-1: none selected).
@@ -138,12 +139,13 @@ private:
     QString status;
     QString puzzleId;
     QColor textColor;
+    // The keys' looks, as ResetKeys() starts them.
     std::array<bool, NUM_KEYS> keyVisible;
     std::array<QColor, NUM_KEYS> keyColor;
     std::array<QString, NUM_KEYS> keyCount;
-    int chosenKey = -1;
+    int chosenKey;
     // Index 1-9: digits still to be placed (all nine before the first refresh).
-    std::array<int, NUM_KEYS> keyLeft{0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 0};
+    std::array<int, NUM_KEYS> keyLeft;
     QColor keyLabelColor;
     int keyLabelSize = LABEL_SIZE;
     bool pauseVisible = true;

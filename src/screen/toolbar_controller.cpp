@@ -88,16 +88,15 @@ std::array<QRectF, ToolbarController::NUM_TOOLS> ToolbarController::ZoneRects() 
 
 QVariantList ToolbarController::Zones() const {
     zonesRead = ZoneRects();
-    zonesReadOnce = true;
     QVariantList zones;
-    for (const QRectF& zone : zonesRead) zones.append(zone);
+    for (const QRectF& zone : *zonesRead) zones.append(zone);
     return zones;
 }
 
 void ToolbarController::TellZonesIfMoved() {
     // The toolbar's place is applied again each time it is laid out; twenty bindings read the
     // zones, so they hear only of zones other than those they read.
-    if (zonesReadOnce && ZoneRects() == zonesRead) return;
+    if (zonesRead == ZoneRects()) return;
     emit zonesChanged();
 }
 

@@ -12,6 +12,7 @@
 #include <QVariantList>
 
 #include <array>
+#include <optional>
 
 // The puzzle screen's toolbar: a press anywhere on it picks one of five tools by where it
 // lands ("ToolClicked"); it shows whether Undo and Clear can be used and the hint-point or
@@ -130,7 +131,6 @@ private:
     QString assistText = tr("Hint");
     QString hintText;
     int pressedTool = -1;
-    // The zones as Zones() last gave them.
-    mutable std::array<QRectF, NUM_TOOLS> zonesRead{};
-    mutable bool zonesReadOnce = false;
+    // The zones as Zones() last gave them; none before it was first read.
+    mutable std::optional<std::array<QRectF, NUM_TOOLS>> zonesRead;
 };
